@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vantorel::AtomicFile {
+
+// Replaces the file at path with data so that a crash at any point leaves either the old
+// or the new content: temporary file, fsync, rename, fsync of the folder. The file gets
+// the given permission bits; the folder must exist.
+Result<void> write(const QString &path, const QByteArray &data, unsigned permissions = 0600);
+
+// Creates the folder and its missing parents with the given permission bits on the ones it creates.
+Result<void> makeFolder(const QString &path, unsigned permissions = 0700);
+
+} // namespace vantorel::AtomicFile
