@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -35,15 +36,14 @@ template <typename E>
 class [[nodiscard]] Result<void, E> {
 public:
     Result() = default;
-    Result(E error) : m_error(std::move(error)), m_ok(false) {}
+    Result(E error) : m_error(std::move(error)) {}
 
-    bool ok() const { return m_ok; }
-    explicit operator bool() const { return m_ok; }
-    const E &error() const { return m_error; }
+    bool ok() const { return !m_error.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const E &error() const { return *m_error; }
 
 private:
-    E m_error{};
-    bool m_ok = true;
+    std::optional<E> m_error;
 };
 
 } // namespace vantorel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "SettingsChoices.h"
+
+#include "platform/DefaultsStore.h"
+
+#include <QObject>
+
+namespace vantorel {
+
+// The user's seven preferences. Each is read once from the defaults store at creation
+// (unusable stored values fall back to the default and stay stored untouched) and written
+// back on every set, also when the value did not change. Sets are not validated.
+class AppSettings : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double autoLockSeconds READ autoLockSeconds WRITE setAutoLockSeconds NOTIFY autoLockSecondsChanged)
+    Q_PROPERTY(double clipboardClearSeconds READ clipboardClearSeconds WRITE setClipboardClearSeconds NOTIFY clipboardClearSecondsChanged)
+    Q_PROPERTY(bool lockOnSleep READ lockOnSleep WRITE setLockOnSleep NOTIFY lockOnSleepChanged)
+    Q_PROPERTY(bool authenticateToReveal READ authenticateToReveal WRITE setAuthenticateToReveal NOTIFY authenticateToRevealChanged)
+    Q_PROPERTY(vantorel::LicenseSortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
+    Q_PROPERTY(vantorel::AppAppearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(vantorel::AccentChoice accent READ accent WRITE setAccent NOTIFY accentChanged)
+
+public:
+    static inline const QString autoLockSecondsKey = QStringLiteral("settings.auto-lock-seconds");
+    static inline const QString clipboardClearSecondsKey = QStringLiteral("settings.clipboard-clear-seconds");
+    static inline const QString lockOnSleepKey = QStringLiteral("settings.lock-on-sleep");
+    static inline const QString authenticateToRevealKey = QStringLiteral("settings.authenticate-to-reveal");
+    static inline const QString sortOrderKey = QStringLiteral("settings.sort-order");
+    static inline const QString appearanceKey = QStringLiteral("settings.appearance");
+    static inline const QString accentKey = QStringLiteral("settings.accent");
+
+    static constexpr double defaultAutoLockSeconds = 300;
+    static constexpr double defaultClipboardClearSeconds = 15;
+
+    explicit AppSettings(DefaultsStore &defaults, QObject *parent = nullptr);
+
+    double autoLockSeconds() const { return m_autoLockSeconds; }
+    double clipboardClearSeconds() const { return m_clipboardClearSeconds; }
+    bool lockOnSleep() const { return m_lockOnSleep; }
+    bool authenticateToReveal() const { return m_authenticateToReveal; }
+    LicenseSortOrder sortOrder() const { return m_sortOrder; }
+    AppAppearance appearance() const { return m_appearance; }
+    AccentChoice accent() const { return m_accent; }
+
+    void setAutoLockSeconds(double seconds);
+    void setClipboardClearSeconds(double seconds);
+    void setLockOnSleep(bool lock);
+    void setAuthenticateToReveal(bool authenticate);
+    void setSortOrder(LicenseSortOrder order);
+    void setAppearance(AppAppearance appearance);
+    void setAccent(AccentChoice accent);
+
+signals:
+    void autoLockSecondsChanged();
+    void clipboardClearSecondsChanged();
+    void lockOnSleepChanged();
+    void authenticateToRevealChanged();
+    void sortOrderChanged();
+    void appearanceChanged();
+    void accentChanged();
+
+private:
+    DefaultsStore &m_defaults;
+    double m_autoLockSeconds;
+    double m_clipboardClearSeconds;
+    bool m_lockOnSleep;
+    bool m_authenticateToReveal;
+    LicenseSortOrder m_sortOrder;
+    AppAppearance m_appearance;
+    AccentChoice m_accent;
+};
+
+} // namespace vantorel

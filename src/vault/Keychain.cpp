@@ -1,0 +1,170 @@
+#include "Keychain.h"
+
+#include "JsonText.h"
+
+#include <simdjson.h>
+
+#include <mutex>
+#include <optional>
+
+namespace vantorel {
+
+namespace {
+
+// Shared by every Keychain of the process. The mutex guards only the cache and is never
+// held across a call into the secret store.
+std::mutex &cacheMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<Keychain::Dictionary> &cache()
+{
+    static std::optional<Keychain::Dictionary> dictionary;
+    return dictionary;
+}
+
+void setCache(const Keychain::Dictionary &dictionary)
+{
+    std::lock_guard lock(cacheMutex());
+    cache() = dictionary;
+}
+
+std::optional<Keychain::Dictionary> decodeDictionary(const QByteArray &data)
+{
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    if (parser.parse(data.constData(), size_t(data.size())).get(object))
+        return std::nullopt;
+    Keychain::Dictionary dictionary;
+    for (auto [key, value] : object) {
+        std::string_view text;
+        if (value.get(text))
+            return std::nullopt;
+        dictionary.insert(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                          QByteArray(text.data(), qsizetype(text.size())));
+    }
+    return dictionary;
+}
+
+QByteArray encodeDictionary(const Keychain::Dictionary &dictionary)
+{
+    qsizetype size = 2;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
+        size += it.key().size() + it.value().size() + it.value().size() / 8 + 6;
+    QByteArray out;
+    out.reserve(size);
+    out.append('{');
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        if (it != dictionary.cbegin())
+            out.append(',');
+        JsonText::appendString(out, QStringView(it.key()));
+        out.append(':');
+        JsonText::appendString(out, std::string_view(it.value().constData(), size_t(it.value().size())));
+    }
+    out.append('}');
+    return out;
+}
+
+} // namespace
+
+Keychain::Keychain(SecretItemStore &store) : m_store(store) {}
+
+void Keychain::resetCache()
+{
+    std::lock_guard lock(cacheMutex());
+    cache().reset();
+}
+
+Result<QByteArray, KeychainError> Keychain::read(const QString &account)
+{
+    auto store = loadStore();
+    if (!store)
+        return store.error();
+    return store.value().value(account);
+}
+
+Result<void, KeychainError> Keychain::save(const QByteArray &value, const QString &account)
+{
+    auto store = loadStore();
+    if (!store)
+        return store.error();
+    Dictionary dictionary = std::move(store).value();
+    dictionary.insert(account, value);
+    return writeStore(dictionary);
+}
+
+Result<void, KeychainError> Keychain::remove(const QString &account)
+{
+    auto store = loadStore();
+    if (!store)
+        return store.error();
+    Dictionary dictionary = std::move(store).value();
+    if (dictionary.remove(account) == 0)
+        return {};
+    return writeStore(dictionary);
+}
+
+Result<Keychain::Dictionary, KeychainError> Keychain::loadStore()
+{
+    {
+        std::lock_guard lock(cacheMutex());
+        if (cache())
+            return *cache();
+    }
+
+    const SecretLookup lookup = m_store.find(service, secureStoreAccount);
+    Dictionary dictionary;
+    if (lookup.status == SecretStatus::success) {
+        auto decoded = decodeDictionary(lookup.data);
+        if (!decoded)
+            return KeychainError::invalidData();
+        dictionary = std::move(*decoded);
+    } else if (lookup.status == SecretStatus::itemNotFound) {
+        auto gathered = gatherLegacyItems();
+        if (!gathered)
+            return gathered.error();
+        // Written even when empty, so the store item exists from now on.
+        if (auto written = writeStore(gathered.value()); !written)
+            return written.error();
+        return std::move(gathered).value();
+    } else {
+        return KeychainError::unexpectedStatus(lookup.status);
+    }
+
+    setCache(dictionary);
+    return dictionary;
+}
+
+Result<Keychain::Dictionary, KeychainError> Keychain::gatherLegacyItems()
+{
+    const SecretListing listing = m_store.findAll(service);
+    Dictionary dictionary;
+    if (listing.status == SecretStatus::itemNotFound)
+        return dictionary;
+    if (listing.status != SecretStatus::success)
+        return KeychainError::unexpectedStatus(listing.status);
+    for (const SecretItem &item : listing.items) {
+        if (item.account == secureStoreAccount || !item.data)
+            continue;
+        if (!simdjson::validate_utf8(item.data->constData(), size_t(item.data->size())))
+            continue;
+        dictionary.insert(item.account, *item.data); // a later item of the same account wins
+    }
+    return dictionary;
+}
+
+Result<void, KeychainError> Keychain::writeStore(const Dictionary &dictionary)
+{
+    const QByteArray data = encodeDictionary(dictionary);
+    std::int32_t status = m_store.update(service, secureStoreAccount, data);
+    if (status == SecretStatus::itemNotFound)
+        status = m_store.add(service, secureStoreAccount, data);
+    if (status != SecretStatus::success)
+        return KeychainError::unexpectedStatus(status);
+    setCache(dictionary);
+    return {};
+}
+
+} // namespace vantorel

@@ -1,0 +1,282 @@
+#include "LicenseCodec.h"
+
+#include "JsonText.h"
+
+#include <simdjson.h>
+
+namespace vantorel::LicenseCodec {
+
+namespace {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using simdjson::dom::object;
+
+// Why one record could not be read, before it is placed in the vault.
+struct FieldProblem {
+    QString text;
+};
+
+QString typeName(element_type type)
+{
+    switch (type) {
+    case element_type::ARRAY: return QStringLiteral("a list");
+    case element_type::OBJECT: return QStringLiteral("an object");
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE: return QStringLiteral("a number");
+    case element_type::STRING: return QStringLiteral("text");
+    case element_type::BOOL: return QStringLiteral("true or false");
+    case element_type::NULL_VALUE: return QStringLiteral("null");
+    }
+    return QStringLiteral("an unknown value");
+}
+
+FieldProblem missing(const char *key)
+{
+    return {QStringLiteral("the required key \"%1\" is missing").arg(QLatin1String(key))};
+}
+
+FieldProblem wrongType(const char *key, const char *expected, element_type found)
+{
+    return {QStringLiteral("\"%1\" should be %2 but is %3")
+                .arg(QLatin1String(key), QLatin1String(expected), typeName(found))};
+}
+
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// Reads the fields of one record object; returns a problem instead of throwing.
+class RecordReader {
+public:
+    explicit RecordReader(object record) : m_record(record) {}
+
+    std::optional<FieldProblem> read(LicenseItem &item)
+    {
+        // One pass over the members; each known key is remembered, the rest ignored.
+        element id, appName, company, email, purchase, renewal, website, notes, key, tags, favorite, icon,
+            created, updated;
+        bool seen[14] = {};
+        for (auto [name, value] : m_record) {
+            auto take = [&](int index, element &slot) { slot = value; seen[index] = true; };
+            if (name == "id") take(0, id);
+            else if (name == "appName") take(1, appName);
+            else if (name == "company") take(2, company);
+            else if (name == "email") take(3, email);
+            else if (name == "purchaseDate") take(4, purchase);
+            else if (name == "renewalDate") take(5, renewal);
+            else if (name == "website") take(6, website);
+            else if (name == "notes") take(7, notes);
+            else if (name == "licenseKey") take(8, key);
+            else if (name == "tags") take(9, tags);
+            else if (name == "isFavorite") take(10, favorite);
+            else if (name == "iconFilename") take(11, icon);
+            else if (name == "createdAt") take(12, created);
+            else if (name == "updatedAt") take(13, updated);
+        }
+
+        if (!seen[0]) return missing("id");
+        if (!id.is_string()) return wrongType("id", "text", id.type());
+        const auto uuid = parseCanonicalUuid(toQString(std::string_view(id)));
+        if (!uuid) return FieldProblem{QStringLiteral("\"id\" is not a valid identifier")};
+        item.id = *uuid;
+
+        if (auto problem = requiredText("appName", seen[1], appName, item.appName)) return problem;
+        if (auto problem = requiredText("company", seen[2], company, item.company)) return problem;
+        if (auto problem = requiredText("email", seen[3], email, item.email)) return problem;
+        if (auto problem = optionalDate("purchaseDate", seen[4], purchase, item.purchaseDate)) return problem;
+        if (auto problem = optionalDate("renewalDate", seen[5], renewal, item.renewalDate)) return problem;
+        if (auto problem = requiredText("website", seen[6], website, item.website)) return problem;
+        if (auto problem = requiredText("notes", seen[7], notes, item.notes)) return problem;
+
+        if (seen[8] && !key.is_null()) {
+            if (!key.is_string()) return wrongType("licenseKey", "text", key.type());
+            item.licenseKey = toQString(std::string_view(key));
+        }
+
+        if (!seen[9]) return missing("tags");
+        if (!tags.is_array()) return wrongType("tags", "a list of texts", tags.type());
+        for (element tag : simdjson::dom::array(tags)) {
+            if (!tag.is_string()) return FieldProblem{QStringLiteral("\"tags\" should hold only texts")};
+            item.tags.append(toQString(std::string_view(tag)));
+        }
+
+        if (seen[10] && !favorite.is_null()) {
+            if (!favorite.is_bool()) return wrongType("isFavorite", "true or false", favorite.type());
+            item.isFavorite = bool(favorite);
+        }
+        if (seen[11] && !icon.is_null()) {
+            if (!icon.is_string()) return wrongType("iconFilename", "text", icon.type());
+            item.iconFilename = toQString(std::string_view(icon));
+        }
+
+        std::optional<Timestamp> createdAt, updatedAt;
+        if (auto problem = requiredDate("createdAt", seen[12], created, createdAt)) return problem;
+        if (auto problem = requiredDate("updatedAt", seen[13], updated, updatedAt)) return problem;
+        item.createdAt = *createdAt;
+        item.updatedAt = *updatedAt;
+        return std::nullopt;
+    }
+
+private:
+    static std::optional<FieldProblem> requiredText(const char *key, bool seen, element value, QString &out)
+    {
+        if (!seen) return missing(key);
+        if (!value.is_string()) return wrongType(key, "text", value.type());
+        out = toQString(std::string_view(value));
+        return std::nullopt;
+    }
+
+    static std::optional<FieldProblem> number(const char *key, element value, std::optional<Timestamp> &out)
+    {
+        switch (value.type()) {
+        case element_type::INT64: out = Timestamp(double(int64_t(value))); return std::nullopt;
+        case element_type::UINT64: out = Timestamp(double(uint64_t(value))); return std::nullopt;
+        case element_type::DOUBLE: out = Timestamp(double(value)); return std::nullopt;
+        default: return wrongType(key, "a number of seconds", value.type());
+        }
+    }
+
+    static std::optional<FieldProblem> optionalDate(const char *key, bool seen, element value,
+                                                    std::optional<Timestamp> &out)
+    {
+        if (!seen || value.is_null()) return std::nullopt;
+        return number(key, value, out);
+    }
+
+    static std::optional<FieldProblem> requiredDate(const char *key, bool seen, element value,
+                                                    std::optional<Timestamp> &out)
+    {
+        if (!seen) return missing(key);
+        return number(key, value, out);
+    }
+
+    object m_record;
+};
+
+Error syntaxError(simdjson::error_code code)
+{
+    return Error{QStringLiteral("The saved data is not valid JSON (%1).")
+                     .arg(QString::fromUtf8(simdjson::error_message(code)))};
+}
+
+void appendRecord(QByteArray &out, const LicenseItem &item)
+{
+    out.append('{');
+    auto key = [&out](const char *name, bool first = false) {
+        if (!first)
+            out.append(',');
+        out.append('"').append(name).append("\":");
+    };
+    key("id", true);
+    JsonText::appendString(out, item.idText());
+    key("appName");
+    JsonText::appendString(out, item.appName);
+    key("company");
+    JsonText::appendString(out, item.company);
+    key("email");
+    JsonText::appendString(out, item.email);
+    if (item.purchaseDate) {
+        key("purchaseDate");
+        JsonText::appendNumber(out, item.purchaseDate->secondsSinceReferenceDate());
+    }
+    if (item.renewalDate) {
+        key("renewalDate");
+        JsonText::appendNumber(out, item.renewalDate->secondsSinceReferenceDate());
+    }
+    key("website");
+    JsonText::appendString(out, item.website);
+    key("notes");
+    JsonText::appendString(out, item.notes);
+    key("licenseKey");
+    JsonText::appendString(out, item.licenseKey);
+    key("tags");
+    out.append('[');
+    for (qsizetype i = 0; i < item.tags.size(); ++i) {
+        if (i)
+            out.append(',');
+        JsonText::appendString(out, item.tags[i]);
+    }
+    out.append(']');
+    key("isFavorite");
+    out.append(item.isFavorite ? "true" : "false");
+    if (item.iconFilename) {
+        key("iconFilename");
+        JsonText::appendString(out, *item.iconFilename);
+    }
+    key("createdAt");
+    JsonText::appendNumber(out, item.createdAt.secondsSinceReferenceDate());
+    key("updatedAt");
+    JsonText::appendNumber(out, item.updatedAt.secondsSinceReferenceDate());
+    out.append('}');
+}
+
+} // namespace
+
+QByteArray encode(const LicenseItem &item)
+{
+    QByteArray out;
+    out.reserve(512);
+    appendRecord(out, item);
+    return out;
+}
+
+QByteArray encodeVault(const std::vector<LicenseItem> &items)
+{
+    QByteArray out;
+    out.reserve(qsizetype(items.size()) * 420 + 2);
+    out.append('[');
+    bool first = true;
+    for (const LicenseItem &item : items) {
+        if (!first)
+            out.append(',');
+        first = false;
+        appendRecord(out, item);
+    }
+    out.append(']');
+    return out;
+}
+
+Result<LicenseItem> decode(const QByteArray &utf8Json)
+{
+    simdjson::dom::parser parser;
+    element root;
+    if (auto code = parser.parse(utf8Json.constData(), size_t(utf8Json.size())).get(root))
+        return syntaxError(code);
+    if (!root.is_object())
+        return Error{QStringLiteral("The saved record is not a JSON object.")};
+    LicenseItem item;
+    if (auto problem = RecordReader(object(root)).read(item))
+        return Error{QStringLiteral("The saved record could not be read: %1.").arg(problem->text)};
+    return item;
+}
+
+Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json)
+{
+    simdjson::dom::parser parser;
+    element root;
+    if (auto code = parser.parse(utf8Json.constData(), size_t(utf8Json.size())).get(root))
+        return syntaxError(code);
+    if (!root.is_array())
+        return Error{QStringLiteral("The saved vault is not a list of records.")};
+    const simdjson::dom::array records(root);
+    std::vector<LicenseItem> items;
+    items.reserve(records.size());
+    std::size_t position = 0;
+    for (element record : records) {
+        ++position;
+        if (!record.is_object())
+            return Error{QStringLiteral("Record %1 of the saved vault is not a JSON object.").arg(position)};
+        LicenseItem item;
+        if (auto problem = RecordReader(object(record)).read(item))
+            return Error{QStringLiteral("Record %1 of the saved vault could not be read: %2.")
+                             .arg(position)
+                             .arg(problem->text)};
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+} // namespace vantorel::LicenseCodec

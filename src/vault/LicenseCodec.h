@@ -1,0 +1,25 @@
+#pragma once
+
+#include "LicenseItem.h"
+
+#include "platform/Result.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace vantorel::LicenseCodec {
+
+// A record as a compact JSON object: upper-case identifier, dates as seconds since
+// 2001-01-01 UTC in their shortest exact form, absent optional dates and icon omitted.
+QByteArray encode(const LicenseItem &item);
+// The whole vault: a compact JSON array of record objects, in order.
+QByteArray encodeVault(const std::vector<LicenseItem> &items);
+
+// Reads one record object. Unknown keys are ignored; "licenseKey" and "isFavorite" may be
+// missing or null; everything else the record requires must be there with the right type.
+Result<LicenseItem> decode(const QByteArray &utf8Json);
+// Reads a vault array. One bad record fails the whole vault, and the error names it.
+Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json);
+
+} // namespace vantorel::LicenseCodec

@@ -1,0 +1,65 @@
+#include "ScreenshotDemo.h"
+
+#include <QCoreApplication>
+
+namespace vantorel {
+
+ScreenshotDemo::Flags ScreenshotDemo::flagsFrom(const QStringList &arguments)
+{
+    return {arguments.contains(demoFlag), arguments.contains(menuFlag)};
+}
+
+const ScreenshotDemo::Flags &ScreenshotDemo::processFlags()
+{
+    static const Flags flags = flagsFrom(QCoreApplication::arguments());
+    return flags;
+}
+
+bool ScreenshotDemo::isDemoMode() { return processFlags().isDemoMode; }
+bool ScreenshotDemo::isMenuScreenshot() { return processFlags().isMenuScreenshot; }
+
+const std::vector<LicenseItem> &ScreenshotDemo::demoItems(const Clock &clock)
+{
+    static const std::vector<LicenseItem> items = build(clock);
+    return items;
+}
+
+std::vector<LicenseItem> ScreenshotDemo::build(const Clock &clock)
+{
+    const QString email = QStringLiteral("demo@example.com");
+    std::vector<LicenseItem> items;
+
+    LicenseItem photo(clock);
+    photo.appName = QStringLiteral("Lumen Darkroom");
+    photo.company = QStringLiteral("Demo Software Studio");
+    photo.email = email;
+    photo.purchaseDate = Timestamp::fromUnixSeconds(1714003200.0); // 2024-04-25 00:00:00 UTC
+    photo.website = QStringLiteral("https://example.com/darkroom");
+    photo.notes = QStringLiteral("Demo license used only for product screenshots.");
+    photo.licenseKey = QStringLiteral("FAKE-KEY-FOR-SHOTS-001");
+    photo.tags = {QStringLiteral("design"), QStringLiteral("demo")};
+    photo.isFavorite = true;
+    items.push_back(photo);
+
+    LicenseItem timer(clock);
+    timer.appName = QStringLiteral("Focus Timer");
+    timer.company = QStringLiteral("Example Apps Inc.");
+    timer.email = email;
+    timer.website = QStringLiteral("https://example.com/focus");
+    timer.licenseKey = QStringLiteral("FAKE-KEY-FOR-SHOTS-002");
+    timer.tags = {QStringLiteral("productivity")};
+    items.push_back(timer);
+
+    LicenseItem writing(clock);
+    writing.appName = QStringLiteral("Writing Desk");
+    writing.company = QStringLiteral("Sample Software Co.");
+    writing.email = email;
+    writing.website = QStringLiteral("https://example.com/writing");
+    writing.licenseKey = QStringLiteral("FAKE-KEY-FOR-SHOTS-003");
+    writing.tags = {QStringLiteral("writing")};
+    items.push_back(writing);
+
+    return items;
+}
+
+} // namespace vantorel
