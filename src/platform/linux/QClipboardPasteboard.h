@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QClipboard;
+class QMimeData;
+
+namespace vantorel {
+
+// The system clipboard through QClipboard. Secrets carry the password-manager hint so that
+// clipboard histories skip them; clearing also drops the primary selection when it is ours.
+class QClipboardPasteboard final : public QObject, public Pasteboard {
+    Q_OBJECT
+public:
+    // Uses the application's clipboard when none is given.
+    explicit QClipboardPasteboard(QClipboard *clipboard = nullptr, QObject *parent = nullptr);
+
+    void clear() override;
+    void setString(const QString &text) override;
+    std::optional<QString> string() const override;
+    // Rises by one on each own write or clear, and on each change by anyone else.
+    std::int64_t changeCount() const override;
+
+    static inline const QString passwordManagerHintFormat = QStringLiteral("x-kde-passwordManagerHint");
+
+private:
+    void onDataChanged();
+    template <typename Write>
+    void writeOwn(Write write);
+
+    QClipboard *m_clipboard;
+    QPointer<QMimeData> m_written;
+    std::int64_t m_changeCount = 0;
+    bool m_writing = false;
+};
+
+} // namespace vantorel
