@@ -1,0 +1,561 @@
+#include "LibsecretItemStore.h"
+
+#include <QtGlobal>
+
+// GLib names a struct member after Qt's `signals` keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <libsecret/secret.h>
+#pragma pop_macro("signals")
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace vantorel {
+
+namespace {
+
+constexpr char busName[] = "org.freedesktop.secrets";
+constexpr char servicePath[] = "/org/freedesktop/secrets";
+constexpr char serviceInterface[] = "org.freedesktop.Secret.Service";
+constexpr char collectionInterface[] = "org.freedesktop.Secret.Collection";
+constexpr char promptInterface[] = "org.freedesktop.Secret.Prompt";
+constexpr char propertiesInterface[] = "org.freedesktop.DBus.Properties";
+constexpr char serviceAttribute[] = "service";
+constexpr char accountAttribute[] = "account";
+constexpr char contentType[] = "text/plain";
+
+struct ObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename T>
+using Object = std::unique_ptr<T, ObjectUnref>;
+
+struct VariantUnref {
+    void operator()(GVariant *variant) const { g_variant_unref(variant); }
+};
+using Variant = std::unique_ptr<GVariant, VariantUnref>;
+
+struct HashTableUnref {
+    void operator()(GHashTable *table) const { g_hash_table_unref(table); }
+};
+using HashTable = std::unique_ptr<GHashTable, HashTableUnref>;
+
+struct SecretValueUnref {
+    void operator()(SecretValue *value) const { secret_value_unref(value); }
+};
+using Value = std::unique_ptr<SecretValue, SecretValueUnref>;
+
+using Items = std::vector<Object<::SecretItem>>;
+
+const SecretSchema &schema()
+{
+    static const SecretSchema schema = [] {
+        SecretSchema made{};
+        made.name = "app.vantorel.SecretItem";
+        // Items made by other tools under another schema name are ours too.
+        made.flags = SECRET_SCHEMA_DONT_MATCH_NAME;
+        made.attributes[0].name = serviceAttribute;
+        made.attributes[0].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
+        made.attributes[1].name = accountAttribute;
+        made.attributes[1].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
+        return made;
+    }();
+    return schema;
+}
+
+std::int32_t statusFor(const GError *error)
+{
+    if (error->domain == G_DBUS_ERROR) {
+        switch (error->code) {
+        case G_DBUS_ERROR_SERVICE_UNKNOWN:
+        case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
+        case G_DBUS_ERROR_NO_REPLY:
+        case G_DBUS_ERROR_DISCONNECTED:
+        case G_DBUS_ERROR_NO_SERVER:
+        case G_DBUS_ERROR_TIMEOUT:
+        case G_DBUS_ERROR_TIMED_OUT:
+        case G_DBUS_ERROR_SPAWN_EXEC_FAILED:
+        case G_DBUS_ERROR_SPAWN_FORK_FAILED:
+        case G_DBUS_ERROR_SPAWN_CHILD_EXITED:
+        case G_DBUS_ERROR_SPAWN_CHILD_SIGNALED:
+        case G_DBUS_ERROR_SPAWN_FAILED:
+        case G_DBUS_ERROR_SPAWN_SERVICE_NOT_FOUND:
+            return SecretStatus::noService;
+        case G_DBUS_ERROR_ACCESS_DENIED:
+        case G_DBUS_ERROR_AUTH_FAILED:
+            return SecretStatus::accessDenied;
+        default:
+            return SecretStatus::internalError;
+        }
+    }
+    if (error->domain == G_IO_ERROR) {
+        switch (error->code) {
+        case G_IO_ERROR_CLOSED:
+        case G_IO_ERROR_NOT_CONNECTED:
+        case G_IO_ERROR_BROKEN_PIPE:
+        case G_IO_ERROR_TIMED_OUT:
+            return SecretStatus::noService;
+        case G_IO_ERROR_PERMISSION_DENIED:
+            return SecretStatus::accessDenied;
+        default:
+            break;
+        }
+    }
+    if (error->domain == SECRET_ERROR) {
+        if (error->code == SECRET_ERROR_IS_LOCKED)
+            return SecretStatus::locked;
+        if (error->code == SECRET_ERROR_NO_SUCH_OBJECT)
+            return SecretStatus::itemNotFound;
+    }
+    if (g_dbus_error_is_remote_error(error)) {
+        // Names no library registered, such as a keyring's own refusal.
+        gchar *name = g_dbus_error_get_remote_error(error);
+        const std::string remote = name ? name : "";
+        g_free(name);
+        for (const char *suffix : {".AccessDenied", ".NotAuthorized", ".NotAllowed"})
+            if (remote.size() > std::strlen(suffix) && remote.ends_with(suffix))
+                return SecretStatus::accessDenied;
+    }
+    return SecretStatus::internalError;
+}
+
+// Maps and frees the error.
+std::int32_t take(GError *error)
+{
+    if (!error)
+        return SecretStatus::internalError;
+    const std::int32_t status = statusFor(error);
+    g_error_free(error);
+    return status;
+}
+
+// Without an address or the runtime socket, GLib would start a bus of its own (X11
+// autolaunch) that outlives us; no bus is no Secret Service.
+bool sessionBusConfigured()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+GDBusConnection *sessionBus()
+{
+    if (!sessionBusConfigured())
+        return nullptr;
+    GError *error = nullptr;
+    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!bus) {
+        g_error_free(error);
+        return nullptr;
+    }
+    // GLib's shared connection ends the process when the bus goes; a lost keyring must not.
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    return bus;
+}
+
+HashTable attributes(const QString &service, const QString *account)
+{
+    HashTable table(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
+    g_hash_table_insert(table.get(), g_strdup(serviceAttribute), g_strdup(service.toUtf8().constData()));
+    if (account)
+        g_hash_table_insert(table.get(), g_strdup(accountAttribute), g_strdup(account->toUtf8().constData()));
+    return table;
+}
+
+Value secretValue(const QByteArray &data)
+{
+    return Value(secret_value_new(data.constData(), data.size(), contentType));
+}
+
+std::int32_t search(SecretService *service, GHashTable *query, Items &items)
+{
+    items.clear();
+    GError *error = nullptr;
+    GList *found = secret_service_search_sync(service, &schema(), query, SECRET_SEARCH_ALL, nullptr, &error);
+    if (error) {
+        g_list_free_full(found, g_object_unref);
+        return take(error);
+    }
+    for (GList *entry = found; entry; entry = entry->next)
+        items.emplace_back(static_cast<::SecretItem *>(entry->data));
+    g_list_free(found);
+    return items.empty() ? SecretStatus::itemNotFound : SecretStatus::success;
+}
+
+bool isLocked(const Object<::SecretItem> &item)
+{
+    return secret_item_get_locked(item.get());
+}
+
+struct PromptWait {
+    GMainContext *context = nullptr;
+    bool finished = false;  // Completed arrived, the service vanished, or the call failed
+    bool callReturned = false;
+    bool dismissed = false;
+    bool vanished = false;
+    GError *error = nullptr;
+};
+
+void onPromptCompleted(GDBusConnection *, const gchar *, const gchar *, const gchar *, const gchar *,
+                       GVariant *parameters, gpointer data)
+{
+    auto *wait = static_cast<PromptWait *>(data);
+    gboolean dismissed = TRUE;
+    if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(bv)"))) {
+        GVariant *result = nullptr;
+        g_variant_get(parameters, "(bv)", &dismissed, &result);
+        g_variant_unref(result);
+    }
+    if (!wait->finished) {
+        wait->dismissed = dismissed;
+        wait->finished = true;
+    }
+}
+
+void onPromptVanished(GDBusConnection *, const gchar *, gpointer data)
+{
+    auto *wait = static_cast<PromptWait *>(data);
+    if (!wait->finished) {
+        wait->vanished = true;
+        wait->finished = true;
+    }
+}
+
+void onPromptCalled(GObject *source, GAsyncResult *result, gpointer data)
+{
+    auto *wait = static_cast<PromptWait *>(data);
+    GError *error = nullptr;
+    if (GVariant *reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error))
+        g_variant_unref(reply);
+    wait->callReturned = true;
+    if (error && !wait->finished) {
+        wait->error = error;
+        wait->finished = true;
+    } else if (error) {
+        g_error_free(error);
+    }
+}
+
+// Shows the service's prompt and waits for the user's answer, or for the service to go.
+std::int32_t runPrompt(GDBusConnection *connection, const char *owner, const char *promptPath)
+{
+    PromptWait wait;
+    wait.context = g_main_context_new();
+    g_main_context_push_thread_default(wait.context);
+
+    const guint completed = g_dbus_connection_signal_subscribe(connection, owner, promptInterface, "Completed",
+                                                               promptPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+                                                               onPromptCompleted, &wait, nullptr);
+    const guint watch = g_bus_watch_name_on_connection(connection, owner, G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
+                                                       onPromptVanished, &wait, nullptr);
+    g_dbus_connection_call(connection, owner, promptPath, promptInterface, "Prompt", g_variant_new("(s)", ""),
+                           nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, nullptr, onPromptCalled, &wait);
+    // The call's reply refers to `wait`, so it is awaited as well; D-Bus bounds it.
+    while (!wait.finished || !wait.callReturned)
+        g_main_context_iteration(wait.context, TRUE);
+
+    g_dbus_connection_signal_unsubscribe(connection, completed);
+    g_bus_unwatch_name(watch);
+    while (g_main_context_iteration(wait.context, FALSE)) {
+    }
+    g_main_context_pop_thread_default(wait.context);
+    g_main_context_unref(wait.context);
+
+    if (wait.error)
+        return take(wait.error);
+    if (wait.vanished)
+        return SecretStatus::noService;
+    return wait.dismissed ? SecretStatus::userCanceled : SecretStatus::success;
+}
+
+// Asks the service to unlock the objects, through its prompt when it wants one. Success
+// means the prompt was answered, not that everything is unlocked: callers look again.
+std::int32_t unlock(SecretService *service, const std::vector<std::string> &paths)
+{
+    GVariantBuilder builder;
+    g_variant_builder_init(&builder, G_VARIANT_TYPE("ao"));
+    for (const std::string &path : paths)
+        g_variant_builder_add(&builder, "o", path.c_str());
+    GError *error = nullptr;
+    const Variant reply(g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "Unlock", g_variant_new("(ao)", &builder),
+                                               G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error));
+    if (!reply)
+        return take(error);
+    GVariant *unlocked = nullptr;
+    const char *prompt = nullptr;
+    g_variant_get(reply.get(), "(@ao&o)", &unlocked, &prompt);
+    g_variant_unref(unlocked);
+    if (std::strcmp(prompt, "/") == 0)
+        return SecretStatus::success;
+
+    gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
+    if (!owner)
+        return SecretStatus::noService;
+    const std::int32_t status = runPrompt(g_dbus_proxy_get_connection(G_DBUS_PROXY(service)), owner, prompt);
+    g_free(owner);
+    return status;
+}
+
+// Finds the items and unlocks the locked ones: all of them, or only when none is unlocked.
+std::int32_t searchUnlocking(SecretService *service, GHashTable *query, Items &items, bool unlockAll)
+{
+    if (const std::int32_t status = search(service, query, items); status != SecretStatus::success)
+        return status;
+    std::vector<std::string> locked;
+    for (const auto &item : items)
+        if (isLocked(item))
+            locked.emplace_back(g_dbus_proxy_get_object_path(G_DBUS_PROXY(item.get())));
+    const bool anyUnlocked = locked.size() < items.size();
+    if (locked.empty() || (anyUnlocked && !unlockAll))
+        return SecretStatus::success;
+    if (const std::int32_t status = unlock(service, locked); status != SecretStatus::success)
+        return status;
+    return search(service, query, items);
+}
+
+std::int32_t defaultCollection(SecretService *service, std::string &path, bool &locked)
+{
+    GError *error = nullptr;
+    const Variant alias(g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "ReadAlias", g_variant_new("(s)", "default"),
+                                               G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error));
+    if (!alias)
+        return take(error);
+    const char *aliasPath = nullptr;
+    g_variant_get(alias.get(), "(&o)", &aliasPath);
+    path = std::strcmp(aliasPath, "/") == 0 ? std::string() : std::string(aliasPath);
+    locked = false;
+    if (path.empty())
+        return SecretStatus::success;
+
+    gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
+    if (!owner)
+        return SecretStatus::noService;
+    const Variant property(g_dbus_connection_call_sync(
+        g_dbus_proxy_get_connection(G_DBUS_PROXY(service)), owner, path.c_str(), propertiesInterface, "Get",
+        g_variant_new("(ss)", collectionInterface, "Locked"), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+        -1, nullptr, &error));
+    g_free(owner);
+    if (!property)
+        return take(error);
+    GVariant *value = nullptr;
+    g_variant_get(property.get(), "(v)", &value);
+    locked = g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value);
+    g_variant_unref(value);
+    return SecretStatus::success;
+}
+
+std::int32_t unlockDefaultCollection(SecretService *service)
+{
+    std::string path;
+    bool locked = false;
+    if (const std::int32_t status = defaultCollection(service, path, locked); status != SecretStatus::success)
+        return status;
+    if (!locked)
+        return SecretStatus::success; // also when there is none: storing creates it
+    if (const std::int32_t status = unlock(service, {path}); status != SecretStatus::success)
+        return status;
+    if (const std::int32_t status = defaultCollection(service, path, locked); status != SecretStatus::success)
+        return status;
+    return locked ? SecretStatus::locked : SecretStatus::success;
+}
+
+} // namespace
+
+LibsecretItemStore::LibsecretItemStore() = default;
+
+LibsecretItemStore::~LibsecretItemStore()
+{
+    closeService();
+}
+
+QString LibsecretItemStore::itemLabel()
+{
+    return QStringLiteral("Vantorel vault");
+}
+
+bool LibsecretItemStore::isServiceAvailable(std::chrono::milliseconds timeout)
+{
+    const Object<GDBusConnection> bus(sessionBus());
+    if (!bus)
+        return false;
+    const int milliseconds = int(std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 1, G_MAXINT));
+    GError *error = nullptr;
+    const Variant reply(g_dbus_connection_call_sync(bus.get(), busName, servicePath, propertiesInterface, "Get",
+                                                    g_variant_new("(ss)", serviceInterface, "Collections"),
+                                                    G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, milliseconds,
+                                                    nullptr, &error));
+    if (error)
+        g_error_free(error);
+    return reply != nullptr;
+}
+
+std::int32_t LibsecretItemStore::openService(_SecretService *&service)
+{
+    if (!m_service) {
+        const Object<GDBusConnection> bus(sessionBus());
+        if (!bus)
+            return SecretStatus::noService;
+        GError *error = nullptr;
+        m_service = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+        if (!m_service) {
+            const std::int32_t status = take(error);
+            return status == SecretStatus::accessDenied ? status : SecretStatus::noService;
+        }
+    }
+    service = m_service;
+    return SecretStatus::success;
+}
+
+void LibsecretItemStore::closeService()
+{
+    if (m_service)
+        g_object_unref(m_service);
+    m_service = nullptr;
+}
+
+void LibsecretItemStore::forgetServiceAfter(std::int32_t status)
+{
+    // The service may have restarted, and our session with it is gone: open a new one next time.
+    if (status == SecretStatus::noService || status == SecretStatus::internalError)
+        closeService();
+}
+
+SecretLookup LibsecretItemStore::find(const QString &service, const QString &account)
+{
+    const std::lock_guard guard(m_mutex);
+    SecretLookup lookup{SecretStatus::internalError, {}};
+    lookup.status = [&] {
+        SecretService *secretService = nullptr;
+        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
+            return status;
+        const HashTable query = attributes(service, &account);
+        Items items;
+        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, false);
+            status != SecretStatus::success)
+            return status;
+        const auto unlocked = std::find_if(items.begin(), items.end(), [](const auto &item) { return !isLocked(item); });
+        if (unlocked == items.end())
+            return items.empty() ? SecretStatus::itemNotFound : SecretStatus::locked;
+        GError *error = nullptr;
+        if (!secret_item_load_secret_sync(unlocked->get(), nullptr, &error))
+            return take(error);
+        const Value value(secret_item_get_secret(unlocked->get()));
+        if (!value)
+            return SecretStatus::internalError;
+        gsize length = 0;
+        const gchar *bytes = secret_value_get(value.get(), &length);
+        lookup.data = QByteArray(bytes, qsizetype(length));
+        return SecretStatus::success;
+    }();
+    forgetServiceAfter(lookup.status);
+    return lookup;
+}
+
+SecretListing LibsecretItemStore::findAll(const QString &service)
+{
+    const std::lock_guard guard(m_mutex);
+    SecretListing listing{SecretStatus::internalError, {}};
+    listing.status = [&] {
+        SecretService *secretService = nullptr;
+        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
+            return status;
+        const HashTable query = attributes(service, nullptr);
+        Items items;
+        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, true);
+            status != SecretStatus::success)
+            return status;
+        // A caller must not mistake a still locked item for one without a secret.
+        if (std::any_of(items.begin(), items.end(), isLocked))
+            return SecretStatus::locked;
+
+        GList *loading = nullptr;
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            loading = g_list_prepend(loading, it->get());
+        GError *error = nullptr;
+        const bool loaded = secret_item_load_secrets_sync(loading, nullptr, &error);
+        g_list_free(loading);
+        if (!loaded)
+            return take(error);
+
+        for (const auto &item : items) {
+            const HashTable itemAttributes(secret_item_get_attributes(item.get()));
+            const auto *account =
+                static_cast<const char *>(g_hash_table_lookup(itemAttributes.get(), accountAttribute));
+            if (!account)
+                continue;
+            vantorel::SecretItem listed{QString::fromUtf8(account), std::nullopt};
+            if (const Value value(secret_item_get_secret(item.get())); value) {
+                gsize length = 0;
+                const gchar *bytes = secret_value_get(value.get(), &length);
+                listed.data = QByteArray(bytes, qsizetype(length));
+            }
+            listing.items.push_back(std::move(listed));
+        }
+        return listing.items.empty() ? SecretStatus::itemNotFound : SecretStatus::success;
+    }();
+    if (listing.status != SecretStatus::success)
+        listing.items.clear();
+    forgetServiceAfter(listing.status);
+    return listing;
+}
+
+std::int32_t LibsecretItemStore::update(const QString &service, const QString &account, const QByteArray &data)
+{
+    const std::lock_guard guard(m_mutex);
+    const std::int32_t result = [&] {
+        SecretService *secretService = nullptr;
+        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
+            return status;
+        const HashTable query = attributes(service, &account);
+        Items items;
+        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, true);
+            status != SecretStatus::success)
+            return status;
+        if (std::any_of(items.begin(), items.end(), isLocked))
+            return SecretStatus::locked;
+        const Value value = secretValue(data);
+        for (const auto &item : items) {
+            GError *error = nullptr;
+            if (!secret_item_set_secret_sync(item.get(), value.get(), nullptr, &error))
+                return take(error);
+        }
+        return SecretStatus::success;
+    }();
+    forgetServiceAfter(result);
+    return result;
+}
+
+std::int32_t LibsecretItemStore::add(const QString &service, const QString &account, const QByteArray &data)
+{
+    const std::lock_guard guard(m_mutex);
+    const std::int32_t result = [&] {
+        SecretService *secretService = nullptr;
+        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
+            return status;
+        const HashTable query = attributes(service, &account);
+        Items existing;
+        if (const std::int32_t status = search(secretService, query.get(), existing);
+            status != SecretStatus::itemNotFound)
+            return status == SecretStatus::success ? SecretStatus::internalError : status; // a duplicate item
+        if (const std::int32_t status = unlockDefaultCollection(secretService); status != SecretStatus::success)
+            return status;
+        const Value value = secretValue(data);
+        GError *error = nullptr;
+        if (secret_service_store_sync(secretService, &schema(), query.get(), SECRET_COLLECTION_DEFAULT,
+                                      itemLabel().toUtf8().constData(), value.get(), nullptr, &error))
+            return SecretStatus::success;
+        // No error: the user dismissed the prompt that makes a default collection.
+        return error ? take(error) : SecretStatus::userCanceled;
+    }();
+    forgetServiceAfter(result);
+    return result;
+}
+
+} // namespace vantorel
