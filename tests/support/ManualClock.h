@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 // A clock that reads whatever the test set.
 class ManualClock final : public Clock {
@@ -17,4 +17,4 @@ private:
     Timestamp m_now;
 };
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 struct ManualScheduler::Entry final : ScheduledTask {
     std::uint64_t due = 0;
@@ -64,4 +64,4 @@ std::vector<double> ManualScheduler::pendingDueSeconds() const
     return due;
 }
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 // A scheduler whose clock only moves when a test advances it, in exact nanoseconds.
 class ManualScheduler final : public Scheduler {
@@ -28,4 +28,4 @@ private:
     std::uint64_t m_sequence = 0;
 };
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

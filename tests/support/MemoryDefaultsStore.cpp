@@ -1,6 +1,6 @@
 #include "MemoryDefaultsStore.h"
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 namespace {
 
@@ -51,4 +51,4 @@ MemoryDefaultsStore *MemoryPreferencesFolder::domain(const QString &domain) cons
     return it == m_domains.end() ? nullptr : it->second.get();
 }
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 class MemoryDefaultsStore final : public DefaultsStore {
 public:
@@ -47,4 +47,4 @@ private:
     std::map<QString, std::shared_ptr<MemoryDefaultsStore>> m_domains;
 };
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

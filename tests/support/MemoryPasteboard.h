@@ -2,7 +2,7 @@
 
 #include "platform/Pasteboard.h"
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 // A clipboard in memory with the change counter of a real one.
 class MemoryPasteboard final : public Pasteboard {
@@ -21,4 +21,4 @@ private:
     std::int64_t m_changeCount = 0;
 };
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

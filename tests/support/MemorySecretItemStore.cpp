@@ -1,6 +1,6 @@
 #include "MemorySecretItemStore.h"
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 MemorySecretItemStore::Item *MemorySecretItemStore::lookup(const QString &service, const QString &account)
 {
@@ -81,4 +81,4 @@ bool MemorySecretItemStore::contains(const QString &service, const QString &acco
     return false;
 }
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 // Secret items in memory, in insertion order, with statuses a test can force.
 class MemorySecretItemStore final : public SecretItemStore {
@@ -24,6 +24,11 @@ public:
 
     // Direct access for arranging and inspecting, bypassing the counters.
     void put(const QString &service, const QString &account, std::optional<QByteArray> data);
+    // A second item for an account that already has one, as older stores could hold.
+    void putDuplicate(const QString &service, const QString &account, std::optional<QByteArray> data)
+    {
+        m_items.push_back({service, {account, std::move(data)}});
+    }
     std::optional<QByteArray> data(const QString &service, const QString &account) const;
     bool contains(const QString &service, const QString &account) const;
 
@@ -42,4 +47,4 @@ private:
     std::vector<Item> m_items;
 };
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

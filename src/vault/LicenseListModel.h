@@ -1,0 +1,60 @@
+#pragma once
+
+#include "LicenseItem.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+
+#include <vector>
+
+namespace vantorel {
+
+// The records a list shows (the store's filtered list), as a Qt model that changes by
+// row removals, moves and insertions rather than by a reset, so a list keeps its place
+// while the user types a search or edits a record.
+class LicenseListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        AppNameRole,
+        DisplayNameRole,
+        CompanyRole,
+        EmailRole,
+        TagsRole,
+        IsFavoriteRole,
+        HasLicenseKeyRole,
+        LicenseKeyRole,
+        IconFilenameRole,
+    };
+
+    explicit LicenseListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Shows these positions of `items`. The model keeps a reference to `items`, which
+    // must outlive it and be passed again on every change.
+    void update(const std::vector<LicenseItem> &items, const std::vector<int> &positions);
+    // The record of a row; nothing outside the model's rows.
+    const LicenseItem *itemAt(int row) const;
+
+    // More changed runs than this and a reset is cheaper than the separate signals.
+    static constexpr std::size_t maxIncrementalRuns = 2000;
+
+signals:
+    void countChanged();
+
+private:
+    void rebuildIdIndex();
+
+    const std::vector<LicenseItem> *m_items = nullptr;
+    std::vector<int> m_rows;           // positions in *m_items, one per row
+    QHash<QUuid, int> m_positionOfId;  // for *m_items as of the last update
+    std::vector<QUuid> m_rowIds;
+};
+
+} // namespace vantorel

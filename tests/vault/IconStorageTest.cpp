@@ -1,0 +1,144 @@
+#include "vault/IconStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+
+namespace {
+
+class IconStorageTest : public ::testing::Test {
+protected:
+    QUrl writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = source.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(path);
+    }
+    QUrl writePng(const QString &name, QColor color)
+    {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(color);
+        const QString path = source.filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return QUrl::fromLocalFile(path);
+    }
+    QByteArray stored(const QString &name) const
+    {
+        QFile file(QDir(storage.folderPath()).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir source;
+    IconStorage storage{data.path()};
+    QUuid id = QUuid::fromString(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff"));
+};
+
+TEST_F(IconStorageTest, FolderIsCreatedOnlyByAnImport)
+{
+    EXPECT_EQ(storage.folderPath(), data.path() + QStringLiteral("/Orrisgate/Icons"));
+    EXPECT_FALSE(QDir(storage.folderPath()).exists());
+    ASSERT_TRUE(storage.importIcon(writeFile(QStringLiteral("a.png"), "x"), id).ok());
+    EXPECT_TRUE(QDir(storage.folderPath()).exists());
+}
+
+TEST_F(IconStorageTest, FileNameIsTheIdentityAndTheLowerCaseExtension)
+{
+    const struct {
+        const char *name;
+        QString file;
+        QString expected;
+    } cases[] = {
+        {"upper-case extension", QStringLiteral("Logo.PNG"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF.png")},
+        {"no extension", QStringLiteral("logo"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF.png")},
+        {"jpeg", QStringLiteral("photo.JpEg"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF.jpeg")},
+        {"last extension counts", QStringLiteral("a.b.TIFF"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF.tiff")},
+    };
+    for (const auto &c : cases) {
+        const auto imported = storage.importIcon(writeFile(c.file, "bytes"), id);
+        ASSERT_TRUE(imported.ok()) << c.name;
+        EXPECT_EQ(imported.value(), c.expected) << c.name;
+        EXPECT_EQ(stored(c.expected), QByteArray("bytes")) << c.name;
+    }
+}
+
+TEST_F(IconStorageTest, ReimportReplacesAndAnotherExtensionLeavesTheOldFile)
+{
+    ASSERT_TRUE(storage.importIcon(writeFile(QStringLiteral("one.png"), "first"), id).ok());
+    const auto second = storage.importIcon(writeFile(QStringLiteral("two.png"), "second"), id);
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(stored(second.value()), QByteArray("second"));
+
+    const auto jpeg = storage.importIcon(writeFile(QStringLiteral("three.jpg"), "third"), id);
+    ASSERT_TRUE(jpeg.ok());
+    EXPECT_EQ(QDir(storage.folderPath()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(IconStorageTest, RemoveToleratesMissingFilesAndNoName)
+{
+    EXPECT_TRUE(storage.removeIcon(std::nullopt).ok());
+    EXPECT_TRUE(storage.removeIcon(QStringLiteral("gone.png")).ok());
+    const auto name = storage.importIcon(writeFile(QStringLiteral("a.png"), "x"), id).value();
+    EXPECT_TRUE(storage.removeIcon(name).ok());
+    EXPECT_FALSE(QFile::exists(QDir(storage.folderPath()).filePath(name)));
+}
+
+TEST_F(IconStorageTest, NamesThatReachOutsideTheFolderTouchNothing)
+{
+    const QString outside = data.filePath(QStringLiteral("precious.txt"));
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(storage.folderPath()));
+    EXPECT_TRUE(storage.removeIcon(QStringLiteral("../../precious.txt")).ok());
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_TRUE(storage.image(std::optional<QString>(QStringLiteral("../../precious.txt"))).isNull());
+}
+
+TEST_F(IconStorageTest, FileSystemErrorsAreReportedWithTheirText)
+{
+    // A file where the folder should be: the folder cannot be created.
+    QFile blocker(data.filePath(QStringLiteral("Orrisgate")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto imported = storage.importIcon(writeFile(QStringLiteral("a.png"), "x"), id);
+    ASSERT_FALSE(imported.ok());
+    EXPECT_FALSE(imported.error().description.isEmpty());
+
+    // A source that does not exist.
+    IconStorage other(source.path());
+    const auto missing = other.importIcon(QUrl::fromLocalFile(source.filePath(QStringLiteral("nope.png"))), id);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.error().description.isEmpty());
+
+    // No application data folder at all.
+    IconStorage nowhere{QString()};
+    EXPECT_FALSE(nowhere.importIcon(writeFile(QStringLiteral("b.png"), "x"), id).ok());
+    EXPECT_TRUE(nowhere.image(std::optional<QString>(QStringLiteral("b.png"))).isNull());
+}
+
+TEST_F(IconStorageTest, ImagesLoadFromStoredNamesRecordsAndAnyFile)
+{
+    const QUrl png = writePng(QStringLiteral("red.png"), Qt::red);
+    EXPECT_EQ(storage.image(std::optional<QUrl>(png)).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(storage.image(std::optional<QUrl>()).isNull());
+    EXPECT_TRUE(storage.image(std::optional<QUrl>(writeFile(QStringLiteral("text.png"), "not an image"))).isNull());
+
+    LicenseItem item;
+    item.id = id;
+    EXPECT_TRUE(storage.image(item).isNull());
+    item.iconFilename = storage.importIcon(png, id).value();
+    EXPECT_FALSE(storage.image(item).isNull());
+    QFile::remove(QDir(storage.folderPath()).filePath(*item.iconFilename));
+    EXPECT_TRUE(storage.image(item).isNull()) << "a file deleted elsewhere falls back to no image";
+}
+
+} // namespace

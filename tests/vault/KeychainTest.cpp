@@ -1,0 +1,147 @@
+#include "vault/Keychain.h"
+
+#include "support/MemorySecretItemStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+
+namespace {
+
+class KeychainTest : public ::testing::Test {
+protected:
+    void SetUp() override { Keychain::resetCache(); }
+    void TearDown() override { Keychain::resetCache(); }
+
+    QJsonObject storeItem() const
+    {
+        return QJsonDocument::fromJson(*store.data(Keychain::service, Keychain::secureStoreAccount)).object();
+    }
+    void putStoreItem(const QByteArray &json) { store.put(Keychain::service, Keychain::secureStoreAccount, json); }
+
+    fakes::MemorySecretItemStore store;
+    Keychain keychain{store};
+};
+
+TEST_F(KeychainTest, FirstReadOfAnEmptyKeychainCreatesAnEmptyStoreItem)
+{
+    const auto value = keychain.read(QStringLiteral("license-items"));
+    ASSERT_TRUE(value.ok());
+    EXPECT_TRUE(value.value().isEmpty());
+    EXPECT_EQ(store.data(Keychain::service, Keychain::secureStoreAccount), QByteArray("{}"));
+}
+
+TEST_F(KeychainTest, LegacyItemsAreGatheredOnceAndLeftInPlace)
+{
+    store.put(Keychain::service, QStringLiteral("license-items"), QByteArray("[1]"));
+    store.put(Keychain::service, QStringLiteral("other"), QByteArray("caf\xc3\xa9"));
+    store.put(QStringLiteral("another.service"), QStringLiteral("foreign"), QByteArray("x"));
+
+    EXPECT_EQ(keychain.read(QStringLiteral("other")).value(), QByteArray("caf\xc3\xa9"));
+    EXPECT_EQ(keychain.read(QStringLiteral("license-items")).value(), QByteArray("[1]"));
+    EXPECT_EQ(storeItem(), (QJsonObject{{"license-items", "[1]"}, {"other", QStringLiteral("café")}}));
+    EXPECT_TRUE(store.contains(Keychain::service, QStringLiteral("license-items")));
+    EXPECT_TRUE(store.contains(Keychain::service, QStringLiteral("other")));
+    EXPECT_EQ(store.findAllCount, 1);
+}
+
+TEST_F(KeychainTest, LegacyGatheringSkipsUnreadableItemsAndLaterItemsWin)
+{
+    store.put(Keychain::service, QStringLiteral("not-utf8"), QByteArray("\xff\xfe"));
+    store.put(Keychain::service, QStringLiteral("no-data"), std::nullopt);
+    store.put(Keychain::service, QStringLiteral("dup"), QByteArray("first"));
+    store.putDuplicate(Keychain::service, QStringLiteral("dup"), QByteArray("second"));
+    // A listing that names the store item itself (it is not found by the exact query).
+    store.findStatus = SecretStatus::itemNotFound;
+    store.putDuplicate(Keychain::service, Keychain::secureStoreAccount, QByteArray("{\"x\":\"y\"}"));
+
+    const auto value = keychain.read(QStringLiteral("dup"));
+    ASSERT_TRUE(value.ok());
+    EXPECT_EQ(value.value(), QByteArray("second"));
+    store.findStatus.reset();
+    EXPECT_EQ(keychain.read(QStringLiteral("not-utf8")).value(), QByteArray());
+    EXPECT_EQ(keychain.read(QStringLiteral("no-data")).value(), QByteArray());
+    EXPECT_EQ(keychain.read(QStringLiteral("x")).value(), QByteArray());
+}
+
+TEST_F(KeychainTest, ReadsComeFromTheCacheAfterTheFirstLoadAndAfterASave)
+{
+    putStoreItem(R"({"a":"1"})");
+    EXPECT_EQ(keychain.read(QStringLiteral("a")).value(), QByteArray("1"));
+    ASSERT_TRUE(keychain.save("2", QStringLiteral("a")).ok());
+    const int finds = store.findCount;
+    EXPECT_EQ(keychain.read(QStringLiteral("a")).value(), QByteArray("2"));
+    EXPECT_EQ(Keychain(store).read(QStringLiteral("a")).value(), QByteArray("2")) << "the cache is process-wide";
+    EXPECT_EQ(store.findCount, finds);
+}
+
+TEST_F(KeychainTest, SaveKeepsOtherAccounts)
+{
+    putStoreItem(R"({"a":"1","b":"2"})");
+    ASSERT_TRUE(keychain.save("3", QStringLiteral("a")).ok());
+    EXPECT_EQ(storeItem(), (QJsonObject{{"a", "3"}, {"b", "2"}}));
+}
+
+TEST_F(KeychainTest, RemoveWritesOnlyWhenSomethingWasRemoved)
+{
+    putStoreItem(R"({"a":"1"})");
+    ASSERT_TRUE(keychain.remove(QStringLiteral("missing")).ok());
+    EXPECT_EQ(store.writeCount(), 0);
+    ASSERT_TRUE(keychain.remove(QStringLiteral("a")).ok());
+    EXPECT_EQ(store.writeCount(), 1);
+    EXPECT_EQ(storeItem(), QJsonObject());
+}
+
+TEST_F(KeychainTest, FailuresCarryTheStatusOrSayTheDataIsUnreadable)
+{
+    const struct {
+        const char *name;
+        void (*arrange)(fakes::MemorySecretItemStore &);
+        QString description;
+    } cases[] = {
+        {"locked keychain", [](auto &s) { s.findStatus = SecretStatus::locked; },
+         QStringLiteral("Keychain returned status -25308.")},
+        {"legacy listing refused", [](auto &s) { s.findAllStatus = SecretStatus::accessDenied; },
+         QStringLiteral("Keychain returned status -25293.")},
+        {"first write refused", [](auto &s) { s.addStatus = SecretStatus::noService; },
+         QStringLiteral("Keychain returned status -25291.")},
+        {"store item not JSON", [](auto &s) { s.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("nope")); },
+         QStringLiteral("Could not decode the saved license key.")},
+        {"store item not strings", [](auto &s) { s.put(Keychain::service, Keychain::secureStoreAccount, QByteArray(R"({"a":1})")); },
+         QStringLiteral("Could not decode the saved license key.")},
+        {"store item an array", [](auto &s) { s.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("[]")); },
+         QStringLiteral("Could not decode the saved license key.")},
+    };
+    for (const auto &c : cases) {
+        Keychain::resetCache();
+        fakes::MemorySecretItemStore failing;
+        c.arrange(failing);
+        const auto stored = failing.data(Keychain::service, Keychain::secureStoreAccount);
+        Keychain subject(failing);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto value = subject.read(QStringLiteral("a"));
+            ASSERT_FALSE(value.ok()) << c.name;
+            EXPECT_EQ(value.error().description(), c.description) << c.name;
+        }
+        EXPECT_EQ(failing.data(Keychain::service, Keychain::secureStoreAccount), stored)
+            << c.name << ": a load never repairs or overwrites";
+        EXPECT_FALSE(subject.save("x", QStringLiteral("a")).ok()) << c.name;
+    }
+}
+
+TEST_F(KeychainTest, AFailedWriteLeavesStoreAndCacheAsTheyWere)
+{
+    putStoreItem(R"({"a":"1"})");
+    ASSERT_TRUE(keychain.read(QStringLiteral("a")).ok());
+    store.updateStatus = SecretStatus::accessDenied;
+    const auto saved = keychain.save("2", QStringLiteral("a"));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().description(), QStringLiteral("Keychain returned status -25293."));
+    EXPECT_EQ(keychain.read(QStringLiteral("a")).value(), QByteArray("1"));
+    EXPECT_EQ(storeItem(), (QJsonObject{{"a", "1"}}));
+}
+
+} // namespace

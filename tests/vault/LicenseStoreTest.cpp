@@ -1,0 +1,538 @@
+#include "vault/LicenseCodec.h"
+#include "vault/LicenseStore.h"
+
+#include "services/AppSettings.h"
+#include "support/ManualClock.h"
+#include "support/MemoryDefaultsStore.h"
+#include "support/MemorySecretItemStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+
+namespace {
+
+const QString openFailure = QStringLiteral("Your vault could not be opened securely. ");
+
+class LicenseStoreTest : public ::testing::Test {
+public:
+    void SetUp() override { Keychain::resetCache(); }
+    void TearDown() override { Keychain::resetCache(); }
+
+    // A new process: the secure store's cache starts empty.
+    std::unique_ptr<LicenseStore> open(bool demo = false)
+    {
+        Keychain::resetCache();
+        settings = std::make_unique<AppSettings>(defaults);
+        return std::make_unique<LicenseStore>(
+            *settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo});
+    }
+
+    LicenseItem record(const QString &name, double updatedAt = 0, bool favorite = false)
+    {
+        LicenseItem item(clock);
+        item.appName = name;
+        item.updatedAt = Timestamp(updatedAt);
+        item.isFavorite = favorite;
+        return item;
+    }
+
+    void storeVaultText(const QByteArray &text)
+    {
+        QJsonObject object{{LicenseStore::vaultAccount, QString::fromUtf8(text)}};
+        secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(object).toJson(QJsonDocument::Compact));
+    }
+    void storeVault(const std::vector<LicenseItem> &items) { storeVaultText(LicenseCodec::encodeVault(items)); }
+
+    // What a later start would read.
+    std::optional<std::vector<LicenseItem>> storedVault() const
+    {
+        const auto item = secrets.data(Keychain::service, Keychain::secureStoreAccount);
+        if (!item)
+            return std::nullopt;
+        const QJsonObject object = QJsonDocument::fromJson(*item).object();
+        if (!object.contains(LicenseStore::vaultAccount))
+            return std::nullopt;
+        auto decoded = LicenseCodec::decodeVault(object.value(LicenseStore::vaultAccount).toString().toUtf8());
+        return decoded.ok() ? std::optional(decoded.value()) : std::nullopt;
+    }
+
+    static QStringList names(const std::vector<LicenseItem> &items)
+    {
+        QStringList result;
+        for (const auto &item : items)
+            result.append(item.appName);
+        return result;
+    }
+
+    QUrl pictureFile(const QString &name)
+    {
+        const QString path = pictures.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("picture");
+        return QUrl::fromLocalFile(path);
+    }
+
+    fakes::MemorySecretItemStore secrets;
+    fakes::MemoryDefaultsStore defaults;
+    fakes::MemoryPreferencesFolder folder;
+    fakes::ManualClock clock{Timestamp(1000)};
+    QTemporaryDir data;
+    QTemporaryDir pictures;
+    std::unique_ptr<AppSettings> settings;
+};
+
+TEST_F(LicenseStoreTest, FirstStartShowsOneSelectedSampleAndStoresOnlyAnEmptyItem)
+{
+    auto store = open();
+    ASSERT_EQ(store->items().size(), 1u);
+    EXPECT_EQ(store->items()[0].appName, QStringLiteral("Example App"));
+    EXPECT_EQ(store->selectedID(), store->items()[0].id);
+    EXPECT_FALSE(store->errorMessage());
+    EXPECT_EQ(secrets.data(Keychain::service, Keychain::secureStoreAccount), QByteArray("{}"));
+}
+
+TEST_F(LicenseStoreTest, StoredVaultLoadsInOrderAndAnEmptyArrayStaysEmpty)
+{
+    storeVault({record("B"), record("A")});
+    auto store = open();
+    EXPECT_EQ(names(store->items()), (QStringList{"B", "A"}));
+    EXPECT_EQ(store->selectedID(), store->items()[0].id);
+
+    storeVault({});
+    store = open();
+    EXPECT_TRUE(store->items().empty()) << "an emptied vault gets no sample";
+    EXPECT_FALSE(store->selectedID());
+    EXPECT_FALSE(store->errorMessage());
+}
+
+TEST_F(LicenseStoreTest, LegacyVaultInTheStandardPreferencesMigratesOnce)
+{
+    defaults.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("Old")}));
+    auto &domain = folder.addDomain(QStringLiteral("com.example.Orrisgate"));
+    domain.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("Other")}));
+
+    auto store = open();
+    EXPECT_EQ(names(store->items()), QStringList{"Old"});
+    ASSERT_TRUE(storedVault());
+    EXPECT_EQ(names(*storedVault()), QStringList{"Old"});
+    EXPECT_FALSE(defaults.contains(LicenseStore::legacyDefaultsKey));
+    EXPECT_FALSE(domain.contains(LicenseStore::legacyDefaultsKey)) << "the legacy domain is cleared too";
+
+    store = open();
+    EXPECT_EQ(names(store->items()), QStringList{"Old"});
+}
+
+TEST_F(LicenseStoreTest, LegacyVaultInTheFirstMatchingDomainMigrates)
+{
+    folder.addFile(QStringLiteral("notes.txt"));
+    folder.addFile(QStringLiteral("a.Orrisgate.json.bak"));
+    auto &first = folder.addDomain(QStringLiteral("b.Orrisgate"));
+    auto &second = folder.addDomain(QStringLiteral("c.Orrisgate"));
+    first.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("First")}));
+    second.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("Second")}));
+
+    auto store = open();
+    EXPECT_EQ(names(store->items()), QStringList{"First"});
+    EXPECT_FALSE(first.contains(LicenseStore::legacyDefaultsKey));
+    EXPECT_TRUE(second.contains(LicenseStore::legacyDefaultsKey));
+}
+
+TEST_F(LicenseStoreTest, UnlistableFolderOrNonDataValueMeansNoLegacyVault)
+{
+    folder.listable = false;
+    defaults.setString(LicenseStore::legacyDefaultsKey, QString::fromUtf8(LicenseCodec::encodeVault({record("Old")})));
+    auto store = open();
+    EXPECT_EQ(names(store->items()), QStringList{"Example App"});
+}
+
+TEST_F(LicenseStoreTest, EveryFailedOpenIsOneMessageAnEmptyListAndNoWrite)
+{
+    const QByteArray badLegacy = "[{\"id\":1}]";
+    const struct {
+        const char *name;
+        void (*arrange)(LicenseStoreTest &);
+        QString expectedMessage; // empty: any decoder text after the prefix
+    } cases[] = {
+        {"keychain refuses", [](LicenseStoreTest &t) { t.secrets.findStatus = SecretStatus::locked; },
+         openFailure + QStringLiteral("Keychain returned status -25308.")},
+        {"store item not an object",
+         [](LicenseStoreTest &t) { t.secrets.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("[]")); },
+         openFailure + QStringLiteral("Could not decode the saved license key.")},
+        {"vault not a record array", [](LicenseStoreTest &t) { t.storeVaultText("{\"a\":1}"); }, QString()},
+        {"one bad record", [](LicenseStoreTest &t) { t.storeVaultText("[{\"id\":\"x\"}]"); }, QString()},
+        {"legacy vault undecodable",
+         [](LicenseStoreTest &t) { t.defaults.setData(LicenseStore::legacyDefaultsKey, "[{\"id\":1}]"); }, QString()},
+        {"legacy vault cannot be written",
+         [](LicenseStoreTest &t) {
+             t.defaults.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({t.record("Old")}));
+             t.secrets.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("{}"));
+             t.secrets.updateStatus = SecretStatus::accessDenied;
+         },
+         openFailure + QStringLiteral("Keychain returned status -25293.")},
+    };
+    for (const auto &c : cases) {
+        secrets = {};
+        defaults = {};
+        c.arrange(*this);
+        const auto before = storedVault();
+        auto store = open();
+        EXPECT_TRUE(store->items().empty()) << c.name;
+        ASSERT_TRUE(store->errorMessage()) << c.name;
+        if (c.expectedMessage.isEmpty())
+            EXPECT_TRUE(store->errorMessage()->startsWith(openFailure) && store->errorMessage()->size() > openFailure.size())
+                << c.name << ": " << store->errorMessage()->toStdString();
+        else
+            EXPECT_EQ(*store->errorMessage(), c.expectedMessage) << c.name;
+        EXPECT_EQ(storedVault().has_value(), before.has_value()) << c.name << ": no vault is written";
+    }
+    // A legacy value that failed stays for the next start.
+    secrets = {};
+    defaults = {};
+    defaults.setData(LicenseStore::legacyDefaultsKey, badLegacy);
+    open();
+    EXPECT_TRUE(defaults.contains(LicenseStore::legacyDefaultsKey));
+}
+
+TEST_F(LicenseStoreTest, AfterAFailedOpenNoChangeReplacesTheStoredVault)
+{
+    storeVaultText("[{\"id\":\"not a record\"}]");
+    auto decodeFailure = open();
+
+    // The same with a keychain that refuses the first read and answers again afterwards.
+    storeVault({record("Kept")});
+    secrets.findStatus = SecretStatus::locked;
+    auto keychainFailure = open();
+    secrets.findStatus.reset();
+
+    for (LicenseStore *store : {decodeFailure.get(), keychainFailure.get()}) {
+        const QString description = store->errorMessage()->mid(openFailure.size());
+        const auto storedBefore = secrets.data(Keychain::service, Keychain::secureStoreAccount);
+        store->setErrorMessage(std::nullopt);
+
+        store->beginAdd();
+        LicenseDraft draft = store->draft();
+        draft.appName = QStringLiteral("New");
+        store->setDraft(draft);
+        store->saveDraft();
+        EXPECT_EQ(store->errorMessage(), openFailure + description);
+        EXPECT_TRUE(store->isShowingEditor());
+        EXPECT_TRUE(store->items().empty());
+
+        store->setErrorMessage(std::nullopt);
+        store->toggleFavorite(QUuid::createUuid());
+        store->deleteItem(record("x"));
+        EXPECT_EQ(store->errorMessage(), openFailure + description);
+        EXPECT_TRUE(store->items().empty());
+        EXPECT_EQ(secrets.data(Keychain::service, Keychain::secureStoreAccount), storedBefore);
+    }
+    ASSERT_TRUE(storedVault());
+    EXPECT_EQ(names(*storedVault()), QStringList{"Kept"});
+}
+
+TEST_F(LicenseStoreTest, DemoModeShowsTheDemoSetWithoutTouchingTheStoredVault)
+{
+    storeVault({record("Mine")});
+    const auto before = secrets.data(Keychain::service, Keychain::secureStoreAccount);
+    auto store = open(true);
+    EXPECT_EQ(store->items().size(), 3u);
+    EXPECT_TRUE(store->items()[0].isFavorite);
+    EXPECT_EQ(secrets.findCount + secrets.findAllCount, 0);
+
+    store->toggleFavorite(store->items()[1].id);
+    store->deleteItem(store->items()[2]);
+    store->beginAdd();
+    LicenseDraft draft = store->draft();
+    draft.appName = QStringLiteral("Added");
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_FALSE(store->errorMessage());
+    EXPECT_EQ(secrets.writeCount(), 0);
+    EXPECT_EQ(secrets.data(Keychain::service, Keychain::secureStoreAccount), before);
+}
+
+TEST_F(LicenseStoreTest, SearchIsTrimmedCaseInsensitiveAndNeverLooksAtTheKey)
+{
+    LicenseItem acme = record("One");
+    acme.company = QStringLiteral("acme corp");
+    LicenseItem keyOnly = record("Two");
+    keyOnly.licenseKey = QStringLiteral("ACME-KEY");
+    LicenseItem accented = record("Café Tool");
+    LicenseItem tagged = record("Three");
+    tagged.tags = {QStringLiteral("Graphics")};
+    storeVault({acme, keyOnly, accented, tagged});
+    auto store = open();
+
+    const struct {
+        const char *name;
+        QString query;
+        QStringList expected;
+    } cases[] = {
+        {"spaces and capitals", QStringLiteral("  ACME \n"), {"One"}},
+        {"only spaces", QStringLiteral("   "), {"One", "Two", "Café Tool", "Three"}},
+        {"accent matters", QStringLiteral("cafe"), {}},
+        {"accented", QStringLiteral("CAFÉ"), {"Café Tool"}},
+        {"tag", QStringLiteral("graph"), {"Three"}},
+        {"across fields", QStringLiteral("one acme"), {"One"}},
+        {"no match", QStringLiteral("zzz"), {}},
+    };
+    for (const auto &c : cases) {
+        store->setSearchText(c.query);
+        EXPECT_EQ(names(store->filteredItems()), c.expected) << c.name;
+    }
+}
+
+TEST_F(LicenseStoreTest, NarrowingAndWideningASearchGiveTheSameAsAFreshOne)
+{
+    std::vector<LicenseItem> items;
+    for (int i = 0; i < 200; ++i) {
+        LicenseItem item = record(QStringLiteral("App %1").arg(i), i);
+        item.notes = QStringLiteral("n%1").arg(i % 7);
+        items.push_back(item);
+    }
+    storeVault(items);
+    auto store = open();
+    for (const char *text : {"a", "ap", "app 1", "app 19", "app 1", "n3", "n", "", "p 1"}) {
+        const QString query = QString::fromUtf8(text);
+        store->setSearchText(query);
+        auto fresh = open();
+        fresh->setSearchText(query);
+        EXPECT_EQ(names(store->filteredItems()), names(fresh->filteredItems())) << query.toStdString();
+    }
+}
+
+TEST_F(LicenseStoreTest, SortOrdersAreStableAndFollowTheSetting)
+{
+    storeVault({record("beta", 10), record("Alpha", 30, true), record("  ", 20), record("alpha", 30),
+                record("Zed", 5, true)});
+    auto store = open();
+    const struct {
+        LicenseSortOrder order;
+        QStringList expected;
+    } cases[] = {
+        {LicenseSortOrder::Favorites, {"Alpha", "Zed", "alpha", "  ", "beta"}},
+        {LicenseSortOrder::RecentlyUpdated, {"Alpha", "alpha", "  ", "beta", "Zed"}},
+        {LicenseSortOrder::Name, {"Alpha", "alpha", "beta", "  ", "Zed"}}, // blank sorts as "Untitled app"
+    };
+    for (const auto &c : cases) {
+        settings->setSortOrder(c.order);
+        EXPECT_EQ(names(store->sortedItems()), c.expected) << rawValue(c.order).toStdString();
+        EXPECT_EQ(names(store->filteredItems()), c.expected);
+    }
+}
+
+TEST_F(LicenseStoreTest, SelectedItemFollowsTheSelectionOrTheFirstListedRecord)
+{
+    storeVault({record("A", 1), record("B", 2)});
+    auto store = open();
+    EXPECT_EQ(store->selectedItem()->appName, QStringLiteral("A"));
+    store->setSelectedID(std::nullopt);
+    EXPECT_EQ(store->selectedItem()->appName, QStringLiteral("B")) << "first of the favourites order";
+    store->setSearchText(QStringLiteral("zzz"));
+    EXPECT_FALSE(store->selectedItem());
+    store->setSelectedID(store->items()[0].id);
+    EXPECT_EQ(store->selectedItem()->appName, QStringLiteral("A")) << "found in the full list despite the search";
+    store->setSelectedID(QUuid::createUuid());
+    EXPECT_FALSE(store->selectedItem());
+}
+
+TEST_F(LicenseStoreTest, EditKeepsCreationTimeAndPlaceAndSetsANewChangeTime)
+{
+    LicenseItem first = record("First");
+    first.createdAt = Timestamp(5);
+    storeVault({first, record("Second")});
+    auto store = open();
+    store->beginEdit(store->items()[0]);
+    EXPECT_TRUE(store->isShowingEditor());
+    LicenseDraft draft = store->draft();
+    draft.appName = QStringLiteral("Renamed");
+    draft.createdAt = Timestamp(999);
+    store->setDraft(draft);
+    clock.set(Timestamp(2000));
+    store->saveDraft();
+
+    EXPECT_FALSE(store->isShowingEditor());
+    EXPECT_EQ(names(store->items()), (QStringList{"Renamed", "Second"}));
+    EXPECT_EQ(store->items()[0].createdAt, Timestamp(5));
+    EXPECT_EQ(store->items()[0].updatedAt, Timestamp(2000));
+    EXPECT_EQ(store->selectedID(), first.id);
+    EXPECT_EQ(names(*storedVault()), (QStringList{"Renamed", "Second"}));
+}
+
+TEST_F(LicenseStoreTest, NewRecordWithAnIconIsImportedAppendedAndSelected)
+{
+    storeVault({record("First")});
+    auto store = open();
+    store->beginAdd();
+    const QUuid previousSelection = *store->selectedID();
+    EXPECT_EQ(store->selectedID(), previousSelection) << "beginAdd leaves the selection";
+    LicenseDraft draft = store->draft();
+    draft.appName = QStringLiteral("New");
+    draft.chooseIcon(pictureFile(QStringLiteral("logo.PNG")));
+    store->setDraft(draft);
+    store->saveDraft();
+
+    ASSERT_EQ(store->items().size(), 2u);
+    const LicenseItem &added = store->items()[1];
+    EXPECT_EQ(added.iconFilename, added.idText() + QStringLiteral(".png"));
+    EXPECT_TRUE(QFile::exists(QDir(store->iconStorage().folderPath()).filePath(*added.iconFilename)));
+    EXPECT_EQ(store->selectedID(), added.id);
+    EXPECT_EQ(names(*storedVault()), (QStringList{"First", "New"}));
+}
+
+TEST_F(LicenseStoreTest, ReplacingAndRemovingAnIconOnEdit)
+{
+    storeVault({record("App")});
+    auto store = open();
+    LicenseDraft draft = LicenseDraft::from(store->items()[0], clock);
+    draft.chooseIcon(pictureFile(QStringLiteral("a.jpg")));
+    store->setDraft(draft);
+    store->saveDraft();
+    const QString jpg = *store->items()[0].iconFilename;
+    const QString folderPath = store->iconStorage().folderPath();
+
+    draft = LicenseDraft::from(store->items()[0], clock);
+    draft.chooseIcon(pictureFile(QStringLiteral("b.png")));
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_FALSE(QFile::exists(QDir(folderPath).filePath(jpg))) << "the old file goes";
+    const QString png = *store->items()[0].iconFilename;
+    EXPECT_TRUE(png.endsWith(QLatin1String(".png")));
+
+    draft = LicenseDraft::from(store->items()[0], clock);
+    draft.removeIcon();
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_FALSE(store->items()[0].iconFilename);
+    EXPECT_FALSE(QFile::exists(QDir(folderPath).filePath(png)));
+}
+
+TEST_F(LicenseStoreTest, FailedSaveRestoresTheListAndKeepsTheEditorOpen)
+{
+    storeVault({record("First")});
+    auto store = open();
+    store->beginAdd();
+    LicenseDraft draft = store->draft();
+    draft.appName = QStringLiteral("New");
+    store->setDraft(draft);
+    secrets.updateStatus = SecretStatus::accessDenied;
+    store->saveDraft();
+
+    EXPECT_EQ(names(store->items()), QStringList{"First"});
+    EXPECT_EQ(store->errorMessage(), QStringLiteral("Keychain returned status -25293."));
+    EXPECT_TRUE(store->isShowingEditor());
+    EXPECT_EQ(store->draft(), draft);
+    EXPECT_EQ(store->selectedID(), draft.id) << "the selection keeps the saved record's identity";
+    EXPECT_EQ(names(*storedVault()), QStringList{"First"});
+}
+
+TEST_F(LicenseStoreTest, FailedIconImportStopsTheSaveBeforeAnythingChanges)
+{
+    storeVault({record("First")});
+    auto store = open();
+    const auto selection = store->selectedID();
+    store->beginAdd();
+    LicenseDraft draft = store->draft();
+    draft.appName = QStringLiteral("New");
+    draft.chooseIcon(QUrl::fromLocalFile(pictures.filePath(QStringLiteral("missing.png"))));
+    store->setDraft(draft);
+    const int writes = secrets.writeCount();
+    store->saveDraft();
+
+    ASSERT_TRUE(store->errorMessage());
+    EXPECT_FALSE(store->errorMessage()->isEmpty());
+    EXPECT_EQ(names(store->items()), QStringList{"First"});
+    EXPECT_EQ(store->selectedID(), selection);
+    EXPECT_TRUE(store->isShowingEditor());
+    EXPECT_EQ(secrets.writeCount(), writes);
+}
+
+TEST_F(LicenseStoreTest, DeletingTheSelectedRecordSelectsTheFirstStillShown)
+{
+    LicenseItem a = record("Alpha one", 3);
+    LicenseItem b = record("Beta", 2);
+    LicenseItem c = record("Alpha two", 1);
+    storeVault({a, b, c});
+    auto store = open();
+    store->setSearchText(QStringLiteral("alpha"));
+    store->setSelectedID(a.id);
+    store->deleteItem(a);
+    EXPECT_EQ(store->selectedID(), c.id);
+    EXPECT_EQ(names(*storedVault()), (QStringList{"Beta", "Alpha two"}));
+
+    store->deleteItem(c);
+    EXPECT_FALSE(store->selectedID()) << "nothing is shown by the search any more";
+
+    store->setSelectedID(b.id);
+    LicenseItem other = store->items()[0];
+    store->setSearchText(QString());
+    store->deleteItem(record("not stored"));
+    EXPECT_EQ(store->selectedID(), b.id) << "another selection is left alone";
+    EXPECT_EQ(store->items().size(), 1u);
+}
+
+TEST_F(LicenseStoreTest, FailedDeleteBringsTheRecordBackSelectedAndKeepsItsIcon)
+{
+    LicenseItem a = record("A");
+    LicenseItem b = record("B");
+    storeVault({a, b});
+    auto store = open();
+    LicenseDraft draft = LicenseDraft::from(b, clock);
+    draft.chooseIcon(pictureFile(QStringLiteral("b.png")));
+    store->setDraft(draft);
+    store->saveDraft();
+    const LicenseItem withIcon = store->items()[1];
+    const QString iconPath = QDir(store->iconStorage().folderPath()).filePath(*withIcon.iconFilename);
+    store->setSelectedID(a.id);
+
+    secrets.updateStatus = SecretStatus::accessDenied;
+    store->deleteItem(withIcon);
+    EXPECT_EQ(names(store->items()), (QStringList{"A", "B"}));
+    EXPECT_EQ(store->selectedID(), withIcon.id);
+    EXPECT_EQ(store->errorMessage(), QStringLiteral("Keychain returned status -25293."));
+    EXPECT_TRUE(QFile::exists(iconPath));
+
+    secrets.updateStatus.reset();
+    store->setErrorMessage(std::nullopt);
+    store->deleteItem(withIcon);
+    EXPECT_FALSE(QFile::exists(iconPath));
+    EXPECT_FALSE(store->errorMessage());
+}
+
+TEST_F(LicenseStoreTest, FavouriteFlipsWithoutTouchingTheChangeTimeAndRollsBack)
+{
+    LicenseItem a = record("A", 7);
+    storeVault({a});
+    auto store = open();
+    store->toggleFavorite(a.id);
+    EXPECT_TRUE(store->items()[0].isFavorite);
+    EXPECT_EQ(store->items()[0].updatedAt, Timestamp(7));
+    EXPECT_TRUE((*storedVault())[0].isFavorite);
+
+    secrets.updateStatus = SecretStatus::locked;
+    store->toggleFavorite(a.id);
+    EXPECT_TRUE(store->items()[0].isFavorite);
+    EXPECT_EQ(store->errorMessage(), QStringLiteral("Keychain returned status -25308."));
+
+    store->setErrorMessage(std::nullopt);
+    store->toggleFavorite(QUuid::createUuid());
+    EXPECT_FALSE(store->errorMessage()) << "an unknown identity does nothing";
+}
+
+TEST_F(LicenseStoreTest, SampleIsFirstWrittenByTheUsersFirstChange)
+{
+    auto store = open();
+    EXPECT_FALSE(storedVault());
+    store->toggleFavorite(store->items()[0].id);
+    ASSERT_TRUE(storedVault());
+    EXPECT_EQ(names(*storedVault()), QStringList{"Example App"});
+}
+
+} // namespace
