@@ -29,7 +29,16 @@ std::shared_ptr<ScheduledTask> ManualScheduler::schedule(double seconds, std::fu
 void ManualScheduler::advance(double seconds)
 {
     const std::uint64_t delta = toNanoseconds(seconds);
-    const std::uint64_t target = delta > UINT64_MAX - m_now ? UINT64_MAX : m_now + delta;
+    runUntil(delta > UINT64_MAX - m_now ? UINT64_MAX : m_now + delta);
+}
+
+void ManualScheduler::advanceTo(double seconds)
+{
+    runUntil(std::max(m_now, toNanoseconds(seconds)));
+}
+
+void ManualScheduler::runUntil(std::uint64_t target)
+{
     for (;;) {
         std::shared_ptr<Entry> next;
         for (const auto &entry : m_entries) {

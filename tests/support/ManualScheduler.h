@@ -14,6 +14,8 @@ public:
 
     // Moves the clock forward, running every task that falls due, in due order.
     void advance(double seconds);
+    // Moves the clock to that many seconds from the start (never backwards).
+    void advanceTo(double seconds);
     std::uint64_t nowNanoseconds() const { return m_now; }
     double nowSeconds() const { return double(m_now) / 1e9; }
     // Tasks scheduled and neither run nor cancelled.
@@ -22,6 +24,8 @@ public:
     std::vector<double> pendingDueSeconds() const;
 
 private:
+    void runUntil(std::uint64_t target);
+
     struct Entry;
     std::vector<std::shared_ptr<Entry>> m_entries;
     std::uint64_t m_now = 0;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+#include "platform/Scheduler.h"
+
+namespace vantorel {
+
+// Puts a key on the clipboard and takes it off again after a delay, unless something was
+// written since. Each copy starts its own clearing task; only the newest copy's can clear.
+class SecureClipboard {
+public:
+    static constexpr double defaultClearAfterSeconds = 30;
+
+    SecureClipboard(Pasteboard &pasteboard, Scheduler &scheduler);
+
+    void copy(const QString &text, double clearAfterSeconds = defaultClearAfterSeconds);
+    // Empties the clipboard now, whatever is on it.
+    void clear();
+
+private:
+    Pasteboard &m_pasteboard;
+    Scheduler &m_scheduler;
+};
+
+} // namespace vantorel
