@@ -1,0 +1,171 @@
+#include "vault/LicenseCodec.h"
+#include "vault/LicenseListModel.h"
+#include "vault/LicenseStore.h"
+
+#include "services/AppSettings.h"
+#include "support/ManualClock.h"
+#include "support/MemoryDefaultsStore.h"
+#include "support/MemorySecretItemStore.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+
+namespace {
+
+// Replays the model's signals on a plain list: if the signals are right, the replay
+// matches the model's rows after every change.
+class SignalReplay {
+public:
+    explicit SignalReplay(LicenseListModel &model) : m_model(model)
+    {
+        m_rows = ids();
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                m_rows.insert(row, idAt(row));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
+            m_rows.remove(first, last - first + 1);
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                         [this](const QModelIndex &, int first, int last, const QModelIndex &, int destination) {
+                             ASSERT_EQ(first, last);
+                             const QString id = m_rows.takeAt(first);
+                             m_rows.insert(destination > first ? destination - 1 : destination, id);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] {
+            m_rows = ids();
+            ++resets;
+        });
+    }
+
+    QStringList ids() const
+    {
+        QStringList result;
+        for (int row = 0; row < m_model.rowCount(); ++row)
+            result.append(idAt(row));
+        return result;
+    }
+    const QStringList &replayed() const { return m_rows; }
+    int resets = 0;
+
+private:
+    QString idAt(int row) const { return m_model.data(m_model.index(row), LicenseListModel::IdRole).toString(); }
+
+    LicenseListModel &m_model;
+    QStringList m_rows;
+};
+
+class LicenseListModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Keychain::resetCache();
+        std::vector<LicenseItem> items;
+        for (int i = 0; i < 60; ++i) {
+            LicenseItem item(clock);
+            item.appName = QStringLiteral("App %1").arg(i);
+            item.company = QStringLiteral("Company %1").arg(i % 5);
+            item.updatedAt = Timestamp(i * 10.0);
+            item.isFavorite = i % 7 == 0;
+            items.push_back(item);
+        }
+        secrets.put(Keychain::service, Keychain::secureStoreAccount,
+                    "{\"license-items\":" + [&] {
+                        QByteArray escaped;
+                        for (char c : LicenseCodec::encodeVault(items))
+                            escaped += (c == '"' || c == '\\') ? QByteArray("\\") + c : QByteArray(1, c);
+                        return "\"" + escaped + "\"";
+                    }() + "}");
+        store = std::make_unique<LicenseStore>(settings,
+                                               LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false});
+    }
+    void TearDown() override { Keychain::resetCache(); }
+
+    QStringList filteredIds() const
+    {
+        QStringList result;
+        for (const auto &item : store->filteredItems())
+            result.append(item.idText());
+        return result;
+    }
+
+    fakes::MemorySecretItemStore secrets;
+    fakes::MemoryDefaultsStore defaults;
+    fakes::MemoryPreferencesFolder folder;
+    fakes::ManualClock clock;
+    QTemporaryDir data;
+    AppSettings settings{defaults};
+    std::unique_ptr<LicenseStore> store;
+};
+
+TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
+{
+    LicenseListModel &model = *store->model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    SignalReplay replay(model);
+    ASSERT_EQ(model.rowCount(), 60);
+
+    QRandomGenerator random(7);
+    const QStringList queries{"", "app", "app 1", "company 3", "zzz", "app 2", " APP ", "5"};
+    for (int step = 0; step < 120; ++step) {
+        switch (random.bounded(6)) {
+        case 0:
+            store->setSearchText(queries[random.bounded(queries.size())]);
+            break;
+        case 1:
+            if (!store->items().empty())
+                store->toggleFavorite(store->items()[random.bounded(int(store->items().size()))].id);
+            break;
+        case 2:
+            if (!store->items().empty())
+                store->deleteItem(store->items()[random.bounded(int(store->items().size()))]);
+            break;
+        case 3: {
+            store->beginAdd();
+            LicenseDraft draft = store->draft();
+            draft.appName = QStringLiteral("App new %1").arg(step);
+            store->setDraft(draft);
+            clock.advance(1);
+            store->saveDraft();
+            break;
+        }
+        case 4:
+            if (!store->items().empty()) {
+                LicenseDraft draft = LicenseDraft::from(store->items()[random.bounded(int(store->items().size()))], clock);
+                draft.appName = QStringLiteral("Renamed %1").arg(step);
+                store->setDraft(draft);
+                clock.advance(1);
+                store->saveDraft();
+            }
+            break;
+        case 5:
+            settings.setSortOrder(allLicenseSortOrders[random.bounded(3)]);
+            break;
+        }
+        ASSERT_EQ(model.rowCount(), int(store->filteredItems().size())) << "step " << step;
+        ASSERT_EQ(replay.ids(), filteredIds()) << "step " << step;
+        ASSERT_EQ(replay.replayed(), filteredIds()) << "step " << step;
+    }
+    EXPECT_EQ(replay.resets, 0) << "small changes never reset the list";
+}
+
+TEST_F(LicenseListModelTest, RolesCarryWhatTheRowsShow)
+{
+    LicenseListModel &model = *store->model();
+    const QHash<int, QByteArray> roles = model.roleNames();
+    for (const char *role : {"id", "displayName", "company", "email", "tags", "isFavorite", "hasLicenseKey"})
+        EXPECT_TRUE(roles.values().contains(role)) << role;
+    const QModelIndex first = model.index(0);
+    const LicenseItem *item = model.itemAt(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(model.data(first, LicenseListModel::DisplayNameRole).toString(), item->displayName());
+    EXPECT_EQ(model.data(first, LicenseListModel::IdRole).toString(), item->idText());
+    EXPECT_EQ(model.itemAt(model.rowCount()), nullptr);
+}
+
+} // namespace
