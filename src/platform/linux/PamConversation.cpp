@@ -1,0 +1,336 @@
+#include "PamConversation.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <security/pam_appl.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace vantorel {
+
+namespace {
+
+// Overwrites text we alone hold; a buffer shared with someone else is theirs to wipe.
+void wipe(QString &text)
+{
+    if (!text.data_ptr().needsDetach())
+        explicit_bzero(text.data_ptr().data(), std::size_t(text.size()) * sizeof(char16_t));
+    text.clear();
+}
+
+void wipe(QByteArray &bytes)
+{
+    if (!bytes.data_ptr().needsDetach())
+        explicit_bzero(bytes.data_ptr().data(), std::size_t(bytes.size()));
+    bytes.clear();
+}
+
+void release(pam_response *responses, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (char *text = responses[i].resp) {
+            explicit_bzero(text, std::strlen(text));
+            std::free(text);
+        }
+    }
+    std::free(responses);
+}
+
+QString pamText(int status)
+{
+    // Linux-PAM does not look at the handle here, and ours may already be gone.
+    return QString::fromLocal8Bit(pam_strerror(nullptr, status));
+}
+
+AuthenticationReply failure(QString text)
+{
+    return {false, std::move(text)};
+}
+
+// Only our own conversation may run during the check, and it refuses to talk.
+int refuseToConverse(int, const pam_message **, pam_response **responses, void *)
+{
+    *responses = nullptr;
+    return PAM_CONV_ERR;
+}
+
+} // namespace
+
+PamConversation::PamConversation(AuthenticationPrompt &prompt, QString serviceName,
+                                 std::optional<QString> userName)
+    : m_prompt(prompt)
+    , m_serviceName(std::move(serviceName))
+    , m_userName(std::move(userName))
+{
+}
+
+PamConversation::~PamConversation()
+{
+    if (m_answer)
+        wipe(*m_answer);
+}
+
+Result<QByteArray> PamConversation::accountName(const std::optional<QString> &userName)
+{
+    const QByteArray requested = userName ? userName->toLocal8Bit() : QByteArray();
+    if (userName && (requested.isEmpty() || requested.contains('\0')))
+        return Error{QStringLiteral("No account was found for the user \"%1\".").arg(*userName)};
+
+    long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    int status = 0;
+    for (;;) {
+        status = userName ? getpwnam_r(requested.constData(), &entry, buffer.data(), buffer.size(), &found)
+                          : getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found);
+        if (status != ERANGE || buffer.size() >= (std::size_t(1) << 20))
+            break;
+        buffer.resize(buffer.size() * 2);
+    }
+    if (status == 0 && found && found->pw_name && *found->pw_name)
+        return QByteArray(found->pw_name);
+    if (userName)
+        return Error{QStringLiteral("No account was found for the user \"%1\".").arg(*userName)};
+    return Error{QStringLiteral("No account was found for the user ID %1.").arg(geteuid())};
+}
+
+AuthenticationAvailability PamConversation::availability(const QString &serviceName,
+                                                         const std::optional<QString> &userName)
+{
+    const auto account = accountName(userName);
+    if (!account)
+        return {false, account.error().description};
+    const pam_conv conversation{&refuseToConverse, nullptr};
+    pam_handle_t *handle = nullptr;
+    const int status = pam_start(serviceName.toLocal8Bit().constData(), account.value().constData(),
+                                 &conversation, &handle);
+    if (status != PAM_SUCCESS)
+        return {false, pamText(status)};
+    pam_end(handle, PAM_SUCCESS);
+    return {true, std::nullopt};
+}
+
+void PamConversation::start(const QString &reason, const QString &cancelTitle,
+                            std::function<void(AuthenticationReply)> reply)
+{
+    std::optional<AuthenticationReply> refusal;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_started)
+            refusal = failure(QStringLiteral("This authentication has already been started."));
+        else if (m_cancelled)
+            refusal = failure(canceledText());
+        else
+            m_reply = std::move(reply);
+        m_started = true;
+    }
+    if (refusal) {
+        reply(*refusal);
+        return;
+    }
+
+    m_reason = reason;
+    m_cancelTitle = cancelTitle.isEmpty() ? QStringLiteral("Cancel") : cancelTitle;
+    try {
+        // Detached: a PAM module may take its time, and nobody should wait for it on exit.
+        std::thread([self = shared_from_this()] { self->run(); }).detach();
+    } catch (const std::system_error &) {
+        finish(failure(QStringLiteral("The authentication could not be started.")));
+    }
+}
+
+void PamConversation::cancel()
+{
+    bool closeQuestion = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_cancelled = true;
+        closeQuestion = std::exchange(m_questionOpen, false);
+    }
+    m_condition.notify_all();
+    if (closeQuestion)
+        m_prompt.close();
+}
+
+void PamConversation::run()
+{
+    finish(authenticate());
+}
+
+AuthenticationReply PamConversation::authenticate()
+{
+    const auto account = accountName(m_userName);
+    if (!account)
+        return failure(account.error().description);
+
+    const pam_conv conversation{&PamConversation::converse, this};
+    pam_handle_t *handle = nullptr;
+    int status = pam_start(m_serviceName.toLocal8Bit().constData(), account.value().constData(),
+                           &conversation, &handle);
+    if (status != PAM_SUCCESS)
+        return failure(pamText(status));
+
+    // PAM's own delay after a failure would keep a cancelled attempt waiting.
+    pam_set_item(handle, PAM_FAIL_DELAY, reinterpret_cast<const void *>(&PamConversation::delayAfterFailure));
+    status = pam_authenticate(handle, 0);
+    if (status == PAM_SUCCESS) {
+        status = pam_acct_mgmt(handle, 0);
+        // An expired password still proves the owner; renewing it is the login's business.
+        if (status == PAM_NEW_AUTHTOK_REQD)
+            status = PAM_SUCCESS;
+    }
+    pam_end(handle, status);
+    if (status == PAM_SUCCESS)
+        return {true, std::nullopt};
+    return failure(pamText(status));
+}
+
+void PamConversation::finish(AuthenticationReply reply)
+{
+    std::function<void(AuthenticationReply)> callback;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_cancelled)
+            reply = failure(canceledText());
+        callback = std::exchange(m_reply, nullptr);
+    }
+    if (callback)
+        callback(std::move(reply));
+}
+
+int PamConversation::converse(int count, const pam_message **messages, pam_response **responses, void *data)
+{
+    if (!responses)
+        return PAM_CONV_ERR;
+    *responses = nullptr;
+    if (count <= 0 || count > PAM_MAX_NUM_MSG || !messages || !data)
+        return PAM_CONV_ERR;
+
+    auto *self = static_cast<PamConversation *>(data);
+    auto *answers = static_cast<pam_response *>(std::calloc(std::size_t(count), sizeof(pam_response)));
+    if (!answers)
+        return PAM_BUF_ERR;
+    for (int i = 0; i < count; ++i) {
+        if (!messages[i] || !self->respond(*messages[i], answers[i])) {
+            release(answers, count);
+            return PAM_CONV_ERR;
+        }
+    }
+    *responses = answers;
+    return PAM_SUCCESS;
+}
+
+void PamConversation::delayAfterFailure(int status, unsigned microseconds, void *data)
+{
+    // PAM calls this after every attempt and leaves the success case to us.
+    if (status == PAM_SUCCESS)
+        return;
+    auto *self = static_cast<PamConversation *>(data);
+    std::unique_lock lock(self->m_mutex);
+    self->m_condition.wait_for(lock, std::chrono::microseconds(microseconds),
+                               [self] { return self->m_cancelled; });
+}
+
+bool PamConversation::respond(const pam_message &message, pam_response &response)
+{
+    const QString text = QString::fromLocal8Bit(message.msg ? message.msg : "");
+    switch (message.msg_style) {
+    case PAM_TEXT_INFO:
+    case PAM_ERROR_MSG:
+        m_messages.append(text);
+        return true;
+    case PAM_PROMPT_ECHO_OFF:
+    case PAM_PROMPT_ECHO_ON: {
+        auto answer = ask(text, message.msg_style == PAM_PROMPT_ECHO_OFF);
+        if (!answer)
+            return false;
+        // PAM takes this copy and frees it; ours is wiped.
+        char *secret = static_cast<char *>(std::malloc(std::size_t(answer->size()) + 1));
+        if (secret) {
+            std::memcpy(secret, answer->constData(), std::size_t(answer->size()));
+            secret[answer->size()] = '\0';
+        }
+        wipe(*answer);
+        response.resp = secret;
+        response.resp_retcode = 0;
+        return secret != nullptr;
+    }
+    default:
+        return false;
+    }
+}
+
+std::optional<QByteArray> PamConversation::ask(const QString &prompt, bool echoOff)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return std::nullopt;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_cancelled)
+            return std::nullopt;
+    }
+
+    AuthenticationQuestion question;
+    question.prompt = prompt;
+    question.echoOff = echoOff;
+    question.messages = m_messages;
+    QMetaObject::invokeMethod(application, [self = shared_from_this(), question]() mutable {
+        self->show(std::move(question));
+    }, Qt::QueuedConnection);
+
+    // No timeout: a question may stay on screen as long as the user likes; cancel() wakes us.
+    std::unique_lock lock(m_mutex);
+    m_condition.wait(lock, [this] { return m_cancelled || m_answer.has_value(); });
+    if (m_cancelled) {
+        if (m_answer)
+            wipe(*m_answer);
+        m_answer.reset();
+        return std::nullopt;
+    }
+    return std::exchange(m_answer, std::nullopt);
+}
+
+void PamConversation::show(AuthenticationQuestion question)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_cancelled)
+            return;
+        m_questionOpen = true;
+    }
+    question.reason = m_reason;
+    question.cancelTitle = m_cancelTitle;
+    m_prompt.ask(question, [weak = weak_from_this()](std::optional<QString> answer) {
+        if (auto self = weak.lock())
+            self->receive(answer);
+        if (answer)
+            wipe(*answer);
+    });
+}
+
+void PamConversation::receive(std::optional<QString> &answer)
+{
+    std::lock_guard lock(m_mutex);
+    // A late answer to a question already taken away changes nothing.
+    if (!std::exchange(m_questionOpen, false) || m_cancelled)
+        return;
+    if (answer)
+        m_answer = answer->toLocal8Bit();
+    else
+        m_cancelled = true;
+    m_condition.notify_all();
+}
+
+} // namespace vantorel
