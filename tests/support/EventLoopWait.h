@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 // Runs the event loop until the condition holds or the timeout passes; returns the condition.
 // For tests against real services, which answer through the event loop.
@@ -24,4 +24,4 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chr
     return true;
 }
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

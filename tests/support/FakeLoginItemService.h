@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 // A login item whose status a test sets and whose requests a test can make fail.
 class FakeLoginItemService final : public LoginItemService {
@@ -41,4 +41,4 @@ public:
     int unregisterCount = 0;
 };
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

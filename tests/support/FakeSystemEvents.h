@@ -2,7 +2,7 @@
 
 #include "platform/SystemEvents.h"
 
-namespace vantorel::testing {
+namespace vantorel::fakes {
 
 // System events that a test sends by hand.
 class FakeSystemEvents final : public SystemEvents {
@@ -14,4 +14,4 @@ public:
     void sendSessionDidResignActive() { emit sessionDidResignActive(); }
 };
 
-} // namespace vantorel::testing
+} // namespace vantorel::fakes

@@ -53,6 +53,8 @@ struct StatusCase {
     LoginItemStatus expected;
 };
 
+void PrintTo(const StatusCase &row, std::ostream *out) { *out << row.name; }
+
 class XdgAutostartStatusTest : public XdgAutostartLoginItemServiceTest,
                                public ::testing::WithParamInterface<StatusCase> {};
 
@@ -212,6 +214,8 @@ struct ExecCase {
     const char *path;
     const char *exec;
 };
+
+void PrintTo(const ExecCase &row, std::ostream *out) { *out << row.name; }
 
 class XdgAutostartExecTest : public ::testing::TestWithParam<ExecCase> {};
 
