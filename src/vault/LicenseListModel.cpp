@@ -1,5 +1,7 @@
 #include "LicenseListModel.h"
 
+#include "LicensePresentation.h"
+
 namespace vantorel {
 
 LicenseListModel::LicenseListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -33,6 +35,9 @@ QVariant LicenseListModel::data(const QModelIndex &index, int role) const
     case HasLicenseKeyRole: return item->hasLicenseKey();
     case LicenseKeyRole: return item->licenseKey;
     case IconFilenameRole: return item->iconFilename.value_or(QString());
+    case SubtitleRole: return LicensePresentation::subtitle(*item);
+    case TagLineRole: return LicensePresentation::tagLine(*item);
+    case InitialsRole: return LicensePresentation::initials(*item);
     default: return {};
     }
 }
@@ -50,6 +55,9 @@ QHash<int, QByteArray> LicenseListModel::roleNames() const
         {HasLicenseKeyRole, "hasLicenseKey"},
         {LicenseKeyRole, "licenseKey"},
         {IconFilenameRole, "iconFilename"},
+        {SubtitleRole, "subtitle"},
+        {TagLineRole, "tagLine"},
+        {InitialsRole, "initials"},
     };
 }
 

@@ -28,6 +28,9 @@ public:
         HasLicenseKeyRole,
         LicenseKeyRole,
         IconFilenameRole,
+        SubtitleRole,
+        TagLineRole,
+        InitialsRole,
     };
 
     explicit LicenseListModel(QObject *parent = nullptr);

@@ -143,6 +143,7 @@ void LicenseStore::refreshDerived()
     m_sorted = m_index.sorted(m_items, m_settings.sortOrder());
     m_filtered = m_index.filter(m_items, m_sorted, m_searchText);
     m_model->update(m_items, m_filtered);
+    emit sortedItemsChanged();
     emit filteredItemsChanged();
 }
 
@@ -323,6 +324,47 @@ void LicenseStore::toggleFavorite(const QUuid &id)
     }
     refreshDerived();
     emit itemsChanged();
+}
+
+} // namespace vantorel
+
+namespace vantorel {
+
+void LicenseStore::beginEdit(const QString &id)
+{
+    if (const auto uuid = parseCanonicalUuid(id))
+        if (const auto found = item(*uuid))
+            beginEdit(*found);
+}
+
+void LicenseStore::deleteItem(const QString &id)
+{
+    if (const auto uuid = parseCanonicalUuid(id))
+        if (const auto found = item(*uuid))
+            deleteItem(*found);
+}
+
+void LicenseStore::toggleFavorite(const QString &id)
+{
+    if (const auto uuid = parseCanonicalUuid(id))
+        toggleFavorite(*uuid);
+}
+
+void LicenseStore::setSelectedIdText(const QString &id)
+{
+    setSelectedID(id.isEmpty() ? std::nullopt : parseCanonicalUuid(id));
+}
+
+std::optional<LicenseItem> LicenseStore::item(const QUuid &id) const
+{
+    if (const auto position = positionOf(id))
+        return m_items[*position];
+    return std::nullopt;
+}
+
+std::vector<int> LicenseStore::search(const QString &searchText)
+{
+    return m_index.filter(m_items, m_sorted, searchText);
 }
 
 } // namespace vantorel

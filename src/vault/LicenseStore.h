@@ -5,6 +5,7 @@
 #include "LicenseDraft.h"
 #include "LicenseIndex.h"
 #include "LicenseItem.h"
+#include "LicenseListModel.h"
 
 #include "platform/Clock.h"
 #include "platform/DefaultsStore.h"
@@ -19,7 +20,6 @@
 namespace vantorel {
 
 class AppSettings;
-class LicenseListModel;
 
 // The vault: owns the records, loads them once at construction, and writes the whole
 // list back to the secure item store on every change, restoring the list when a write
@@ -29,6 +29,11 @@ class LicenseStore : public QObject {
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isShowingEditor READ isShowingEditor WRITE setShowingEditor NOTIFY isShowingEditorChanged)
+    // The views' side: identities as canonical text, "" for none.
+    Q_PROPERTY(QString selectedId READ selectedIdText WRITE setSelectedIdText NOTIFY selectedIDChanged)
+    Q_PROPERTY(bool hasErrorMessage READ hasErrorMessage NOTIFY errorMessageChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
+    Q_PROPERTY(vantorel::LicenseListModel *model READ model CONSTANT)
 
 public:
     static inline const QString vaultAccount = QStringLiteral("license-items");
@@ -70,12 +75,29 @@ public:
     // The same as positions in items(), for views over large vaults.
     const std::vector<int> &filteredPositions() const { return m_filtered; }
 
-    void beginAdd();
+    Q_INVOKABLE void beginAdd();
     void beginEdit(const LicenseItem &item);
     // Applies the draft; on success the editor closes.
-    void saveDraft();
+    Q_INVOKABLE void saveDraft();
     void deleteItem(const LicenseItem &item);
     void toggleFavorite(const QUuid &id);
+
+    // The same operations for the views, by identity text; an unknown identity does nothing.
+    Q_INVOKABLE void beginEdit(const QString &id);
+    Q_INVOKABLE void deleteItem(const QString &id);
+    Q_INVOKABLE void toggleFavorite(const QString &id);
+    // The alert was dismissed.
+    Q_INVOKABLE void dismissErrorMessage() { setErrorMessage(std::nullopt); }
+
+    QString selectedIdText() const { return m_selectedID ? canonicalUuidText(*m_selectedID) : QString(); }
+    void setSelectedIdText(const QString &id);
+    bool hasErrorMessage() const { return m_errorMessage.has_value(); }
+    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
+    // The record of that identity, if there is one.
+    std::optional<LicenseItem> item(const QUuid &id) const;
+    // Positions of the records of the sorted list that a search text finds (for a second
+    // search, like the panel's, that is independent of searchText).
+    std::vector<int> search(const QString &searchText);
 
     const IconStorage &iconStorage() const { return m_iconStorage; }
     LicenseListModel *model() const { return m_model; }
@@ -87,6 +109,8 @@ signals:
     void errorMessageChanged();
     void isShowingEditorChanged();
     void draftChanged();
+    // The sorted list may have changed (items or sort order).
+    void sortedItemsChanged();
     // The filtered list may have changed (items, sort order or search).
     void filteredItemsChanged();
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "LicenseItem.h"
+
+namespace vantorel::LicensePresentation {
+
+// Sixteen bullets, whatever the key's length.
+inline const QString maskedKey = QString(16, QChar(0x2022));
+inline const QString noKeyText = QStringLiteral("No key saved");
+inline const QString noCompanyText = QStringLiteral("No company saved");
+
+// Upper-case first letters of the first two words of the display name; "?" when none.
+QString initials(const LicenseItem &item);
+// The tags on one line, two spaces apart.
+QString tagLine(const LicenseItem &item);
+// The company, or the e-mail when there is no company (a list row's second line).
+QString subtitle(const LicenseItem &item);
+// The company, or "No company saved".
+QString companyLine(const LicenseItem &item);
+
+} // namespace vantorel::LicensePresentation
