@@ -1,0 +1,342 @@
+// The vault store as the user meets it, on the encrypted file store and on the Secret
+// Service: opening the vault, a search keystroke, a change of sort order and one save.
+// The Secret Service benchmarks need a running keyring (scripts/test-session) and are
+// skipped without one.
+
+#include "RecordGenerator.h"
+
+#include "platform/linux/FileSecretItemStore.h"
+#include "platform/linux/JsonDefaultsStore.h"
+#include "platform/linux/JsonPreferencesFolder.h"
+#include "platform/linux/LibsecretItemStore.h"
+#include "platform/linux/SystemClock.h"
+#include "services/AppSettings.h"
+#include "vault/Keychain.h"
+#include "vault/LicenseCodec.h"
+#include "vault/LicenseStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+using namespace vantorel;
+
+namespace {
+
+enum Backend : std::int64_t { fileStore = 0, secretService = 1 };
+
+const char *backendName(std::int64_t backend)
+{
+    return backend == fileStore ? "encrypted file" : "Secret Service";
+}
+
+// Everything a store reaches outside itself, in a throw-away folder: preferences, the
+// icon folder and, for the file store, its items and a machine id of its own.
+class Bench {
+public:
+    explicit Bench(Backend backend)
+        : m_backend(backend)
+        , m_defaults(m_folder.filePath(QStringLiteral("config/app.vantorel.json")))
+        , m_preferences(m_folder.filePath(QStringLiteral("config")))
+    {
+        QDir(m_folder.path()).mkpath(QStringLiteral("config"));
+        QDir(m_folder.path()).mkpath(QStringLiteral("data"));
+        QFile machineId(m_folder.filePath(QStringLiteral("machine-id")));
+        if (machineId.open(QIODevice::WriteOnly))
+            machineId.write("0123456789abcdef0123456789abcdef\n");
+        if (backend == fileStore)
+            m_secrets = std::make_unique<FileSecretItemStore>(m_folder.filePath(QStringLiteral("secure-store")),
+                                                              machineId.fileName());
+        else
+            m_secrets = std::make_unique<LibsecretItemStore>();
+    }
+
+    // Stores a vault of that many records, unless it holds that many already.
+    bool seed(std::size_t count)
+    {
+        if (m_seeded == count)
+            return true;
+        Keychain::resetCache();
+        Keychain keychain(*m_secrets);
+        const auto saved = keychain.save(LicenseCodec::encodeVault(RecordGenerator().records(count)),
+                                         LicenseStore::vaultAccount);
+        Keychain::resetCache();
+        m_seeded = saved ? count : 0;
+        return saved.ok();
+    }
+
+    // A store as a new process opens it: nothing cached.
+    std::unique_ptr<LicenseStore> open()
+    {
+        Keychain::resetCache();
+        m_settings = std::make_unique<AppSettings>(m_defaults);
+        return std::make_unique<LicenseStore>(
+            *m_settings, LicenseStore::Environment{*m_secrets, m_defaults, m_preferences, m_clock,
+                                                   m_folder.filePath(QStringLiteral("data"))});
+    }
+
+    AppSettings &settings() { return *m_settings; }
+
+private:
+    Backend m_backend;
+    QTemporaryDir m_folder;
+    JsonDefaultsStore m_defaults;
+    JsonPreferencesFolder m_preferences;
+    SystemClock m_clock;
+    std::unique_ptr<SecretItemStore> m_secrets;
+    std::unique_ptr<AppSettings> m_settings;
+    std::size_t m_seeded = 0;
+};
+
+bool secretServiceAnswers()
+{
+    static const bool answers = LibsecretItemStore::isServiceAvailable(std::chrono::seconds(2));
+    return answers;
+}
+
+// The bench of that backend with a vault of state.range(1) records, or none after
+// reporting why the benchmark cannot run.
+Bench *prepare(benchmark::State &state)
+{
+    static std::map<std::int64_t, std::unique_ptr<Bench>> benches;
+    const auto backend = Backend(state.range(0));
+    state.SetLabel(backendName(backend));
+    if (backend == secretService && !secretServiceAnswers()) {
+        state.SkipWithError("no Secret Service answers on the session bus (run under scripts/test-session)");
+        return nullptr;
+    }
+    auto &bench = benches[backend];
+    if (!bench)
+        bench = std::make_unique<Bench>(backend);
+    if (!bench->seed(std::size_t(state.range(1)))) {
+        state.SkipWithError("the vault could not be stored");
+        return nullptr;
+    }
+    return bench.get();
+}
+
+// Opens the store for a benchmark that works on a loaded vault; none after reporting why.
+std::unique_ptr<LicenseStore> openLoaded(benchmark::State &state, Bench &bench)
+{
+    auto store = bench.open();
+    if (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)) {
+        state.SkipWithError("the vault did not open");
+        return nullptr;
+    }
+    return store;
+}
+
+void countRecords(benchmark::State &state)
+{
+    state.counters["records"] = double(state.range(1));
+}
+
+// Reads the item, decodes the vault and sorts it, as at the start of the application.
+void BM_ColdLoad(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    std::unique_ptr<LicenseStore> store;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.reset();
+        Keychain::resetCache();
+        state.ResumeTiming();
+        store = bench->open();
+        benchmark::DoNotOptimize(store.get());
+    }
+    if (store && (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)))
+        state.SkipWithError("the vault did not open");
+    countRecords(state);
+}
+
+// The first letter typed after opening: the search texts are made for every record.
+void BM_SearchFirstAfterLoad(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    std::unique_ptr<LicenseStore> store;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.reset();
+        store = openLoaded(state, *bench);
+        if (!store)
+            break;
+        state.ResumeTiming();
+        store->setSearchText(QStringLiteral("a"));
+    }
+    countRecords(state);
+}
+
+// A query that shares nothing with the one before, so the whole list is scanned.
+void BM_SearchFreshQuery(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    auto store = openLoaded(state, *bench);
+    if (!store)
+        return;
+    const QStringList queries{QStringLiteral("müller"), QStringLiteral("sync"), QStringLiteral("gmbh"),
+                              QStringLiteral("design"), QStringLiteral("laptop"), QStringLiteral("posteo")};
+    store->setSearchText(queries.back());
+    qsizetype next = 0;
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        store->setSearchText(queries[next]);
+        shown += store->filteredPositions().size();
+        next = (next + 1) % queries.size();
+    }
+    state.counters["shown"] = double(shown) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    countRecords(state);
+}
+
+// "a" typed into an empty search field: nearly every record matches.
+void BM_SearchFirstLetter(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    auto store = openLoaded(state, *bench);
+    if (!store)
+        return;
+    store->setSearchText(QStringLiteral("warm-up"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->setSearchText(QString());
+        state.ResumeTiming();
+        store->setSearchText(QStringLiteral("a"));
+    }
+    state.counters["shown"] = double(store->filteredPositions().size());
+    countRecords(state);
+}
+
+// "a" then "ab": the second keystroke narrows the first one's matches.
+void BM_SearchNarrowing(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    auto store = openLoaded(state, *bench);
+    if (!store)
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->setSearchText(QString());
+        store->setSearchText(QStringLiteral("a"));
+        state.ResumeTiming();
+        store->setSearchText(QStringLiteral("ab"));
+    }
+    state.counters["shown"] = double(store->filteredPositions().size());
+    countRecords(state);
+}
+
+// A change to the sort order in state.range(2), from another one, with no search.
+void BM_SortOrder(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    auto store = openLoaded(state, *bench);
+    if (!store)
+        return;
+    const auto order = LicenseSortOrder(state.range(2));
+    const auto other = order == LicenseSortOrder::Favorites ? LicenseSortOrder::RecentlyUpdated
+                                                            : LicenseSortOrder::Favorites;
+    state.SetLabel(QStringLiteral("%1, %2").arg(QLatin1String(backendName(state.range(0))), rawValue(order)).toStdString());
+    bench->settings().setSortOrder(LicenseSortOrder::Name); // the names' collation keys are made once
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench->settings().setSortOrder(other);
+        state.ResumeTiming();
+        bench->settings().setSortOrder(order);
+    }
+    bench->settings().setSortOrder(LicenseSortOrder::Favorites);
+    countRecords(state);
+}
+
+// The first sort by name after opening: a collation key for every name.
+void BM_SortByNameFirstTime(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    std::unique_ptr<LicenseStore> store;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.reset();
+        store = openLoaded(state, *bench);
+        if (!store)
+            break;
+        state.ResumeTiming();
+        bench->settings().setSortOrder(LicenseSortOrder::Name);
+        state.PauseTiming();
+        bench->settings().setSortOrder(LicenseSortOrder::Favorites);
+        state.ResumeTiming();
+    }
+    countRecords(state);
+}
+
+// One change saved: the whole vault encoded and written to the store.
+void BM_SaveToggleFavorite(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    auto store = openLoaded(state, *bench);
+    if (!store)
+        return;
+    const QUuid id = store->items()[store->items().size() / 2].id;
+    for (auto _ : state)
+        store->toggleFavorite(id);
+    if (store->errorMessage())
+        state.SkipWithError("the vault could not be saved");
+    countRecords(state);
+}
+
+void sizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"backend", "records"})
+        ->ArgsProduct({{fileStore, secretService}, {1'000, 10'000, 100'000}})
+        ->Unit(benchmark::kMillisecond);
+}
+
+void sortSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"backend", "records", "order"})
+        ->ArgsProduct({{fileStore, secretService},
+                       {1'000, 10'000, 100'000},
+                       {std::int64_t(LicenseSortOrder::Favorites), std::int64_t(LicenseSortOrder::RecentlyUpdated),
+                        std::int64_t(LicenseSortOrder::Name)}})
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ColdLoad)->Apply(sizes);
+BENCHMARK(BM_SearchFirstAfterLoad)->Apply(sizes);
+BENCHMARK(BM_SearchFreshQuery)->Apply(sizes);
+BENCHMARK(BM_SearchFirstLetter)->Apply(sizes);
+BENCHMARK(BM_SearchNarrowing)->Apply(sizes);
+BENCHMARK(BM_SortOrder)->Apply(sortSizes);
+BENCHMARK(BM_SortByNameFirstTime)->Apply(sizes);
+BENCHMARK(BM_SaveToggleFavorite)->Apply(sizes);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
