@@ -15,7 +15,8 @@ const LicenseItem *LicenseListModel::itemAt(int row) const
 {
     if (!m_items || row < 0 || row >= int(m_rows.size()))
         return nullptr;
-    return &(*m_items)[std::size_t(m_rows[std::size_t(row)])];
+    const auto position = std::size_t(m_rows[std::size_t(row)]);
+    return position < m_items->size() ? &(*m_items)[position] : nullptr;
 }
 
 QVariant LicenseListModel::data(const QModelIndex &index, int role) const

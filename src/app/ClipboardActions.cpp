@@ -1,0 +1,23 @@
+#include "ClipboardActions.h"
+
+#include "services/AppSettings.h"
+#include "services/SecureClipboard.h"
+
+namespace vantorel {
+
+ClipboardActions::ClipboardActions(SecureClipboard &clipboard, AppSettings &settings, QObject *parent)
+    : QObject(parent), m_clipboard(clipboard), m_settings(settings)
+{
+}
+
+void ClipboardActions::copy(const QString &text)
+{
+    m_clipboard.copy(text, m_settings.clipboardClearSeconds());
+}
+
+void ClipboardActions::clear()
+{
+    m_clipboard.clear();
+}
+
+} // namespace vantorel

@@ -1,0 +1,43 @@
+#include "LicenseCard.h"
+
+#include "DateText.h"
+#include "LicenseIconProvider.h"
+
+#include "vault/LicensePresentation.h"
+
+namespace vantorel {
+
+QString LicenseCard::iconSourceFor(const LicenseItem &item)
+{
+    if (!item.iconFilename)
+        return {};
+    // The change time in the address makes a replaced picture load afresh.
+    return LicenseIconProvider::storedIconSource(*item.iconFilename, item.updatedAt);
+}
+
+LicenseCard LicenseCard::from(const LicenseItem &item)
+{
+    LicenseCard card;
+    card.id = item.idText();
+    card.appName = item.appName;
+    card.displayName = item.displayName();
+    card.company = item.company;
+    card.companyLine = LicensePresentation::companyLine(item);
+    card.subtitle = LicensePresentation::subtitle(item);
+    card.email = item.email;
+    card.website = item.website;
+    card.notes = item.notes;
+    card.tags = item.tags;
+    card.tagLine = LicensePresentation::tagLine(item);
+    card.licenseKey = item.licenseKey;
+    card.hasLicenseKey = item.hasLicenseKey();
+    card.isFavorite = item.isFavorite;
+    card.initials = LicensePresentation::initials(item);
+    card.iconSource = iconSourceFor(item);
+    card.purchasedText = item.purchaseDate ? DateText::abbreviatedDate(*item.purchaseDate) : QString();
+    card.renewalText = item.renewalDate ? DateText::abbreviatedDate(*item.renewalDate) : QString();
+    card.updatedText = DateText::abbreviatedDateTime(item.updatedAt);
+    return card;
+}
+
+} // namespace vantorel

@@ -1,0 +1,143 @@
+#include "LicenseEditor.h"
+
+#include "LicenseIconProvider.h"
+
+#include <QFileInfo>
+#include <QTime>
+
+namespace vantorel {
+
+namespace {
+
+QDate localDate(Timestamp time)
+{
+    return time.toDateTime().toLocalTime().date();
+}
+
+// A new calendar day at the same local time of day.
+Timestamp onDate(Timestamp time, const QDate &date)
+{
+    const QDateTime local = time.toDateTime().toLocalTime();
+    return Timestamp::fromDateTime(QDateTime(date, local.time(), Qt::LocalTime));
+}
+
+} // namespace
+
+LicenseEditor::LicenseEditor(QObject *parent) : QObject(parent) {}
+
+void LicenseEditor::setStore(LicenseStore *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store)
+        connect(m_store, &LicenseStore::draftChanged, this, &LicenseEditor::draftChanged);
+    emit storeChanged();
+    emit draftChanged();
+}
+
+const LicenseDraft &LicenseEditor::draft() const
+{
+    return m_store ? m_store->draft() : m_empty;
+}
+
+template <typename Change>
+void LicenseEditor::change(Change change)
+{
+    if (!m_store)
+        return;
+    LicenseDraft draft = m_store->draft();
+    change(draft);
+    if (draft == m_store->draft())
+        return;
+    m_store->setDraft(draft);
+}
+
+QDate LicenseEditor::purchaseDate() const { return localDate(draft().purchaseDate); }
+QDate LicenseEditor::renewalDate() const { return localDate(draft().renewalDate); }
+
+void LicenseEditor::setAppName(const QString &value) { change([&](LicenseDraft &d) { d.appName = value; }); }
+void LicenseEditor::setCompany(const QString &value) { change([&](LicenseDraft &d) { d.company = value; }); }
+void LicenseEditor::setEmail(const QString &value) { change([&](LicenseDraft &d) { d.email = value; }); }
+void LicenseEditor::setWebsite(const QString &value) { change([&](LicenseDraft &d) { d.website = value; }); }
+void LicenseEditor::setTagText(const QString &value) { change([&](LicenseDraft &d) { d.tagText = value; }); }
+void LicenseEditor::setLicenseKey(const QString &value) { change([&](LicenseDraft &d) { d.licenseKey = value; }); }
+void LicenseEditor::setNotes(const QString &value) { change([&](LicenseDraft &d) { d.notes = value; }); }
+void LicenseEditor::setHasPurchaseDate(bool value) { change([&](LicenseDraft &d) { d.hasPurchaseDate = value; }); }
+void LicenseEditor::setHasRenewalDate(bool value) { change([&](LicenseDraft &d) { d.hasRenewalDate = value; }); }
+
+void LicenseEditor::setPurchaseDate(const QDate &value)
+{
+    if (value.isValid())
+        change([&](LicenseDraft &d) { d.purchaseDate = onDate(d.purchaseDate, value); });
+}
+
+void LicenseEditor::setRenewalDate(const QDate &value)
+{
+    if (value.isValid())
+        change([&](LicenseDraft &d) { d.renewalDate = onDate(d.renewalDate, value); });
+}
+
+QString LicenseEditor::title() const
+{
+    return draft().appName.isEmpty() ? newTitle : editTitle;
+}
+
+QString LicenseEditor::iconStatus() const
+{
+    const LicenseDraft &d = draft();
+    if (d.selectedIconURL)
+        return QFileInfo(d.selectedIconURL->path()).fileName();
+    if (d.iconFilename && !d.removedIcon)
+        return customIconStatus;
+    return defaultIconStatus;
+}
+
+QString LicenseEditor::previewSource() const
+{
+    const LicenseDraft &d = draft();
+    if (d.selectedIconURL)
+        return LicenseIconProvider::fileSource(d.selectedIconURL->toLocalFile());
+    if (!d.removedIcon && d.iconFilename)
+        return LicenseIconProvider::storedIconSource(*d.iconFilename, d.createdAt);
+    return {};
+}
+
+bool LicenseEditor::hasPreview() const
+{
+    if (!m_store)
+        return false;
+    const LicenseDraft &d = draft();
+    if (d.selectedIconURL)
+        return !m_store->iconStorage().image(d.selectedIconURL).isNull();
+    if (!d.removedIcon)
+        return !m_store->iconStorage().image(d.iconFilename).isNull();
+    return false;
+}
+
+void LicenseEditor::chooseIcon(const QUrl &file)
+{
+    if (file.isValid() && file.isLocalFile())
+        change([&](LicenseDraft &d) { d.chooseIcon(file); });
+}
+
+void LicenseEditor::removeIcon()
+{
+    change([](LicenseDraft &d) { d.removeIcon(); });
+}
+
+void LicenseEditor::save()
+{
+    if (m_store && canSave())
+        m_store->saveDraft();
+}
+
+void LicenseEditor::cancel()
+{
+    if (m_store)
+        m_store->setShowingEditor(false);
+}
+
+} // namespace vantorel

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "vault/LicenseStore.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace vantorel {
+
+// The editor sheet's side of the store's draft: each field reads and writes the draft in
+// place, and the sheet's rules (title, Save, icon preview and status) are decided here.
+class LicenseEditor : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vantorel::LicenseStore *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString appName READ appName WRITE setAppName NOTIFY draftChanged)
+    Q_PROPERTY(QString company READ company WRITE setCompany NOTIFY draftChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY draftChanged)
+    Q_PROPERTY(QString website READ website WRITE setWebsite NOTIFY draftChanged)
+    Q_PROPERTY(QString tagText READ tagText WRITE setTagText NOTIFY draftChanged)
+    Q_PROPERTY(QString licenseKey READ licenseKey WRITE setLicenseKey NOTIFY draftChanged)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY draftChanged)
+    Q_PROPERTY(bool hasPurchaseDate READ hasPurchaseDate WRITE setHasPurchaseDate NOTIFY draftChanged)
+    Q_PROPERTY(QDate purchaseDate READ purchaseDate WRITE setPurchaseDate NOTIFY draftChanged)
+    Q_PROPERTY(bool hasRenewalDate READ hasRenewalDate WRITE setHasRenewalDate NOTIFY draftChanged)
+    Q_PROPERTY(QDate renewalDate READ renewalDate WRITE setRenewalDate NOTIFY draftChanged)
+    Q_PROPERTY(QString title READ title NOTIFY draftChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY draftChanged)
+    Q_PROPERTY(QString iconStatus READ iconStatus NOTIFY draftChanged)
+    Q_PROPERTY(QString previewSource READ previewSource NOTIFY draftChanged)
+    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY draftChanged)
+
+public:
+    static inline const QString newTitle = QStringLiteral("New License");
+    static inline const QString editTitle = QStringLiteral("Edit License");
+    static inline const QString customIconStatus = QStringLiteral("Custom icon saved");
+    static inline const QString defaultIconStatus = QStringLiteral("Default initials icon");
+    // The picker's file types, in order.
+    static inline const QStringList iconNameFilters = {QStringLiteral("PNG image (*.png *.PNG)"),
+                                                       QStringLiteral("JPEG image (*.jpg *.jpeg *.JPG *.JPEG)"),
+                                                       QStringLiteral("HEIC image (*.heic *.heif *.HEIC *.HEIF)"),
+                                                       QStringLiteral("ICNS image (*.icns *.ICNS)"),
+                                                       QStringLiteral("TIFF image (*.tif *.tiff *.TIF *.TIFF)")};
+    Q_PROPERTY(QStringList iconNameFilters READ iconFilters CONSTANT)
+
+    explicit LicenseEditor(QObject *parent = nullptr);
+
+    LicenseStore *store() const { return m_store; }
+    void setStore(LicenseStore *store);
+
+    QString appName() const { return draft().appName; }
+    QString company() const { return draft().company; }
+    QString email() const { return draft().email; }
+    QString website() const { return draft().website; }
+    QString tagText() const { return draft().tagText; }
+    QString licenseKey() const { return draft().licenseKey; }
+    QString notes() const { return draft().notes; }
+    bool hasPurchaseDate() const { return draft().hasPurchaseDate; }
+    QDate purchaseDate() const;
+    bool hasRenewalDate() const { return draft().hasRenewalDate; }
+    QDate renewalDate() const;
+
+    void setAppName(const QString &value);
+    void setCompany(const QString &value);
+    void setEmail(const QString &value);
+    void setWebsite(const QString &value);
+    void setTagText(const QString &value);
+    void setLicenseKey(const QString &value);
+    void setNotes(const QString &value);
+    void setHasPurchaseDate(bool value);
+    void setPurchaseDate(const QDate &value);
+    void setHasRenewalDate(bool value);
+    void setRenewalDate(const QDate &value);
+
+    // "Edit License" once the name as typed is not empty, else "New License".
+    QString title() const;
+    bool canSave() const { return draft().canSave(); }
+    QString iconStatus() const;
+    // The preview's image address; "" when there is nothing to preview.
+    QString previewSource() const;
+    // A preview image can be read (Remove is offered only then).
+    bool hasPreview() const;
+    QStringList iconFilters() const { return iconNameFilters; }
+
+    Q_INVOKABLE void chooseIcon(const QUrl &file);
+    Q_INVOKABLE void removeIcon();
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void cancel();
+
+signals:
+    void storeChanged();
+    void draftChanged();
+
+private:
+    const LicenseDraft &draft() const;
+    template <typename Change>
+    void change(Change change);
+
+    QPointer<LicenseStore> m_store;
+    LicenseDraft m_empty;
+};
+
+} // namespace vantorel

@@ -1,0 +1,56 @@
+#include "PanelSearch.h"
+
+namespace vantorel {
+
+PanelSearch::PanelSearch(QObject *parent) : QObject(parent), m_model(new LicenseListModel(this)) {}
+
+void PanelSearch::setStore(LicenseStore *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &LicenseStore::sortedItemsChanged, this, &PanelSearch::refresh);
+        connect(m_store, &LicenseStore::itemsChanged, this, &PanelSearch::refresh);
+    }
+    emit storeChanged();
+    refresh();
+}
+
+void PanelSearch::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    refresh();
+}
+
+void PanelSearch::refresh()
+{
+    static const std::vector<LicenseItem> none;
+    if (m_store)
+        m_model->update(m_store->items(), m_store->search(m_searchText));
+    else
+        m_model->update(none, {});
+    emit resultsChanged();
+}
+
+QString PanelSearch::emptySymbol() const
+{
+    return vaultHasRecords() ? QStringLiteral("magnifyingglass") : QStringLiteral("key.horizontal");
+}
+
+QString PanelSearch::emptyTitle() const
+{
+    return vaultHasRecords() ? QStringLiteral("No Matches") : QStringLiteral("No Keys Saved");
+}
+
+QString PanelSearch::emptyHelp() const
+{
+    return vaultHasRecords() ? QStringLiteral("Try a different search.") : QStringLiteral("Add a license in Vantorel.");
+}
+
+} // namespace vantorel

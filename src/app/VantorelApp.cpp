@@ -1,0 +1,109 @@
+#include "VantorelApp.h"
+
+#include "CopyFeedback.h"
+#include "LicenseIconProvider.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+
+namespace vantorel {
+
+VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
+    : QObject(parent)
+    , m_flags(flags)
+    , m_preferences(JsonPreferencesFolder::defaultFolderPath())
+    , m_defaults(m_preferences.folderPath() + QLatin1Char('/') + JsonPreferencesFolder::standardDomain
+                 + m_preferences.domainFileSuffix())
+    , m_authenticator(m_prompt)
+    , m_loginItems(XdgAutostartLoginItemService::defaultAutostartFolder(),
+                   XdgAutostartLoginItemService::defaultExecutablePath())
+    , m_settings(m_defaults)
+    , m_clipboard(m_pasteboard, m_scheduler)
+    , m_store(std::make_unique<LicenseStore>(
+          m_settings, LicenseStore::Environment{m_secrets, m_defaults, m_preferences, m_clock,
+                                                IconStorage::defaultApplicationDataPath(), flags.isDemoMode}))
+    , m_authentication(std::make_unique<AuthenticationManager>(m_settings, m_authenticator, m_scheduler, m_clipboard,
+                                                               flags.isDemoMode))
+    , m_launchAtLogin(std::make_unique<LaunchAtLoginManager>(m_loginItems))
+    , m_clipboardActions(m_clipboard, m_settings)
+    , m_appearance(m_settings)
+    , m_systemEventLock(m_systemEvents, m_settings, *m_authentication)
+{
+    CopyFeedback::setScheduler(&m_scheduler);
+}
+
+VantorelApp::~VantorelApp()
+{
+    CopyFeedback::setScheduler(nullptr);
+    // Windows go before the objects they show.
+    delete m_settingsWindow;
+    delete m_mainWindow;
+}
+
+bool VantorelApp::start()
+{
+    m_engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(m_store->iconStorage()));
+    m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+    if (!m_mainWindow)
+        return false;
+    m_mainWindow->show();
+    return true;
+}
+
+QQuickWindow *VantorelApp::createWindow(const QString &type)
+{
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Vantorel/%1.qml").arg(type)));
+    const QVariantMap shared{
+        {QStringLiteral("app"), QVariant::fromValue(this)},
+        {QStringLiteral("store"), QVariant::fromValue(m_store.get())},
+        {QStringLiteral("authentication"), QVariant::fromValue(m_authentication.get())},
+        {QStringLiteral("launchAtLogin"), QVariant::fromValue(m_launchAtLogin.get())},
+        {QStringLiteral("settings"), QVariant::fromValue(&m_settings)},
+        {QStringLiteral("clipboard"), QVariant::fromValue(&m_clipboardActions)},
+        {QStringLiteral("appearance"), QVariant::fromValue(&m_appearance)},
+        {QStringLiteral("prompt"), QVariant::fromValue(&m_prompt)},
+    };
+    if (component.isError()) {
+        for (const auto &error : component.errors())
+            qCritical("%s", qPrintable(error.toString()));
+        return nullptr;
+    }
+    QObject *object = component.createWithInitialProperties(shared);
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        for (const auto &error : component.errors())
+            qCritical("%s", qPrintable(error.toString()));
+        delete object;
+        return nullptr;
+    }
+    return window;
+}
+
+void VantorelApp::showMainWindow()
+{
+    if (!m_mainWindow)
+        m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->requestActivate();
+}
+
+void VantorelApp::showSettings()
+{
+    if (!m_settingsWindow)
+        m_settingsWindow = createWindow(QStringLiteral("SettingsWindow"));
+    if (!m_settingsWindow)
+        return;
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->requestActivate();
+}
+
+void VantorelApp::quit()
+{
+    QCoreApplication::quit();
+}
+
+} // namespace vantorel

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Appearance.h"
+#include "ClipboardActions.h"
+#include "QmlAuthenticationPrompt.h"
+#include "SystemEventLock.h"
+
+#include "platform/linux/DBusSystemEvents.h"
+#include "platform/linux/JsonDefaultsStore.h"
+#include "platform/linux/JsonPreferencesFolder.h"
+#include "platform/linux/PamOwnerAuthenticator.h"
+#include "platform/linux/QClipboardPasteboard.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/linux/SelectingSecretItemStore.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/XdgAutostartLoginItemService.h"
+#include "services/AppSettings.h"
+#include "services/AuthenticationManager.h"
+#include "services/LaunchAtLoginManager.h"
+#include "services/SecureClipboard.h"
+#include "vault/LicenseStore.h"
+#include "vault/ScreenshotDemo.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace vantorel {
+
+// The composition root: creates the platform services and the shared objects once, in
+// order (settings first), and hands the same instances to every window.
+class VantorelApp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one application.")
+    Q_PROPERTY(bool isDemoMode READ isDemoMode CONSTANT)
+    Q_PROPERTY(bool isMenuScreenshot READ isMenuScreenshot CONSTANT)
+
+public:
+    explicit VantorelApp(ScreenshotDemo::Flags flags, QObject *parent = nullptr);
+    ~VantorelApp() override;
+
+    // Loads the windows; false when the interface could not be loaded.
+    bool start();
+
+    bool isDemoMode() const { return m_flags.isDemoMode; }
+    bool isMenuScreenshot() const { return m_flags.isMenuScreenshot; }
+
+    AppSettings &settings() { return m_settings; }
+    LicenseStore &store() { return *m_store; }
+    AuthenticationManager &authentication() { return *m_authentication; }
+    LaunchAtLoginManager &launchAtLogin() { return *m_launchAtLogin; }
+
+    Q_INVOKABLE void showMainWindow();
+    Q_INVOKABLE void showSettings();
+    Q_INVOKABLE void quit();
+
+private:
+    QQuickWindow *createWindow(const QString &type);
+
+    ScreenshotDemo::Flags m_flags;
+
+    // Platform services.
+    SystemClock m_clock;
+    QtScheduler m_scheduler;
+    JsonPreferencesFolder m_preferences;
+    JsonDefaultsStore m_defaults;
+    SelectingSecretItemStore m_secrets;
+    QmlAuthenticationPrompt m_prompt;
+    PamOwnerAuthenticator m_authenticator;
+    QClipboardPasteboard m_pasteboard;
+    XdgAutostartLoginItemService m_loginItems;
+    DBusSystemEvents m_systemEvents;
+
+    // Shared objects, in their order of creation.
+    AppSettings m_settings;
+    SecureClipboard m_clipboard;
+    std::unique_ptr<LicenseStore> m_store;
+    std::unique_ptr<AuthenticationManager> m_authentication;
+    std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
+    ClipboardActions m_clipboardActions;
+    Appearance m_appearance;
+    SystemEventLock m_systemEventLock;
+
+    QQmlApplicationEngine m_engine;
+    QPointer<QQuickWindow> m_mainWindow;
+    QPointer<QQuickWindow> m_settingsWindow;
+};
+
+} // namespace vantorel

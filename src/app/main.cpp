@@ -1,0 +1,38 @@
+#include "SingleInstance.h"
+#include "VantorelApp.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
+
+#include <sys/prctl.h>
+
+Q_IMPORT_QML_PLUGIN(VantorelPlugin)
+
+int main(int argc, char *argv[])
+{
+    // No core dumps and no ptrace attachment: the process holds the unlocked vault.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+
+    QApplication::setApplicationName(QStringLiteral("Vantorel"));
+    QApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
+    QApplication::setDesktopFileName(QStringLiteral("app.vantorel.Vantorel"));
+    QApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
+
+    vantorel::SingleInstance instance;
+    if (!instance.claim()) {
+        vantorel::SingleInstance::activateRunningInstance();
+        return 0;
+    }
+
+    vantorel::VantorelApp app(vantorel::ScreenshotDemo::flagsFrom(QCoreApplication::arguments()));
+    QObject::connect(&instance, &vantorel::SingleInstance::activationRequested, &app,
+                     &vantorel::VantorelApp::showMainWindow);
+    if (!app.start())
+        return 1;
+    return QApplication::exec();
+}

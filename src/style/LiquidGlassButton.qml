@@ -1,0 +1,33 @@
+import QtQuick
+import Vantorel
+import QtQuick.Templates as T
+
+// The button style chooser's fallback: bordered prominent (filled with the tint) or bordered.
+T.Button {
+    id: control
+
+    property bool prominent: false
+    property color tint: palette.highlight
+
+    implicitWidth: Math.max(88, label.implicitWidth + 28)
+    implicitHeight: 30
+    opacity: enabled ? 1 : 0.5
+    hoverEnabled: true
+
+    contentItem: Text {
+        id: label
+        text: control.text
+        font: Qt.font({ pixelSize: 13, weight: Font.Medium })
+        color: control.prominent ? (control.tint.hslLightness > 0.7 ? "black" : "white") : control.palette.buttonText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        radius: 7
+        color: control.prominent ? (control.pressed ? Qt.darker(control.tint, 1.15) : control.tint)
+                                 : (control.pressed ? Qt.darker(control.palette.button, 1.1) : control.palette.button)
+        border.width: control.prominent ? 0 : 1
+        border.color: Theme.withOpacity(control.palette.windowText, 0.15)
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Vantorel
+
+// A symbol by name, drawn from the icon font through the one symbol table.
+Text {
+    property string symbol
+    property real size: 16
+
+    text: Symbols.glyph(symbol)
+    font.family: Symbols.fontFamily
+    font.pixelSize: size
+    color: palette.windowText
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+
+// What the main window shows while the vault is locked: one unlock button and why the last
+// attempt failed. It prompts by itself only the first time it is shown after launch.
+Item {
+    id: view
+
+    required property AuthenticationManager authentication
+
+    LiquidGlassBackdrop {
+        anchors.fill: parent
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 16
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 92
+            height: 92
+            LiquidGlassSurface {
+                anchors.fill: parent
+                cornerRadius: 28
+                tint: Theme.withOpacity(palette.highlight, 0.1)
+                interactive: false
+            }
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: "lock.shield.fill"
+                size: 54
+                color: palette.highlight
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Vantorel Is Locked"
+            font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
+            color: palette.windowText
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Use Touch ID or your Mac password to access your saved keys."
+            font: Theme.body
+            color: Theme.secondary(palette)
+        }
+
+        LiquidGlassButton {
+            objectName: "unlockButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            prominent: true
+            tint: palette.highlight
+            text: view.authentication.isAuthenticating ? "Authenticating\u2026" : "Unlock"
+            enabled: !view.authentication.isAuthenticating
+            onClicked: view.authentication.authenticate()
+        }
+
+        Text {
+            objectName: "errorText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: view.authentication.hasErrorMessage
+            width: Math.min(implicitWidth, 420)
+            text: view.authentication.errorMessage
+            font: Theme.caption
+            color: Theme.secondary(palette)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Component.onCompleted: authentication.authenticateIfNeeded()
+}
