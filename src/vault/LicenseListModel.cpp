@@ -39,6 +39,7 @@ QVariant LicenseListModel::data(const QModelIndex &index, int role) const
     case SubtitleRole: return LicensePresentation::subtitle(*item);
     case TagLineRole: return LicensePresentation::tagLine(*item);
     case InitialsRole: return LicensePresentation::initials(*item);
+    case UpdatedAtRole: return item->updatedAt.secondsSinceReferenceDate();
     default: return {};
     }
 }
@@ -59,6 +60,7 @@ QHash<int, QByteArray> LicenseListModel::roleNames() const
         {SubtitleRole, "subtitle"},
         {TagLineRole, "tagLine"},
         {InitialsRole, "initials"},
+        {UpdatedAtRole, "updatedAt"},
     };
 }
 

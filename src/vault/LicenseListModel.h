@@ -31,6 +31,7 @@ public:
         SubtitleRole,
         TagLineRole,
         InitialsRole,
+        UpdatedAtRole,
     };
 
     explicit LicenseListModel(QObject *parent = nullptr);
