@@ -1,0 +1,148 @@
+#pragma once
+
+#include "app/Appearance.h"
+#include "app/ClipboardActions.h"
+#include "app/CopyFeedback.h"
+#include "app/LicenseIconProvider.h"
+#include "services/AppSettings.h"
+#include "services/AuthenticationManager.h"
+#include "services/LaunchAtLoginManager.h"
+#include "services/SecureClipboard.h"
+#include "support/FakeLoginItemService.h"
+#include "support/ManualClock.h"
+#include "support/ManualScheduler.h"
+#include "support/MemoryDefaultsStore.h"
+#include "support/MemoryPasteboard.h"
+#include "support/MemorySecretItemStore.h"
+#include "support/ScriptedAuthenticator.h"
+#include "vault/LicenseCodec.h"
+#include "vault/LicenseStore.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vantorel::fakes {
+
+// The shared objects of the application over fakes, and a window to show a view in.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Keychain::resetCache();
+        CopyFeedback::setScheduler(&scheduler);
+        engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(iconStorage));
+        window.resize(1100, 760);
+    }
+    void TearDown() override
+    {
+        delete view;
+        CopyFeedback::setScheduler(nullptr);
+        Keychain::resetCache();
+    }
+
+    // Stores the records as the vault and opens the store (and the app lock) over them.
+    void openVault(const std::vector<LicenseItem> &items, bool demo = false)
+    {
+        const QJsonObject object{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
+        secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(object).toJson(QJsonDocument::Compact));
+        store = std::make_unique<LicenseStore>(settings,
+                                               LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo});
+        authentication = std::make_unique<AuthenticationManager>(settings, authenticator, scheduler, clipboard, demo);
+    }
+
+    LicenseItem record(const QString &name, const QString &key = QString())
+    {
+        LicenseItem item(clock);
+        item.appName = name;
+        item.licenseKey = key;
+        clock.advance(1);
+        return item;
+    }
+
+    void unlock()
+    {
+        authentication->authenticate();
+        authenticator.answer(true);
+        QCoreApplication::processEvents();
+    }
+
+    // The shared objects a view may declare, by their usual property names.
+    QVariantMap shared() const
+    {
+        return {
+            {QStringLiteral("store"), QVariant::fromValue(store.get())},
+            {QStringLiteral("authentication"), QVariant::fromValue(authentication.get())},
+            {QStringLiteral("settings"), QVariant::fromValue(const_cast<AppSettings *>(&settings))},
+            {QStringLiteral("clipboard"), QVariant::fromValue(const_cast<ClipboardActions *>(&clipboardActions))},
+            {QStringLiteral("launchAtLogin"), QVariant::fromValue(const_cast<LaunchAtLoginManager *>(&launchAtLogin))},
+            {QStringLiteral("appearance"), QVariant::fromValue(const_cast<Appearance *>(&appearance))},
+        };
+    }
+
+    // Creates a view of the module with the shared objects it asks for, shown in the window.
+    QQuickItem *show(const QString &viewName, const QStringList &sharedNames, const QVariantMap &extra = {})
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/%1.qml").arg(viewName)));
+        if (component.isError()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        QVariantMap properties = extra;
+        const QVariantMap all = shared();
+        for (const QString &name : sharedNames)
+            properties.insert(name, all.value(name));
+        QObject *object = component.createWithInitialProperties(properties);
+        view = qobject_cast<QQuickItem *>(object);
+        if (!view) {
+            ADD_FAILURE() << "not an item: " << component.errorString().toStdString();
+            delete object;
+            return nullptr;
+        }
+        view->setParentItem(window.contentItem());
+        view->setSize(window.size());
+        window.show();
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    template <typename T = QQuickItem>
+    T *find(const QString &objectName) const
+    {
+        return view ? view->findChild<T *>(objectName) : nullptr;
+    }
+
+    MemorySecretItemStore secrets;
+    MemoryDefaultsStore defaults;
+    MemoryPreferencesFolder folder;
+    ManualClock clock;
+    ManualScheduler scheduler;
+    ScriptedAuthenticator authenticator;
+    MemoryPasteboard pasteboard;
+    FakeLoginItemService loginItems;
+    QTemporaryDir data;
+    IconStorage iconStorage{data.path()};
+
+    AppSettings settings{defaults};
+    SecureClipboard clipboard{pasteboard, scheduler};
+    std::unique_ptr<LicenseStore> store;
+    std::unique_ptr<AuthenticationManager> authentication;
+    LaunchAtLoginManager launchAtLogin{loginItems};
+    ClipboardActions clipboardActions{clipboard, settings};
+    Appearance appearance{settings};
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem *view = nullptr;
+};
+
+} // namespace vantorel::fakes

@@ -1,0 +1,4 @@
+// The views' QML module is linked statically into the test program.
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VantorelPlugin)
