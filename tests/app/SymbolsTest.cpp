@@ -1,0 +1,50 @@
+#include "app/Symbols.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+
+namespace {
+
+// Every symbol name a view passes (through a property named `symbol`) has a glyph: a
+// missing mapping is a failure here, never a blank square on screen.
+TEST(Symbols, EveryNameTheViewsUseHasAGlyph)
+{
+    const QRegularExpression symbolLine(QStringLiteral(R"re(\bsymbol\s*:\s*(.*))re"));
+    const QRegularExpression quoted(QStringLiteral(R"re("([a-z]+(?:\.[a-z]+)*)")re"));
+    int checked = 0;
+    for (const char *folder : {"src/views", "src/style", "src/app"}) {
+        QDirIterator files(QStringLiteral(VANTOREL_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.qml")});
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (int number = 0; number < lines.size(); ++number) {
+                const auto line = symbolLine.match(lines[number]);
+                if (!line.hasMatch())
+                    continue;
+                for (auto names = quoted.globalMatch(line.captured(1)); names.hasNext();) {
+                    const QString name = names.next().captured(1);
+                    EXPECT_TRUE(Symbols::codepoint(name).has_value())
+                        << file.fileName().toStdString() << ":" << number + 1 << " uses \"" << name.toStdString() << "\"";
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(Symbols, UnknownNamesAreVisible)
+{
+    Symbols symbols;
+    EXPECT_EQ(symbols.glyph(QStringLiteral("no.such.symbol")), QStringLiteral("?"));
+    EXPECT_EQ(symbols.glyph(QStringLiteral("key.fill")).size(), 1);
+}
+
+} // namespace
