@@ -36,6 +36,8 @@ const QHash<QString, char16_t> &table()
         {QStringLiteral("gearshape"), 0xe8b8},             // settings
         {QStringLiteral("power"), 0xe8ac},                 // power_settings_new
         {QStringLiteral("circle.fill"), 0xef4a},           // circle
+        {QStringLiteral("chevron.left"), 0xe5cb},          // chevron_left
+        {QStringLiteral("chevron.right"), 0xe5cc},         // chevron_right
     };
     return glyphs;
 }
