@@ -21,8 +21,21 @@ Window {
     visible: prompt.isOpen
     color: palette.window
 
+    // Centred on the window that asks, or on the screen.
+    function centre() {
+        const parentWindow = dialog.transientParent
+        if (parentWindow && parentWindow.visible) {
+            x = parentWindow.x + (parentWindow.width - width) / 2
+            y = parentWindow.y + (parentWindow.height - height) / 3
+        } else {
+            x = (Screen.width - width) / 2
+            y = (Screen.height - height) / 3
+        }
+    }
+
     onVisibleChanged: {
         if (visible) {
+            centre()
             field.text = ""
             field.forceActiveFocus()
             requestActivate()
