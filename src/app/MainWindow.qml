@@ -23,9 +23,13 @@ ApplicationWindow {
     width: minimumWidth
     height: minimumHeight
 
-    palette: WindowPalette {
+    palette: colours
+    WindowPalette {
+        id: colours
         isDark: window.appearance.isDark
         accent: window.appearance.accentColor
+        // A window copies the palette it is given; give it again after every change.
+        onChanged: window.palette = colours
     }
     color: palette.window
 
@@ -63,7 +67,15 @@ ApplicationWindow {
     }
     Component {
         id: menuContent
-        Item {}
+        OrrisgateMenu {
+            app: window.app
+            store: window.store
+            authentication: window.authentication
+            launchAtLogin: window.launchAtLogin
+            settings: window.settings
+            clipboard: window.clipboard
+            appearance: window.appearance
+        }
     }
 
     AuthenticationDialog {

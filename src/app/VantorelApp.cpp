@@ -4,6 +4,7 @@
 #include "LicenseIconProvider.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
 
 namespace vantorel {
@@ -36,6 +37,7 @@ VantorelApp::~VantorelApp()
 {
     CopyFeedback::setScheduler(nullptr);
     // Windows go before the objects they show.
+    m_tray.reset();
     delete m_settingsWindow;
     delete m_mainWindow;
 }
@@ -47,6 +49,13 @@ bool VantorelApp::start()
     if (!m_mainWindow)
         return false;
     m_mainWindow->show();
+    if (!m_flags.isMenuScreenshot) {
+        m_tray = std::make_unique<TrayIcon>(m_appearance, [this] { return createWindow(QStringLiteral("PanelWindow")); });
+        // With the tray as the way back in, closing the main window leaves the app running.
+        connect(m_tray.get(), &TrayIcon::shownChanged, this,
+                [](bool shown) { QGuiApplication::setQuitOnLastWindowClosed(!shown); });
+        m_tray->start();
+    }
     return true;
 }
 
@@ -81,6 +90,8 @@ QQuickWindow *VantorelApp::createWindow(const QString &type)
 
 void VantorelApp::showMainWindow()
 {
+    if (m_tray)
+        m_tray->hidePanel();
     if (!m_mainWindow)
         m_mainWindow = createWindow(QStringLiteral("MainWindow"));
     if (!m_mainWindow)
@@ -92,6 +103,8 @@ void VantorelApp::showMainWindow()
 
 void VantorelApp::showSettings()
 {
+    if (m_tray)
+        m_tray->hidePanel();
     if (!m_settingsWindow)
         m_settingsWindow = createWindow(QStringLiteral("SettingsWindow"));
     if (!m_settingsWindow)

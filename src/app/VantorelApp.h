@@ -4,6 +4,7 @@
 #include "ClipboardActions.h"
 #include "QmlAuthenticationPrompt.h"
 #include "SystemEventLock.h"
+#include "TrayIcon.h"
 
 #include "platform/linux/DBusSystemEvents.h"
 #include "platform/linux/JsonDefaultsStore.h"
@@ -89,6 +90,7 @@ private:
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_mainWindow;
     QPointer<QQuickWindow> m_settingsWindow;
+    std::unique_ptr<TrayIcon> m_tray;
 };
 
 } // namespace vantorel

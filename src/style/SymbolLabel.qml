@@ -14,6 +14,7 @@ Row {
 
     SymbolIcon {
         anchors.verticalCenter: parent.verticalCenter
+        visible: label.symbol.length > 0
         symbol: label.symbol
         size: label.font.pixelSize + 2
         color: label.color

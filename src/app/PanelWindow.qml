@@ -1,0 +1,69 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+
+// The tray panel's window: frameless, 390 x 460, in the desktop's colour scheme with the
+// system accent (the panel takes neither preference of the settings). Escape or a click
+// elsewhere hides it; each showing builds the panel afresh, so no key stays revealed.
+Window {
+    id: window
+
+    required property VantorelApp app
+    required property LicenseStore store
+    required property AuthenticationManager authentication
+    required property LaunchAtLoginManager launchAtLogin
+    required property AppSettings settings
+    required property ClipboardActions clipboard
+    required property Appearance appearance
+
+    title: "Vantorel"
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    width: 390
+    height: 460
+    minimumWidth: 390
+    maximumWidth: 390
+    minimumHeight: 460
+    maximumHeight: 460
+
+    palette: colours
+    WindowPalette {
+        id: colours
+        isDark: window.appearance.systemIsDark
+        accent: window.appearance.systemAccentColor
+        // A window copies the palette it is given; give it again after every change.
+        onChanged: window.palette = colours
+    }
+    color: palette.window
+
+    onActiveChanged: {
+        if (!active)
+            window.hide()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        onActivated: window.hide()
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: window.visible
+        sourceComponent: OrrisgateMenu {
+            app: window.app
+            store: window.store
+            authentication: window.authentication
+            launchAtLogin: window.launchAtLogin
+            settings: window.settings
+            clipboard: window.clipboard
+            appearance: window.appearance
+        }
+    }
+
+    // A thin edge, since the panel has no frame of its own.
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.withOpacity(palette.windowText, 0.18)
+    }
+}

@@ -1,0 +1,71 @@
+#include "SettingsOptions.h"
+
+#include "services/SettingsChoices.h"
+
+#include <QVariantMap>
+
+namespace vantorel {
+
+namespace {
+
+template <typename Choices>
+std::vector<SettingsOptions::Option> titled(const Choices &choices)
+{
+    std::vector<SettingsOptions::Option> options;
+    for (const auto choice : choices)
+        options.push_back({title(choice), double(int(choice))});
+    return options;
+}
+
+} // namespace
+
+SettingsOptions::SettingsOptions(QObject *parent) : QObject(parent) {}
+
+std::vector<SettingsOptions::Option> SettingsOptions::sortOrderOptions()
+{
+    return titled(allLicenseSortOrders);
+}
+
+std::vector<SettingsOptions::Option> SettingsOptions::autoLockOptions()
+{
+    return {{QStringLiteral("1 minute"), 60},
+            {QStringLiteral("5 minutes"), 300},
+            {QStringLiteral("10 minutes"), 600},
+            {QStringLiteral("30 minutes"), 1800}};
+}
+
+std::vector<SettingsOptions::Option> SettingsOptions::clipboardClearOptions()
+{
+    return {{QStringLiteral("After 15 seconds"), 15},
+            {QStringLiteral("After 30 seconds"), 30},
+            {QStringLiteral("After 60 seconds"), 60}};
+}
+
+std::vector<SettingsOptions::Option> SettingsOptions::appearanceOptions()
+{
+    return titled(allAppAppearances);
+}
+
+std::vector<SettingsOptions::Option> SettingsOptions::accentOptions()
+{
+    return titled(allAccentChoices);
+}
+
+int SettingsOptions::indexOf(const QVariantList &options, double value)
+{
+    for (int i = 0; i < options.size(); ++i) {
+        if (options.at(i).toMap().value(QStringLiteral("value")).toDouble() == value)
+            return i;
+    }
+    return -1;
+}
+
+QVariantList SettingsOptions::toList(const std::vector<Option> &options)
+{
+    QVariantList list;
+    for (const Option &option : options)
+        list.append(QVariantMap{{QStringLiteral("title"), option.title}, {QStringLiteral("value"), option.value}});
+    return list;
+}
+
+} // namespace vantorel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace vantorel {
+
+// The choices the settings window's pickers offer: each a title and the value stored for it.
+class SettingsOptions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList sortOrders READ sortOrders CONSTANT)
+    Q_PROPERTY(QVariantList autoLockDelays READ autoLockDelays CONSTANT)
+    Q_PROPERTY(QVariantList clipboardClearDelays READ clipboardClearDelays CONSTANT)
+    Q_PROPERTY(QVariantList appearances READ appearances CONSTANT)
+    Q_PROPERTY(QVariantList accents READ accents CONSTANT)
+
+public:
+    struct Option {
+        QString title;
+        double value;
+    };
+
+    explicit SettingsOptions(QObject *parent = nullptr);
+
+    static std::vector<Option> sortOrderOptions();
+    static std::vector<Option> autoLockOptions();
+    static std::vector<Option> clipboardClearOptions();
+    static std::vector<Option> appearanceOptions();
+    static std::vector<Option> accentOptions();
+
+    // As lists of {title, value} for a picker's model.
+    QVariantList sortOrders() const { return toList(sortOrderOptions()); }
+    QVariantList autoLockDelays() const { return toList(autoLockOptions()); }
+    QVariantList clipboardClearDelays() const { return toList(clipboardClearOptions()); }
+    QVariantList appearances() const { return toList(appearanceOptions()); }
+    QVariantList accents() const { return toList(accentOptions()); }
+
+    // The position of the option holding `value`; -1 (no selection) for a value none offers.
+    Q_INVOKABLE static int indexOf(const QVariantList &options, double value);
+
+private:
+    static QVariantList toList(const std::vector<Option> &options);
+};
+
+} // namespace vantorel

@@ -1,0 +1,48 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+
+// The settings window: the chosen tint and colour scheme, like the main window; not
+// behind the app lock.
+ApplicationWindow {
+    id: window
+
+    required property VantorelApp app
+    required property AuthenticationManager authentication
+    required property LaunchAtLoginManager launchAtLogin
+    required property AppSettings settings
+    required property ClipboardActions clipboard
+    required property Appearance appearance
+
+    title: "Vantorel Settings"
+    width: 560
+    height: 500
+    minimumWidth: 560
+    maximumWidth: 560
+    minimumHeight: 500
+    maximumHeight: 500
+
+    palette: colours
+    WindowPalette {
+        id: colours
+        isDark: window.appearance.isDark
+        accent: window.appearance.accentColor
+        // A window copies the palette it is given; give it again after every change.
+        onChanged: window.palette = colours
+    }
+    color: palette.window
+
+    Shortcut {
+        sequence: "Ctrl+W"
+        onActivated: window.close()
+    }
+
+    SettingsView {
+        anchors.fill: parent
+        settings: window.settings
+        authentication: window.authentication
+        launchAtLogin: window.launchAtLogin
+        clipboard: window.clipboard
+        appearance: window.appearance
+    }
+}

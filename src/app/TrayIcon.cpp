@@ -1,0 +1,137 @@
+#include "TrayIcon.h"
+
+#include "Appearance.h"
+#include "PanelPlacement.h"
+#include "Symbols.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <cstdio>
+
+namespace vantorel {
+
+TrayIcon::TrayIcon(Appearance &appearance, PanelFactory createPanel, QObject *parent)
+    : QObject(parent), m_appearance(appearance), m_createPanel(std::move(createPanel))
+{
+    m_retry.setInterval(retryIntervalMs);
+    connect(&m_retry, &QTimer::timeout, this, &TrayIcon::tryShow);
+    connect(&m_appearance, &Appearance::changed, this, &TrayIcon::updateIcon);
+}
+
+TrayIcon::~TrayIcon()
+{
+    delete m_panel;
+}
+
+void TrayIcon::start()
+{
+    tryShow();
+}
+
+bool TrayIcon::isShown() const
+{
+    return m_icon && m_icon->isVisible();
+}
+
+void TrayIcon::tryShow()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (--m_attemptsLeft > 0) {
+            m_retry.start();
+        } else {
+            m_retry.stop();
+            std::fputs("Vantorel: no system tray is available; use the main window.\n", stderr);
+        }
+        return;
+    }
+    m_retry.stop();
+    m_icon = std::make_unique<QSystemTrayIcon>();
+    m_icon->setToolTip(QStringLiteral("Vantorel"));
+    updateIcon();
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            togglePanel();
+    });
+    m_icon->show();
+    emit shownChanged(true);
+}
+
+void TrayIcon::updateIcon()
+{
+    if (m_icon)
+        m_icon->setIcon(renderIcon(m_appearance.systemAccentColor()));
+}
+
+QIcon TrayIcon::renderIcon(const QColor &color)
+{
+    const auto glyph = Symbols::codepoint(QStringLiteral("key.fill"));
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QFont font(Symbols::fontFamily());
+        font.setPixelSize(size);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(QChar(glyph.value_or(u'?'))));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void TrayIcon::togglePanel()
+{
+    if (m_panel && m_panel->isVisible()) {
+        hidePanel();
+        return;
+    }
+    if (m_sinceHidden.isValid() && m_sinceHidden.elapsed() < reopenGuardMs)
+        return;
+    showPanel();
+}
+
+void TrayIcon::hidePanel()
+{
+    if (m_panel)
+        m_panel->hide();
+}
+
+void TrayIcon::showPanel()
+{
+    if (!m_panel) {
+        m_panel = m_createPanel();
+        if (!m_panel)
+            return;
+        connect(m_panel, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                m_sinceHidden.start();
+        });
+    }
+    const QRect iconGeometry = m_icon ? m_icon->geometry() : QRect();
+    const QPoint pointer = QCursor::pos();
+    const QPoint anchor = iconGeometry.isEmpty() ? pointer : iconGeometry.center();
+    QScreen *screen = QGuiApplication::screenAt(anchor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        m_panel->setScreen(screen);
+        m_panel->setPosition(
+            PanelPlacement::topLeft(iconGeometry, pointer, screen->availableGeometry(), m_panel->size()));
+    }
+    m_panel->show();
+    m_panel->raise();
+    m_panel->requestActivate();
+}
+
+} // namespace vantorel

@@ -1,0 +1,167 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One record in the tray panel: its icon, name and key (hidden until revealed), with pin,
+// reveal and copy buttons. The revealed and "Copied" states go with the row, so a lock,
+// which discards every row, hides every key.
+Item {
+    id: row
+
+    required property LicenseStore store
+    required property AuthenticationManager authentication
+    required property ClipboardActions clipboard
+    required property string licenseId
+    required property string displayName
+    required property string licenseKey
+    required property bool isFavorite
+    required property string initials
+    required property string iconFilename
+    required property real updatedAt
+
+    property bool isRevealed: false
+    readonly property bool hasStoredKey: MenuRowText.hasStoredKey(licenseKey)
+    readonly property bool isDark: Theme.isDark(palette)
+
+    implicitWidth: 390
+    implicitHeight: content.implicitHeight + 20
+
+    RevealAuthorization {
+        id: reveal
+        authentication: row.authentication
+        onAuthorized: row.isRevealed = true
+    }
+
+    CopyFeedback {
+        id: feedback
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 10
+
+        // The custom icon, or the initials tile.
+        Item {
+            Layout.preferredWidth: 30
+            Layout.preferredHeight: 30
+            Rectangle {
+                anchors.fill: parent
+                visible: icon.status !== Image.Ready
+                radius: 30 * 0.22
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.lighter(palette.highlight, 1.15) }
+                    GradientStop { position: 1; color: Qt.darker(palette.highlight, 1.2) }
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: row.initials
+                    font: Qt.font({ pixelSize: 30 * 0.34, weight: Font.Bold })
+                    color: "white"
+                }
+            }
+            Image {
+                id: icon
+                anchors.fill: parent
+                visible: status === Image.Ready
+                source: row.iconFilename.length > 0
+                        ? "image://licenseicons/stored/" + encodeURIComponent(row.iconFilename) + "?v=" + row.updatedAt
+                        : ""
+                cache: false
+                fillMode: Image.PreserveAspectCrop
+                sourceSize: Qt.size(60, 60)
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 30 * 0.22
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.withOpacity(Theme.separator(palette), 0.28)
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Text {
+                objectName: "rowName"
+                Layout.fillWidth: true
+                text: row.displayName
+                font: Theme.headline
+                color: palette.windowText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            TextEdit {
+                id: keyLine
+                objectName: "keyLine"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, keyMetrics.lineSpacing * 2)
+                clip: true
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                text: MenuRowText.keyLine(row.licenseKey, row.isRevealed)
+                font: Qt.font({ family: Theme.monospaceFamily, pixelSize: Theme.caption.pixelSize })
+                color: row.hasStoredKey ? palette.windowText : Theme.secondary(palette)
+                selectionColor: palette.highlight
+                selectedTextColor: palette.highlightedText
+
+                FontMetrics {
+                    id: keyMetrics
+                    font: keyLine.font
+                }
+            }
+        }
+
+        Item {
+            Layout.preferredWidth: 8
+        }
+
+        LiquidGlassCircleButton {
+            objectName: "favoriteButton"
+            size: 38
+            symbol: row.isFavorite ? "star.fill" : "star"
+            symbolColor: row.isFavorite ? (row.isDark ? "#ffd60a" : "#ffcc00") : Theme.secondary(palette)
+            toolTip: row.isFavorite ? "Remove from favorites" : "Pin to favorites"
+            onClicked: {
+                row.authentication.resetAutoLockTimer()
+                row.store.toggleFavorite(row.licenseId)
+            }
+        }
+
+        LiquidGlassCircleButton {
+            objectName: "revealButton"
+            size: 38
+            symbol: row.isRevealed ? "eye.slash" : "eye"
+            toolTip: row.isRevealed ? "Hide license key" : "Reveal license key"
+            enabled: row.hasStoredKey
+            onClicked: {
+                if (row.isRevealed)
+                    row.isRevealed = false
+                else
+                    reveal.request()
+            }
+        }
+
+        LiquidGlassCircleButton {
+            objectName: "copyButton"
+            size: 38
+            symbol: feedback.isCopied ? "checkmark.circle.fill" : "doc.on.doc"
+            symbolColor: feedback.isCopied ? (row.isDark ? "#30d158" : "#34c759") : palette.windowText
+            toolTip: feedback.isCopied ? "Copied" : "Copy license key"
+            enabled: row.hasStoredKey
+            onClicked: {
+                row.authentication.resetAutoLockTimer()
+                row.clipboard.copy(row.licenseKey)
+                feedback.copied()
+            }
+        }
+    }
+}

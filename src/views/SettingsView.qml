@@ -1,0 +1,269 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The settings: every control writes its preference the moment it changes (there is no
+// OK or Apply), plus two immediate actions. Reachable whether the vault is locked or not.
+Item {
+    id: view
+
+    required property AppSettings settings
+    required property AuthenticationManager authentication
+    required property LaunchAtLoginManager launchAtLogin
+    required property ClipboardActions clipboard
+    required property Appearance appearance
+
+    implicitWidth: 560
+    implicitHeight: 500
+
+    // A titled, rounded group of rows.
+    component Section: ColumnLayout {
+        id: section
+        property string title
+        default property alias rows: group.data
+        Layout.fillWidth: true
+        spacing: 6
+
+        Text {
+            Layout.leftMargin: 4
+            text: section.title
+            font: Theme.headline
+            color: palette.windowText
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: group.implicitHeight
+            radius: 8
+            color: Theme.quaternaryFill(palette)
+            border.width: 1
+            border.color: Theme.withOpacity(palette.windowText, 0.08)
+
+            ColumnLayout {
+                id: group
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 0
+            }
+        }
+    }
+
+    // One row of a section: a label on the leading side, its control on the trailing side.
+    component FormRow: RowLayout {
+        id: formRow
+        property string label
+        property bool divided: true
+        default property alias control: holder.data
+        Layout.fillWidth: true
+        Layout.leftMargin: 12
+        Layout.rightMargin: 12
+        Layout.minimumHeight: 40
+        spacing: Theme.spacing
+
+        Text {
+            Layout.fillWidth: true
+            text: formRow.label
+            font: Theme.body
+            color: palette.windowText
+            elide: Text.ElideRight
+        }
+        Item {
+            id: holder
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+        }
+    }
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        Layout.leftMargin: 12
+        Layout.rightMargin: 12
+        implicitHeight: 1
+        color: Theme.withOpacity(palette.windowText, 0.1)
+    }
+
+    component Picker: ComboBox {
+        textRole: "title"
+        valueRole: "value"
+        implicitWidth: 190
+        font: Theme.body
+    }
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            width: scroller.availableWidth
+            spacing: 18
+
+            Item { implicitHeight: 2 }
+
+            Section {
+                title: "General"
+                Layout.leftMargin: Theme.padding
+                Layout.rightMargin: Theme.padding
+
+                FormRow {
+                    label: "Launch at Login"
+                    Switch {
+                        objectName: "launchAtLoginSwitch"
+                        checked: view.launchAtLogin.isEnabled
+                        // A refused registration springs back: the switch shows what the manager says.
+                        onToggled: {
+                            view.launchAtLogin.setEnabled(checked)
+                            checked = Qt.binding(() => view.launchAtLogin.isEnabled)
+                        }
+                    }
+                }
+                Divider {}
+                FormRow {
+                    label: "Default sorting"
+                    Picker {
+                        objectName: "sortOrderPicker"
+                        model: SettingsOptions.sortOrders
+                        currentIndex: SettingsOptions.indexOf(SettingsOptions.sortOrders, view.settings.sortOrder)
+                        onActivated: view.settings.sortOrder = currentValue
+                    }
+                }
+            }
+
+            Section {
+                title: "Security"
+                Layout.leftMargin: Theme.padding
+                Layout.rightMargin: Theme.padding
+
+                FormRow {
+                    label: "Auto-lock"
+                    Picker {
+                        objectName: "autoLockPicker"
+                        model: SettingsOptions.autoLockDelays
+                        currentIndex: SettingsOptions.indexOf(SettingsOptions.autoLockDelays, view.settings.autoLockSeconds)
+                        onActivated: view.settings.autoLockSeconds = currentValue
+                    }
+                }
+                Divider {}
+                FormRow {
+                    label: "Clear copied keys"
+                    Picker {
+                        objectName: "clipboardClearPicker"
+                        model: SettingsOptions.clipboardClearDelays
+                        currentIndex: SettingsOptions.indexOf(SettingsOptions.clipboardClearDelays,
+                                                              view.settings.clipboardClearSeconds)
+                        onActivated: view.settings.clipboardClearSeconds = currentValue
+                    }
+                }
+                Divider {}
+                FormRow {
+                    label: "Lock when this Mac sleeps"
+                    Switch {
+                        objectName: "lockOnSleepSwitch"
+                        checked: view.settings.lockOnSleep
+                        onToggled: view.settings.lockOnSleep = checked
+                    }
+                }
+                Divider {}
+                FormRow {
+                    label: "Authenticate before revealing a key"
+                    Switch {
+                        objectName: "authenticateToRevealSwitch"
+                        checked: view.settings.authenticateToReveal
+                        onToggled: view.settings.authenticateToReveal = checked
+                    }
+                }
+                Divider {}
+                RowLayout {
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.minimumHeight: 44
+                    spacing: Theme.spacing
+
+                    Button {
+                        objectName: "lockNowButton"
+                        text: "Lock Now"
+                        onClicked: view.authentication.lock()
+                    }
+                    Button {
+                        objectName: "clearClipboardButton"
+                        text: "Clear Clipboard Now"
+                        onClicked: view.clipboard.clear()
+                    }
+                }
+            }
+
+            Section {
+                title: "Appearance"
+                Layout.leftMargin: Theme.padding
+                Layout.rightMargin: Theme.padding
+
+                FormRow {
+                    label: "Appearance"
+                    Picker {
+                        objectName: "appearancePicker"
+                        model: SettingsOptions.appearances
+                        currentIndex: SettingsOptions.indexOf(SettingsOptions.appearances, view.settings.appearance)
+                        onActivated: view.settings.appearance = currentValue
+                    }
+                }
+                Divider {}
+                FormRow {
+                    label: "Accent color"
+                    Picker {
+                        id: accentPicker
+                        objectName: "accentPicker"
+                        model: SettingsOptions.accents
+                        currentIndex: SettingsOptions.indexOf(SettingsOptions.accents, view.settings.accent)
+                        onActivated: view.settings.accent = currentValue
+
+                        // Each choice as a dot and its title, both in the accent's own colour.
+                        component AccentLabel: SymbolLabel {
+                            required property real accent
+                            symbol: "circle.fill"
+                            font: Theme.body
+                            color: view.appearance.colorOf(accent, view.appearance.isDark)
+                        }
+
+                        contentItem: Item {
+                            implicitWidth: currentLabel.implicitWidth
+                            implicitHeight: currentLabel.implicitHeight
+                            AccentLabel {
+                                id: currentLabel
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 8
+                                visible: accentPicker.currentIndex >= 0
+                                accent: accentPicker.currentIndex >= 0 ? accentPicker.currentValue : 0
+                                text: accentPicker.displayText
+                            }
+                        }
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            required property int index
+                            width: accentPicker.width
+                            highlighted: accentPicker.highlightedIndex === index
+                            contentItem: AccentLabel {
+                                accent: modelData.value
+                                text: modelData.title
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "launchAtLoginMessage"
+                visible: view.launchAtLogin.hasMessage
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.padding
+                Layout.rightMargin: Theme.padding
+                text: view.launchAtLogin.message
+                font: Theme.caption
+                color: Theme.secondary(palette)
+                wrapMode: Text.Wrap
+            }
+
+            Item { implicitHeight: Theme.padding }
+        }
+    }
+}

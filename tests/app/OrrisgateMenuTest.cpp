@@ -1,0 +1,268 @@
+#include "AppFixture.h"
+
+#include "app/VantorelApp.h"
+#include "vault/LicenseListModel.h"
+#include "vault/LicensePresentation.h"
+
+#include <QTest>
+
+using namespace vantorel;
+
+namespace {
+
+class OrrisgateMenuTest : public fakes::AppFixture {
+protected:
+    QQuickItem *showMenu()
+    {
+        return show(QStringLiteral("OrrisgateMenu"),
+                    {QStringLiteral("store"), QStringLiteral("authentication"), QStringLiteral("launchAtLogin"),
+                     QStringLiteral("settings"), QStringLiteral("clipboard"), QStringLiteral("appearance")},
+                    {{QStringLiteral("app"), QVariant::fromValue<VantorelApp *>(nullptr)}});
+    }
+
+    // Items of the visual tree (list rows live there, not among the view's QObject children).
+    static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found.append(child);
+            collect(child, name, found);
+        }
+    }
+    QList<QQuickItem *> items(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        if (view)
+            collect(view, name, found);
+        return found;
+    }
+    QQuickItem *item(const QString &name) const
+    {
+        const auto found = items(name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    static QQuickItem *inRow(QQuickItem *row, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        collect(row, name, found);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // The names the list shows, in order, from its model (delegates come and go lazily).
+    QStringList rowNames() const
+    {
+        QStringList names;
+        auto *list = item(QStringLiteral("menuList"));
+        if (!list)
+            return names;
+        auto *model = qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>());
+        if (!model)
+            return names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names.append(model->index(row, 0).data(LicenseListModel::DisplayNameRole).toString());
+        return names;
+    }
+
+    void click(QQuickItem *target)
+    {
+        ASSERT_TRUE(target);
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        QCoreApplication::processEvents();
+    }
+
+    void type(const QString &text)
+    {
+        auto *field = item(QStringLiteral("menuSearchField"));
+        ASSERT_TRUE(field);
+        field->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(OrrisgateMenuTest, SwitchesBetweenLockedAndUnlockedWithTheSharedLock)
+{
+    openVault({record(QStringLiteral("Alpha"), QStringLiteral("KEY"))});
+    ASSERT_TRUE(showMenu());
+    EXPECT_TRUE(item(QStringLiteral("lockedContent")));
+    EXPECT_FALSE(item(QStringLiteral("menuRow"))) << "nothing of the vault while locked";
+    EXPECT_TRUE(authenticator.prompts.empty()) << "the locked panel never prompts by itself";
+
+    auto *unlockButton = item(QStringLiteral("menuUnlockButton"));
+    ASSERT_TRUE(unlockButton);
+    EXPECT_EQ(unlockButton->property("text").toString(), QStringLiteral("Unlock with Touch ID"));
+    click(unlockButton);
+    ASSERT_EQ(authenticator.prompts.size(), 1u);
+    EXPECT_EQ(unlockButton->property("text").toString(), QStringLiteral("Authenticating\u2026"));
+    EXPECT_FALSE(unlockButton->isEnabled());
+    authenticator.answer(false, QStringLiteral("Authentication was canceled."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item(QStringLiteral("menuErrorText"))->property("text").toString(),
+              QStringLiteral("Authentication was canceled."));
+
+    // Unlocked through the same manager elsewhere (the main window): the panel follows.
+    unlock();
+    EXPECT_FALSE(item(QStringLiteral("lockedContent")));
+    EXPECT_EQ(rowNames(), QStringList{QStringLiteral("Alpha")});
+
+    // A revealed key is hidden again by the footer's lock, which also reaches every window.
+    QQuickItem *row = item(QStringLiteral("menuRow"));
+    click(inRow(row, QStringLiteral("revealButton")));
+    authenticator.answer(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inRow(item(QStringLiteral("menuRow")), QStringLiteral("keyLine"))->property("text").toString(),
+              QStringLiteral("KEY"));
+    click(item(QStringLiteral("lockButton")));
+    EXPECT_FALSE(authentication->isUnlocked());
+    EXPECT_TRUE(item(QStringLiteral("lockedContent")));
+    unlock();
+    EXPECT_EQ(inRow(item(QStringLiteral("menuRow")), QStringLiteral("keyLine"))->property("text").toString(),
+              LicensePresentation::maskedKey);
+}
+
+TEST_F(OrrisgateMenuTest, SearchNarrowsTheRowsAndEveryKeystrokeCountsAsActivity)
+{
+    openVault({record(QStringLiteral("Alpha Suite")), record(QStringLiteral("Beta Tool")),
+               record(QStringLiteral("Alphabet Soup"))});
+    unlock();
+    ASSERT_TRUE(showMenu());
+    EXPECT_EQ(rowNames().size(), 3);
+    ASSERT_EQ(scheduler.pendingDueSeconds(), std::vector<double>{300});
+
+    scheduler.advance(100);
+    type(QStringLiteral("AL"));
+    // In the store's order: the most recently updated first.
+    EXPECT_EQ(rowNames(), (QStringList{QStringLiteral("Alphabet Soup"), QStringLiteral("Alpha Suite")}))
+        << "capitals find what lower case finds";
+    EXPECT_EQ(scheduler.pendingDueSeconds(), std::vector<double>{400}) << "the countdown restarts at the keystroke";
+    EXPECT_TRUE(store->searchText().isEmpty()) << "the main window's search is left alone";
+
+    scheduler.advance(50);
+    type(QStringLiteral("phab"));
+    EXPECT_EQ(rowNames(), QStringList{QStringLiteral("Alphabet Soup")});
+    EXPECT_EQ(scheduler.pendingDueSeconds(), std::vector<double>{450});
+
+    auto *field = item(QStringLiteral("menuSearchField"));
+    field->setProperty("text", QStringLiteral("   "));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowNames().size(), 3) << "a query of spaces shows every record";
+}
+
+TEST_F(OrrisgateMenuTest, EmptyStatesTellAnEmptyVaultFromAMissedSearch)
+{
+    struct Case {
+        const char *name;
+        bool hasRecords;
+        QString query;
+        QString symbol;
+        QString title;
+        QString help;
+    };
+    const Case cases[] = {
+        {"missed search", true, QStringLiteral("zzz"), QStringLiteral("magnifyingglass"), QStringLiteral("No Matches"),
+         QStringLiteral("Try a different search.")},
+        {"empty vault", false, QString(), QStringLiteral("key.horizontal"), QStringLiteral("No Keys Saved"),
+         QStringLiteral("Add a license in Vantorel.")},
+        {"empty vault while typing", false, QStringLiteral("zzz"), QStringLiteral("key.horizontal"),
+         QStringLiteral("No Keys Saved"), QStringLiteral("Add a license in Vantorel.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        delete view;
+        view = nullptr;
+        Keychain::resetCache();
+        openVault(c.hasRecords ? std::vector<LicenseItem>{record(QStringLiteral("Alpha"))} : std::vector<LicenseItem>{});
+        unlock();
+        ASSERT_TRUE(showMenu());
+        if (!c.query.isEmpty())
+            type(c.query);
+        auto *empty = item(QStringLiteral("emptyState"));
+        ASSERT_TRUE(empty);
+        EXPECT_FALSE(item(QStringLiteral("menuList")));
+        EXPECT_EQ(item(QStringLiteral("emptyTitle"))->property("text").toString(), c.title);
+        EXPECT_EQ(item(QStringLiteral("emptyHelp"))->property("text").toString(), c.help);
+        QList<QQuickItem *> icons;
+        collect(empty, QString(), icons);
+        EXPECT_TRUE(std::any_of(icons.begin(), icons.end(),
+                                [&](QQuickItem *i) { return i->property("symbol").toString() == c.symbol; }));
+    }
+}
+
+TEST_F(OrrisgateMenuTest, RevealAndCopyAKeyExactlyAsStored)
+{
+    const QString key = QStringLiteral("  ABCD-1234-EFGH ");
+    openVault({record(QStringLiteral("Alpha"), key)});
+    unlock();
+    ASSERT_TRUE(showMenu());
+    QQuickItem *row = item(QStringLiteral("menuRow"));
+    ASSERT_TRUE(row);
+    auto *keyLine = inRow(row, QStringLiteral("keyLine"));
+    auto *reveal = inRow(row, QStringLiteral("revealButton"));
+    auto *copy = inRow(row, QStringLiteral("copyButton"));
+    EXPECT_EQ(keyLine->property("text").toString(), LicensePresentation::maskedKey);
+
+    // Revealing asks first; a refusal changes nothing.
+    click(reveal);
+    ASSERT_EQ(authenticator.openPrompts(), 1);
+    authenticator.answer(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keyLine->property("text").toString(), LicensePresentation::maskedKey);
+    click(reveal);
+    authenticator.answer(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keyLine->property("text").toString(), key);
+    EXPECT_EQ(reveal->property("toolTip").toString(), QStringLiteral("Hide license key"));
+    const auto promptsBefore = authenticator.prompts.size();
+    click(reveal);
+    EXPECT_EQ(keyLine->property("text").toString(), LicensePresentation::maskedKey) << "hidden at once";
+    EXPECT_EQ(authenticator.prompts.size(), promptsBefore) << "hiding never asks";
+
+    // A hidden key copies too, untrimmed; "Copied" lasts 1.5 seconds.
+    scheduler.advance(10);
+    click(copy);
+    EXPECT_EQ(pasteboard.string(), key);
+    EXPECT_EQ(copy->property("toolTip").toString(), QStringLiteral("Copied"));
+    EXPECT_EQ(copy->property("symbol").toString(), QStringLiteral("checkmark.circle.fill"));
+    const double now = scheduler.nowSeconds();
+    const auto due = scheduler.pendingDueSeconds();
+    EXPECT_NE(std::find(due.begin(), due.end(), now + 300), due.end()) << "copying counts as activity";
+    scheduler.advance(1.4);
+    EXPECT_EQ(copy->property("toolTip").toString(), QStringLiteral("Copied"));
+    scheduler.advance(0.1);
+    EXPECT_EQ(copy->property("toolTip").toString(), QStringLiteral("Copy license key"));
+    EXPECT_EQ(copy->property("symbol").toString(), QStringLiteral("doc.on.doc"));
+}
+
+TEST_F(OrrisgateMenuTest, OnlyAnEmptyStoredKeyDisablesRevealAndCopy)
+{
+    openVault({record(QStringLiteral("Empty")), record(QStringLiteral("Spaces"), QStringLiteral("   "))});
+    settings.setSortOrder(LicenseSortOrder::Name);
+    unlock();
+    ASSERT_TRUE(showMenu());
+    const auto rows = items(QStringLiteral("menuRow"));
+    ASSERT_EQ(rows.size(), 2);
+
+    QQuickItem *empty = rows.at(0);
+    EXPECT_EQ(inRow(empty, QStringLiteral("keyLine"))->property("text").toString(), QStringLiteral("No key saved"));
+    EXPECT_FALSE(inRow(empty, QStringLiteral("revealButton"))->isEnabled());
+    EXPECT_FALSE(inRow(empty, QStringLiteral("copyButton"))->isEnabled());
+    click(inRow(empty, QStringLiteral("copyButton")));
+    EXPECT_FALSE(pasteboard.string().has_value());
+
+    QQuickItem *spaces = rows.at(1);
+    EXPECT_EQ(inRow(spaces, QStringLiteral("keyLine"))->property("text").toString(), LicensePresentation::maskedKey);
+    EXPECT_TRUE(inRow(spaces, QStringLiteral("revealButton"))->isEnabled());
+    EXPECT_TRUE(inRow(spaces, QStringLiteral("copyButton"))->isEnabled());
+
+    // Pinning still works for a record without a key.
+    auto *favorite = inRow(empty, QStringLiteral("favoriteButton"));
+    EXPECT_EQ(favorite->property("toolTip").toString(), QStringLiteral("Pin to favorites"));
+    click(favorite);
+    const auto pinned = std::find_if(store->items().begin(), store->items().end(),
+                                     [](const LicenseItem &i) { return i.appName == QStringLiteral("Empty"); });
+    ASSERT_NE(pinned, store->items().end());
+    EXPECT_TRUE(pinned->isFavorite);
+}
+
+} // namespace
