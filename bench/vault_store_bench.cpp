@@ -1,7 +1,7 @@
 // The vault store as the user meets it, on the encrypted file store and on the Secret
-// Service: opening the vault, a search keystroke, a change of sort order and one save.
-// The Secret Service benchmarks need a running keyring (scripts/test-session) and are
-// skipped without one.
+// Service: opening the vault, a search keystroke, a change of sort order and one save;
+// then the search index alone. The Secret Service benchmarks need a running keyring
+// (scripts/test-session) and are skipped without one.
 
 #include "RecordGenerator.h"
 
@@ -13,6 +13,7 @@
 #include "services/AppSettings.h"
 #include "vault/Keychain.h"
 #include "vault/LicenseCodec.h"
+#include "vault/LicenseIndex.h"
 #include "vault/LicenseStore.h"
 
 #include <QCoreApplication>
@@ -302,6 +303,98 @@ void BM_SaveToggleFavorite(benchmark::State &state)
     countRecords(state);
 }
 
+// The index alone, without the store around it and the list model it feeds: what of a
+// keystroke or a sort is the index's own.
+class IndexBench {
+public:
+    explicit IndexBench(std::int64_t count) : m_items(RecordGenerator().records(std::size_t(count)))
+    {
+        m_index.reset(m_items.size());
+        m_order = m_index.sorted(m_items, LicenseSortOrder::Favorites);
+        m_index.filter(m_items, m_order, QStringLiteral("warm-up")); // the search texts are made once
+    }
+
+    LicenseIndex &index() { return m_index; }
+    const std::vector<LicenseItem> &items() const { return m_items; }
+    const std::vector<int> &order() const { return m_order; }
+
+private:
+    std::vector<LicenseItem> m_items;
+    LicenseIndex m_index;
+    std::vector<int> m_order;
+};
+
+IndexBench &indexBench(std::int64_t count)
+{
+    static std::map<std::int64_t, std::unique_ptr<IndexBench>> benches;
+    auto &bench = benches[count];
+    if (!bench)
+        bench = std::make_unique<IndexBench>(count);
+    return *bench;
+}
+
+void BM_IndexSearchFreshQuery(benchmark::State &state)
+{
+    IndexBench &bench = indexBench(state.range(0));
+    const QStringList queries{QStringLiteral("müller"), QStringLiteral("sync"), QStringLiteral("gmbh"),
+                              QStringLiteral("design"), QStringLiteral("laptop"), QStringLiteral("posteo")};
+    qsizetype next = 0;
+    for (auto _ : state) {
+        auto shown = bench.index().filter(bench.items(), bench.order(), queries[next]);
+        benchmark::DoNotOptimize(shown.data());
+        next = (next + 1) % queries.size();
+    }
+}
+
+void BM_IndexSearchFirstLetter(benchmark::State &state)
+{
+    IndexBench &bench = indexBench(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.index().filter(bench.items(), bench.order(), QStringLiteral("zzz"));
+        state.ResumeTiming();
+        auto shown = bench.index().filter(bench.items(), bench.order(), QStringLiteral("a"));
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+
+void BM_IndexSearchNarrowing(benchmark::State &state)
+{
+    IndexBench &bench = indexBench(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.index().filter(bench.items(), bench.order(), QStringLiteral("a"));
+        state.ResumeTiming();
+        auto shown = bench.index().filter(bench.items(), bench.order(), QStringLiteral("ab"));
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+
+// The search texts of every record, made for the first search after opening.
+void BM_IndexFirstSearchAfterLoad(benchmark::State &state)
+{
+    IndexBench &bench = indexBench(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.index().reset(bench.items().size());
+        state.ResumeTiming();
+        auto shown = bench.index().filter(bench.items(), bench.order(), QStringLiteral("a"));
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+
+void BM_IndexSort(benchmark::State &state)
+{
+    IndexBench &bench = indexBench(state.range(0));
+    const auto order = LicenseSortOrder(state.range(1));
+    state.SetLabel(rawValue(order).toStdString());
+    bench.index().sorted(bench.items(), LicenseSortOrder::Name); // the names' collation keys are made once
+    for (auto _ : state) {
+        auto positions = bench.index().sorted(bench.items(), order);
+        benchmark::DoNotOptimize(positions.data());
+    }
+}
+
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->ArgNames({"backend", "records"})
@@ -319,6 +412,20 @@ void sortSizes(benchmark::internal::Benchmark *benchmark)
         ->Unit(benchmark::kMillisecond);
 }
 
+void indexSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"records"})->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+}
+
+void indexSortSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"records", "order"})
+        ->ArgsProduct({{1'000, 10'000, 100'000},
+                       {std::int64_t(LicenseSortOrder::Favorites), std::int64_t(LicenseSortOrder::RecentlyUpdated),
+                        std::int64_t(LicenseSortOrder::Name)}})
+        ->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_ColdLoad)->Apply(sizes);
 BENCHMARK(BM_SearchFirstAfterLoad)->Apply(sizes);
 BENCHMARK(BM_SearchFreshQuery)->Apply(sizes);
@@ -327,6 +434,11 @@ BENCHMARK(BM_SearchNarrowing)->Apply(sizes);
 BENCHMARK(BM_SortOrder)->Apply(sortSizes);
 BENCHMARK(BM_SortByNameFirstTime)->Apply(sizes);
 BENCHMARK(BM_SaveToggleFavorite)->Apply(sizes);
+BENCHMARK(BM_IndexFirstSearchAfterLoad)->Apply(indexSizes);
+BENCHMARK(BM_IndexSearchFreshQuery)->Apply(indexSizes);
+BENCHMARK(BM_IndexSearchFirstLetter)->Apply(indexSizes);
+BENCHMARK(BM_IndexSearchNarrowing)->Apply(indexSizes);
+BENCHMARK(BM_IndexSort)->Apply(indexSortSizes);
 
 } // namespace
 

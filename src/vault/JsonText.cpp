@@ -1,7 +1,10 @@
 #include "JsonText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace vantorel::JsonText {
 
@@ -9,96 +12,170 @@ namespace {
 
 constexpr char hexDigits[] = "0123456789abcdef";
 
-// Escapes one character below 0x20, or the quote and the backslash.
-inline void appendEscaped(QByteArray &out, unsigned char c)
+// The longest form of one escaped character: \u001f.
+constexpr qsizetype longestEscape = 6;
+
+// Writes one character below 0x20, or the quote or the backslash, escaped; answers the end.
+inline char *writeEscaped(char *out, unsigned char c)
 {
+    out[0] = '\\';
     switch (c) {
-    case '"': out.append("\\\"", 2); return;
-    case '\\': out.append("\\\\", 2); return;
-    case '\n': out.append("\\n", 2); return;
-    case '\r': out.append("\\r", 2); return;
-    case '\t': out.append("\\t", 2); return;
-    case '\b': out.append("\\b", 2); return;
-    case '\f': out.append("\\f", 2); return;
-    default: {
-        const char escaped[6] = {'\\', 'u', '0', '0', hexDigits[c >> 4], hexDigits[c & 0xF]};
-        out.append(escaped, 6);
-    }
+    case '"': out[1] = '"'; return out + 2;
+    case '\\': out[1] = '\\'; return out + 2;
+    case '\n': out[1] = 'n'; return out + 2;
+    case '\r': out[1] = 'r'; return out + 2;
+    case '\t': out[1] = 't'; return out + 2;
+    case '\b': out[1] = 'b'; return out + 2;
+    case '\f': out[1] = 'f'; return out + 2;
+    default:
+        out[1] = 'u';
+        out[2] = '0';
+        out[3] = '0';
+        out[4] = hexDigits[c >> 4];
+        out[5] = hexDigits[c & 0xF];
+        return out + 6;
     }
 }
 
-inline bool needsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+inline bool needsEscape(char16_t c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// Whether four UTF-16 units, read as one word, are all ASCII that needs no escape.
+inline bool plainAscii(std::uint64_t units)
+{
+    constexpr std::uint64_t ones = 0x0001000100010001ULL;
+    constexpr std::uint64_t highs = 0x8000800080008000ULL;
+    if (units & 0xFF80FF80FF80FF80ULL)
+        return false;
+    auto hasZeroUnit = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t below20 = (units - ones * 0x20) & ~units & highs;
+    return (below20 | hasZeroUnit(units ^ (ones * '"')) | hasZeroUnit(units ^ (ones * '\\'))) == 0;
+}
+
+// Appending through a raw pointer into a buffer grown ahead, so that plain text costs a
+// store per byte rather than a call per character. finish() trims the buffer to what
+// was written; its capacity stays for later appends.
+class Writer {
+public:
+    Writer(QByteArray &out, qsizetype expected) : m_out(out)
+    {
+        const qsizetype used = out.size();
+        out.resize(used + expected);
+        m_at = out.data() + used;
+        m_end = out.data() + out.size();
+    }
+
+    // Makes room for `count` more bytes.
+    void ensure(qsizetype count)
+    {
+        if (m_end - m_at >= count)
+            return;
+        const qsizetype used = m_at - m_out.data();
+        m_out.resize(std::max(used + count, m_out.size() + m_out.size() / 2));
+        m_at = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
+
+    char *&at() { return m_at; }
+
+    void finish() { m_out.resize(m_at - m_out.data()); }
+
+private:
+    QByteArray &m_out;
+    char *m_at;
+    char *m_end;
+};
 
 } // namespace
 
 void appendString(QByteArray &out, QStringView text)
 {
-    out.reserve(out.size() + text.size() + 2);
-    out.append('"');
+    // Three bytes cover any unit but an escaped control character, so only those check
+    // for room; a surrogate pair is two units for four bytes.
+    Writer writer(out, 3 * text.size() + 2);
+    char *&at = writer.at();
+    *at++ = '"';
     const char16_t *p = text.utf16();
     const char16_t *end = p + text.size();
-    char buffer[256];
-    int used = 0;
-    auto flush = [&] {
-        out.append(buffer, used);
-        used = 0;
-    };
     while (p < end) {
-        if (used > int(sizeof buffer) - 8)
-            flush();
+        // Four plain ASCII units at a time, the bulk of most texts.
+        while (end - p >= 4) {
+            std::uint64_t units;
+            std::memcpy(&units, p, sizeof units);
+            if (!plainAscii(units))
+                break;
+            at[0] = char(units);
+            at[1] = char(units >> 16);
+            at[2] = char(units >> 32);
+            at[3] = char(units >> 48);
+            at += 4;
+            p += 4;
+        }
+        if (p == end)
+            break;
         const char16_t c = *p++;
         if (c < 0x80) {
-            if (needsEscape((unsigned char)c)) {
-                flush();
-                appendEscaped(out, (unsigned char)c);
+            if (needsEscape(c)) {
+                writer.ensure(longestEscape + 3 * (end - p) + 1);
+                at = writeEscaped(at, (unsigned char)c);
             } else {
-                buffer[used++] = char(c);
+                *at++ = char(c);
             }
         } else if (c < 0x800) {
-            buffer[used++] = char(0xC0 | (c >> 6));
-            buffer[used++] = char(0x80 | (c & 0x3F));
+            *at++ = char(0xC0 | (c >> 6));
+            *at++ = char(0x80 | (c & 0x3F));
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             char32_t codePoint = 0xFFFD;
             if (c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF)
                 codePoint = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
             if (codePoint >= 0x10000) {
-                buffer[used++] = char(0xF0 | (codePoint >> 18));
-                buffer[used++] = char(0x80 | ((codePoint >> 12) & 0x3F));
-                buffer[used++] = char(0x80 | ((codePoint >> 6) & 0x3F));
-                buffer[used++] = char(0x80 | (codePoint & 0x3F));
+                *at++ = char(0xF0 | (codePoint >> 18));
+                *at++ = char(0x80 | ((codePoint >> 12) & 0x3F));
+                *at++ = char(0x80 | ((codePoint >> 6) & 0x3F));
+                *at++ = char(0x80 | (codePoint & 0x3F));
             } else {
-                buffer[used++] = char(0xEF);
-                buffer[used++] = char(0xBF);
-                buffer[used++] = char(0xBD);
+                *at++ = char(0xEF);
+                *at++ = char(0xBF);
+                *at++ = char(0xBD);
             }
         } else {
-            buffer[used++] = char(0xE0 | (c >> 12));
-            buffer[used++] = char(0x80 | ((c >> 6) & 0x3F));
-            buffer[used++] = char(0x80 | (c & 0x3F));
+            *at++ = char(0xE0 | (c >> 12));
+            *at++ = char(0x80 | ((c >> 6) & 0x3F));
+            *at++ = char(0x80 | (c & 0x3F));
         }
     }
-    flush();
-    out.append('"');
+    *at++ = '"';
+    writer.finish();
 }
 
 void appendString(QByteArray &out, std::string_view utf8)
 {
-    out.reserve(out.size() + qsizetype(utf8.size()) + utf8.size() / 8 + 2);
-    out.append('"');
-    const char *start = utf8.data();
-    const char *p = start;
-    const char *end = start + utf8.size();
+    const char *p = utf8.data();
+    const char *end = p + utf8.size();
+    // Room for the text as it is and one escape in eight bytes; more grows as needed.
+    Writer writer(out, qsizetype(utf8.size()) + qsizetype(utf8.size()) / 8 + 2);
+    char *&at = writer.at();
+    *at++ = '"';
     while (p < end) {
-        if (needsEscape((unsigned char)*p)) {
-            out.append(start, p - start);
-            appendEscaped(out, (unsigned char)*p);
-            start = ++p;
-        } else {
-            ++p;
+        // Eight plain bytes at a time; most of a text needs no escape.
+        const char *run = p;
+        while (end - p >= 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, p, sizeof bytes);
+            if (anyNeedsEscape(bytes))
+                break;
+            p += 8;
         }
+        while (p < end && !needsEscape((unsigned char)*p))
+            ++p;
+        const qsizetype plain = p - run;
+        writer.ensure(plain + longestEscape + 1);
+        std::memcpy(at, run, size_t(plain));
+        at += plain;
+        if (p < end)
+            at = writeEscaped(at, (unsigned char)*p++);
     }
-    out.append(start, p - start);
-    out.append('"');
+    *at++ = '"';
+    writer.finish();
 }
 
 void appendNumber(QByteArray &out, double value)

@@ -4,6 +4,8 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -31,8 +33,217 @@ void setCache(const Keychain::Dictionary &dictionary)
     cache() = dictionary;
 }
 
+// A copy of the bytes followed by SIMDJSON_PADDING zero bytes inside its allocation, so
+// that a vault kept here is parsed where it lies rather than copied into a padded buffer.
+QByteArray paddedCopy(const char *data, qsizetype size)
+{
+    QByteArray bytes(size + simdjson::SIMDJSON_PADDING, Qt::Uninitialized);
+    std::memcpy(bytes.data(), data, size_t(size));
+    std::memset(bytes.data() + size, 0, simdjson::SIMDJSON_PADDING);
+    bytes.resize(size); // keeps the allocation
+    return bytes;
+}
+
+// Reads the object of texts that encodeDictionary writes in one pass, unescaping each
+// value straight into its own buffer: a vault's text is most of the item, and the general
+// parser would copy it twice more. Anything else (another kind of value, a \u escape of a
+// surrogate, a syntax error) is answered with nothing, for the general parser to judge.
+// The data must already be known to be UTF-8.
+class DictionaryReader {
+public:
+    explicit DictionaryReader(const QByteArray &data) : m_at(data.constData()), m_end(m_at + data.size()) {}
+
+    std::optional<Keychain::Dictionary> read()
+    {
+        Keychain::Dictionary dictionary;
+        skipSpace();
+        if (!take('{'))
+            return std::nullopt;
+        skipSpace();
+        if (!take('}')) {
+            for (;;) {
+                QByteArray key;
+                QByteArray value;
+                if (!readString(key))
+                    return std::nullopt;
+                skipSpace();
+                if (!take(':'))
+                    return std::nullopt;
+                skipSpace();
+                if (!readString(value))
+                    return std::nullopt;
+                dictionary.insert(QString::fromUtf8(key), value);
+                skipSpace();
+                if (take('}'))
+                    break;
+                if (!take(','))
+                    return std::nullopt;
+                skipSpace();
+            }
+        }
+        skipSpace();
+        if (m_at != m_end)
+            return std::nullopt;
+        return dictionary;
+    }
+
+private:
+    bool take(char c)
+    {
+        if (m_at == m_end || *m_at != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+
+    // The first byte from `p` that a string cannot hold as it is, or the end.
+    const char *skipPlain(const char *p) const
+    {
+        while (m_end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (JsonText::anyNeedsEscape(word))
+                break;
+            p += 8;
+        }
+        while (p != m_end && *p != '"' && *p != '\\' && (unsigned char)*p >= 0x20)
+            ++p;
+        return p;
+    }
+
+    // The closing quote of a string whose text goes on at `p`, or the end.
+    const char *closingQuote(const char *p) const
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+        for (;;) {
+            while (m_end - p >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p, sizeof word);
+                if (hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\')))
+                    break;
+                p += 8;
+            }
+            while (p != m_end && *p != '"' && *p != '\\')
+                ++p;
+            if (p == m_end || *p == '"')
+                return p;
+            p += 2; // the backslash and the character it escapes
+            if (p >= m_end)
+                return m_end;
+        }
+    }
+
+    static int hexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    // Writes the character of the escape at `p` (its backslash); answers the escape's end.
+    const char *unescape(const char *p, const char *close, char *&out) const
+    {
+        if (close - p < 2)
+            return nullptr;
+        switch (p[1]) {
+        case '"': *out++ = '"'; return p + 2;
+        case '\\': *out++ = '\\'; return p + 2;
+        case '/': *out++ = '/'; return p + 2;
+        case 'b': *out++ = '\b'; return p + 2;
+        case 'f': *out++ = '\f'; return p + 2;
+        case 'n': *out++ = '\n'; return p + 2;
+        case 'r': *out++ = '\r'; return p + 2;
+        case 't': *out++ = '\t'; return p + 2;
+        case 'u': break;
+        default: return nullptr;
+        }
+        if (close - p < 6)
+            return nullptr;
+        char32_t unit = 0;
+        for (int i = 2; i < 6; ++i) {
+            const int digit = hexValue(p[i]);
+            if (digit < 0)
+                return nullptr;
+            unit = (unit << 4) | char32_t(digit);
+        }
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            return nullptr;
+        if (unit < 0x80) {
+            *out++ = char(unit);
+        } else if (unit < 0x800) {
+            *out++ = char(0xC0 | (unit >> 6));
+            *out++ = char(0x80 | (unit & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (unit >> 12));
+            *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = char(0x80 | (unit & 0x3F));
+        }
+        return p + 6;
+    }
+
+    bool readString(QByteArray &text)
+    {
+        if (!take('"'))
+            return false;
+        const char *start = m_at;
+        const char *p = skipPlain(start);
+        if (p == m_end || (*p != '"' && *p != '\\'))
+            return false;
+        if (*p == '"') {
+            text = paddedCopy(start, p - start);
+            m_at = p + 1;
+            return true;
+        }
+        // An escape shortens the text, so the raw length bounds the unescaped one.
+        const char *close = closingQuote(p);
+        if (close == m_end)
+            return false;
+        text = QByteArray((close - start) + simdjson::SIMDJSON_PADDING, Qt::Uninitialized);
+        char *out = text.data();
+        while (p != close) {
+            const qsizetype plain = p - start;
+            std::memcpy(out, start, size_t(plain));
+            out += plain;
+            if (*p != '\\') // a control character
+                return false;
+            p = unescape(p, close, out);
+            if (!p)
+                return false;
+            start = p;
+            p = std::min(skipPlain(p), close);
+        }
+        std::memcpy(out, start, size_t(p - start));
+        out += p - start;
+        const qsizetype size = out - text.constData();
+        std::memset(out, 0, size_t(text.size() - size));
+        text.resize(size); // keeps the allocation
+        m_at = close + 1;
+        return true;
+    }
+
+    const char *m_at;
+    const char *m_end;
+};
+
 std::optional<Keychain::Dictionary> decodeDictionary(const QByteArray &data)
 {
+    if (!simdjson::validate_utf8(data.constData(), size_t(data.size())))
+        return std::nullopt;
+    if (auto dictionary = DictionaryReader(data).read())
+        return dictionary;
+
     simdjson::dom::parser parser;
     simdjson::dom::object object;
     if (parser.parse(data.constData(), size_t(data.size())).get(object))
@@ -43,7 +254,7 @@ std::optional<Keychain::Dictionary> decodeDictionary(const QByteArray &data)
         if (value.get(text))
             return std::nullopt;
         dictionary.insert(QString::fromUtf8(key.data(), qsizetype(key.size())),
-                          QByteArray(text.data(), qsizetype(text.size())));
+                          paddedCopy(text.data(), qsizetype(text.size())));
     }
     return dictionary;
 }

@@ -5,7 +5,69 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantorel {
+
+namespace {
+
+// Where the query first occurs in the text, or null. Looks for the query's first and last
+// bytes sixteen places at a time and compares only where both are in place, which stays
+// fast for the short, common queries of a first keystroke, where memmem is slowest.
+const char *find(const char *text, std::size_t length, const QByteArray &query)
+{
+    const std::size_t size = std::size_t(query.size());
+    if (size > length)
+        return nullptr;
+    const char *needle = query.constData();
+    if (size == 1)
+        return static_cast<const char *>(std::memchr(text, needle[0], length));
+    const char *end = text + length;
+    const char *at = text;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(needle[0]);
+    const __m128i last = _mm_set1_epi8(needle[size - 1]);
+    for (; end - at >= std::ptrdiff_t(size - 1 + 16); at += 16) {
+        const __m128i firsts = _mm_cmpeq_epi8(first, _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)));
+        const __m128i lasts =
+            _mm_cmpeq_epi8(last, _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + size - 1)));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(firsts, lasts))); mask; mask &= mask - 1) {
+            const char *candidate = at + __builtin_ctz(mask);
+            if (size == 2 || std::memcmp(candidate + 1, needle + 1, size - 2) == 0)
+                return candidate;
+        }
+    }
+#endif
+    return static_cast<const char *>(::memmem(at, std::size_t(end - at), needle, size));
+}
+
+// Sorts positions by a key made once per record, kept beside the position so that the
+// comparisons read one small array rather than the records. The position breaks ties,
+// which keeps stored order.
+template<typename Key, typename Before>
+void sortByKey(std::vector<int> &positions, const std::vector<Key> &keys, Before before)
+{
+    struct Entry {
+        Key key;
+        int position;
+    };
+    std::vector<Entry> entries(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        entries[i] = {keys[i], int(i)};
+    std::sort(entries.begin(), entries.end(), [&before](const Entry &x, const Entry &y) {
+        if (before(x.key, y.key))
+            return true;
+        if (before(y.key, x.key))
+            return false;
+        return x.position < y.position;
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        positions[i] = entries[i].position;
+}
+
+} // namespace
 
 LicenseIndex::LicenseIndex() : m_collator(QLocale())
 {
@@ -14,29 +76,34 @@ LicenseIndex::LicenseIndex() : m_collator(QLocale())
 
 void LicenseIndex::reset(std::size_t count)
 {
-    m_searchTexts.assign(count, std::nullopt);
     m_nameKeys.assign(count, std::nullopt);
+    m_nameRanksValid = false;
+    m_buffer.clear();
+    m_spans.assign(count, Span{});
     invalidateSearch();
 }
 
 void LicenseIndex::replaced(std::size_t index)
 {
-    m_searchTexts[index].reset();
     m_nameKeys[index].reset();
+    m_nameRanksValid = false;
+    m_spans[index] = Span{};
     invalidateSearch();
 }
 
 void LicenseIndex::appended()
 {
-    m_searchTexts.emplace_back();
     m_nameKeys.emplace_back();
+    m_nameRanksValid = false;
+    m_spans.emplace_back();
     invalidateSearch();
 }
 
 void LicenseIndex::erased(std::size_t index)
 {
-    m_searchTexts.erase(m_searchTexts.begin() + std::ptrdiff_t(index));
     m_nameKeys.erase(m_nameKeys.begin() + std::ptrdiff_t(index));
+    m_nameRanksValid = false;
+    m_spans.erase(m_spans.begin() + std::ptrdiff_t(index));
     invalidateSearch();
 }
 
@@ -53,31 +120,67 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
         positions[i] = int(i);
 
     switch (order) {
-    case LicenseSortOrder::Favorites:
-        std::stable_sort(positions.begin(), positions.end(), [&items](int a, int b) {
-            const LicenseItem &x = items[std::size_t(a)];
-            const LicenseItem &y = items[std::size_t(b)];
+    case LicenseSortOrder::Favorites: {
+        struct Key {
+            bool isFavorite;
+            Timestamp updatedAt;
+        };
+        std::vector<Key> keys(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            keys[i] = {items[i].isFavorite, items[i].updatedAt};
+        sortByKey(positions, keys, [](const Key &x, const Key &y) {
             if (x.isFavorite != y.isFavorite)
                 return x.isFavorite;
             return x.updatedAt > y.updatedAt;
         });
         break;
-    case LicenseSortOrder::RecentlyUpdated:
-        std::stable_sort(positions.begin(), positions.end(), [&items](int a, int b) {
-            return items[std::size_t(a)].updatedAt > items[std::size_t(b)].updatedAt;
-        });
-        break;
-    case LicenseSortOrder::Name:
+    }
+    case LicenseSortOrder::RecentlyUpdated: {
+        std::vector<Timestamp> keys(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (!m_nameKeys[i])
-                // Lower-cased first: some locales (C among them) collate case-sensitively.
-                m_nameKeys[i] = m_collator.sortKey(items[i].displayName().toLower());
-        std::stable_sort(positions.begin(), positions.end(), [this](int a, int b) {
-            return m_nameKeys[std::size_t(a)]->compare(*m_nameKeys[std::size_t(b)]) < 0;
-        });
+            keys[i] = items[i].updatedAt;
+        sortByKey(positions, keys, [](Timestamp x, Timestamp y) { return x > y; });
         break;
     }
+    case LicenseSortOrder::Name: {
+        if (!m_nameRanksValid) {
+            rankNames(items, positions);
+            break;
+        }
+        // The ranks are dense, so counting them places every record in one pass.
+        std::vector<int> starts(items.size() + 1, 0);
+        for (int rank : m_nameRanks)
+            ++starts[std::size_t(rank) + 1];
+        for (std::size_t rank = 1; rank < starts.size(); ++rank)
+            starts[rank] += starts[rank - 1];
+        for (std::size_t i = 0; i < items.size(); ++i)
+            positions[std::size_t(starts[std::size_t(m_nameRanks[i])]++)] = int(i);
+        break;
+    }
+    }
     return positions;
+}
+
+// Sorts by collation key and numbers the names in that order, so that later sorts by name
+// compare integers until a name changes.
+void LicenseIndex::rankNames(const std::vector<LicenseItem> &items, std::vector<int> &positions)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!m_nameKeys[i])
+            // Lower-cased first: some locales (C among them) collate case-sensitively.
+            m_nameKeys[i] = m_collator.sortKey(items[i].displayName().toLower());
+    std::stable_sort(positions.begin(), positions.end(), [this](int a, int b) {
+        return m_nameKeys[std::size_t(a)]->compare(*m_nameKeys[std::size_t(b)]) < 0;
+    });
+    m_nameRanks.assign(items.size(), 0);
+    int rank = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0
+            && m_nameKeys[std::size_t(positions[i - 1])]->compare(*m_nameKeys[std::size_t(positions[i])]) != 0)
+            ++rank;
+        m_nameRanks[std::size_t(positions[i])] = rank;
+    }
+    m_nameRanksValid = true;
 }
 
 QString LicenseIndex::normalizedQuery(const QString &searchText)
@@ -85,59 +188,66 @@ QString LicenseIndex::normalizedQuery(const QString &searchText)
     return searchText.trimmed().toLower();
 }
 
-const QByteArray &LicenseIndex::searchText(const std::vector<LicenseItem> &items, std::size_t index)
-{
-    auto &text = m_searchTexts[index];
-    if (!text)
-        text = items[index].searchableText().toUtf8();
-    return *text;
-}
-
 void LicenseIndex::buildBuffer(const std::vector<LicenseItem> &items)
 {
+    // Room for every text, so that the buffer is never copied while it grows: a kept text's
+    // size is known, and a made one takes about a byte per UTF-16 unit of its fields.
     qsizetype size = 0;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        size += searchText(items, i).size() + 1;
-    m_buffer.clear();
-    m_buffer.reserve(size);
-    m_offsets.resize(items.size() + 1);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        m_offsets[i] = m_buffer.size();
-        m_buffer.append(*m_searchTexts[i]);
-        m_buffer.append('\0');
+        const Span &span = m_spans[i];
+        if (span.start >= 0) {
+            size += span.length + 1;
+            continue;
+        }
+        const LicenseItem &item = items[i];
+        size += item.appName.size() + item.company.size() + item.email.size() + item.website.size()
+                + item.notes.size() + 8;
+        for (const QString &tag : item.tags)
+            size += tag.size() + 1;
     }
-    m_offsets[items.size()] = m_buffer.size();
+    QByteArray buffer;
+    buffer.reserve(size + size / 8);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Span &span = m_spans[i];
+        const qsizetype start = buffer.size();
+        if (span.start >= 0)
+            buffer.append(m_buffer.constData() + span.start, span.length);
+        else
+            buffer.append(items[i].searchableText().toUtf8());
+        span = {start, buffer.size() - start};
+        buffer.append('\0');
+    }
+    m_buffer = std::move(buffer);
     m_bufferValid = true;
 }
 
 bool LicenseIndex::recordContains(std::size_t index, const QByteArray &query) const
 {
-    const char *start = m_buffer.constData() + m_offsets[index];
-    const qsizetype length = m_offsets[index + 1] - m_offsets[index] - 1;
-    return ::memmem(start, size_t(length), query.constData(), size_t(query.size())) != nullptr;
+    const Span &span = m_spans[index];
+    return find(m_buffer.constData() + span.start, std::size_t(span.length), query) != nullptr;
 }
 
-// One pass of memmem over the whole buffer; after a hit the scan skips to the next record.
+// One pass over the whole buffer; after a hit the scan skips to the next record.
 // UTF-8 is self-synchronising, so a byte match is a match of whole characters.
-std::vector<char> LicenseIndex::matchAll(const QByteArray &query)
+std::vector<char> LicenseIndex::matchAll(const QByteArray &query) const
 {
-    const std::size_t count = m_offsets.size() - 1;
+    const std::size_t count = m_spans.size();
     std::vector<char> matches(count, 0);
     const char *base = m_buffer.constData();
     const size_t total = size_t(m_buffer.size());
     size_t position = 0;
     std::size_t record = 0;
     while (position < total) {
-        const void *hit = ::memmem(base + position, total - position, query.constData(), size_t(query.size()));
+        const char *hit = find(base + position, total - position, query);
         if (!hit)
             break;
-        const auto offset = qsizetype(static_cast<const char *>(hit) - base);
-        while (m_offsets[record + 1] <= offset)
+        const auto offset = qsizetype(hit - base);
+        while (m_spans[record].start + m_spans[record].length < offset)
             ++record;
-        const qsizetype recordEnd = m_offsets[record + 1] - 1; // its NUL
+        const qsizetype recordEnd = m_spans[record].start + m_spans[record].length; // its NUL
         if (offset + query.size() <= recordEnd) {
             matches[record] = 1;
-            position = size_t(m_offsets[record + 1]);
+            position = size_t(recordEnd) + 1;
         } else {
             position = size_t(offset) + 1; // the hit ran into the next record
         }
@@ -155,8 +265,9 @@ std::vector<int> LicenseIndex::filter(const std::vector<LicenseItem> &items, con
         buildBuffer(items);
 
     std::vector<char> matches;
-    if (m_lastValid && query.contains(m_lastQuery)) {
-        // A longer query matches a subset of what the shorter one matched.
+    // A longer query matches a subset of what the shorter one matched. When that subset is
+    // most of the list, one scan of the whole buffer is quicker than a search per record.
+    if (m_lastValid && query.contains(m_lastQuery) && m_lastMatchCount * 4 < m_spans.size()) {
         matches.assign(m_lastMatches.size(), 0);
         for (std::size_t i = 0; i < m_lastMatches.size(); ++i)
             if (m_lastMatches[i] && recordContains(i, query))
@@ -165,12 +276,17 @@ std::vector<int> LicenseIndex::filter(const std::vector<LicenseItem> &items, con
         matches = matchAll(query);
     }
 
+    std::size_t matchCount = 0;
+    for (char match : matches)
+        matchCount += std::size_t(match);
     std::vector<int> result;
+    result.reserve(matchCount);
     for (int position : order)
         if (matches[std::size_t(position)])
             result.push_back(position);
     m_lastQuery = query;
     m_lastMatches = std::move(matches);
+    m_lastMatchCount = matchCount;
     m_lastValid = true;
     return result;
 }

@@ -35,25 +35,34 @@ public:
     static QString normalizedQuery(const QString &searchText);
 
 private:
+    // Where a record's search text lies in m_buffer; a negative start when it must be made.
+    struct Span {
+        qsizetype start = -1;
+        qsizetype length = 0;
+    };
+
     void invalidateSearch();
-    const QByteArray &searchText(const std::vector<LicenseItem> &items, std::size_t index);
     void buildBuffer(const std::vector<LicenseItem> &items);
-    std::vector<char> matchAll(const QByteArray &query);
+    std::vector<char> matchAll(const QByteArray &query) const;
     bool recordContains(std::size_t index, const QByteArray &query) const;
+    void rankNames(const std::vector<LicenseItem> &items, std::vector<int> &positions);
 
     QCollator m_collator;
-    std::vector<std::optional<QByteArray>> m_searchTexts;
     std::vector<std::optional<QCollatorSortKey>> m_nameKeys;
+    // Each record's place among all names, equal names sharing one, while no name changed.
+    std::vector<int> m_nameRanks;
+    bool m_nameRanksValid = false;
 
-    // All search texts back to back, each followed by a NUL; m_offsets[i] is where record i
-    // starts, with one more entry for the end.
+    // All search texts back to back, each followed by a NUL. A rebuild copies the texts of
+    // unchanged records from the old buffer and makes only the others.
     QByteArray m_buffer;
-    std::vector<qsizetype> m_offsets;
+    std::vector<Span> m_spans;
     bool m_bufferValid = false;
 
     // The last query and which records matched it, to narrow the next keystroke.
     QByteArray m_lastQuery;
     std::vector<char> m_lastMatches;
+    std::size_t m_lastMatchCount = 0;
     bool m_lastValid = false;
 };
 
