@@ -1,5 +1,6 @@
 #include "LicenseEditor.h"
 
+#include "DateText.h"
 #include "LicenseIconProvider.h"
 
 #include <QFileInfo>
@@ -14,11 +15,14 @@ QDate localDate(Timestamp time)
     return time.toDateTime().toLocalTime().date();
 }
 
-// A new calendar day at the same local time of day.
+// A new calendar day at the same local time of day, down to the stored fraction of a
+// millisecond that QDateTime does not carry.
 Timestamp onDate(Timestamp time, const QDate &date)
 {
     const QDateTime local = time.toDateTime().toLocalTime();
-    return Timestamp::fromDateTime(QDateTime(date, local.time(), Qt::LocalTime));
+    const double belowMilliseconds = time.secondsSinceReferenceDate() - Timestamp::fromDateTime(local).secondsSinceReferenceDate();
+    const Timestamp moved = Timestamp::fromDateTime(QDateTime(date, local.time(), Qt::LocalTime));
+    return Timestamp(moved.secondsSinceReferenceDate() + belowMilliseconds);
 }
 
 } // namespace
@@ -32,8 +36,15 @@ void LicenseEditor::setStore(LicenseStore *store)
     if (m_store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
-    if (m_store)
+    forgetPreview();
+    if (m_store) {
         connect(m_store, &LicenseStore::draftChanged, this, &LicenseEditor::draftChanged);
+        // A save may replace the stored picture under the same file name.
+        connect(m_store, &LicenseStore::itemsChanged, this, [this] {
+            forgetPreview();
+            emit draftChanged();
+        });
+    }
     emit storeChanged();
     emit draftChanged();
 }
@@ -57,6 +68,8 @@ void LicenseEditor::change(Change change)
 
 QDate LicenseEditor::purchaseDate() const { return localDate(draft().purchaseDate); }
 QDate LicenseEditor::renewalDate() const { return localDate(draft().renewalDate); }
+QString LicenseEditor::purchaseDateText() const { return DateText::abbreviatedDate(draft().purchaseDate); }
+QString LicenseEditor::renewalDateText() const { return DateText::abbreviatedDate(draft().renewalDate); }
 
 void LicenseEditor::setAppName(const QString &value) { change([&](LicenseDraft &d) { d.appName = value; }); }
 void LicenseEditor::setCompany(const QString &value) { change([&](LicenseDraft &d) { d.company = value; }); }
@@ -97,24 +110,40 @@ QString LicenseEditor::iconStatus() const
 
 QString LicenseEditor::previewSource() const
 {
-    const LicenseDraft &d = draft();
-    if (d.selectedIconURL)
-        return LicenseIconProvider::fileSource(d.selectedIconURL->toLocalFile());
-    if (!d.removedIcon && d.iconFilename)
-        return LicenseIconProvider::storedIconSource(*d.iconFilename, d.createdAt);
-    return {};
+    return preview().source;
 }
 
 bool LicenseEditor::hasPreview() const
 {
-    if (!m_store)
-        return false;
+    return preview().readable;
+}
+
+const LicenseEditor::Preview &LicenseEditor::preview() const
+{
     const LicenseDraft &d = draft();
-    if (d.selectedIconURL)
-        return !m_store->iconStorage().image(d.selectedIconURL).isNull();
-    if (!d.removedIcon)
-        return !m_store->iconStorage().image(d.iconFilename).isNull();
-    return false;
+    if (m_preview && m_preview->id == d.id && m_preview->selectedIconURL == d.selectedIconURL
+        && m_preview->iconFilename == d.iconFilename && m_preview->removedIcon == d.removedIcon)
+        return *m_preview;
+
+    Preview preview{d.id, d.selectedIconURL, d.iconFilename, d.removedIcon, {}, false};
+    if (m_store && d.selectedIconURL) {
+        preview.source = LicenseIconProvider::fileSource(d.selectedIconURL->toLocalFile());
+        preview.readable = !m_store->iconStorage().image(d.selectedIconURL).isNull();
+    } else if (m_store && !d.removedIcon && d.iconFilename) {
+        // The record's last save versions the address, so a replaced picture is read anew.
+        const auto stored = m_store->item(d.id);
+        preview.source = LicenseIconProvider::storedIconSource(*d.iconFilename, stored ? stored->updatedAt : d.createdAt);
+        preview.readable = !m_store->iconStorage().image(d.iconFilename).isNull();
+    }
+    if (!preview.readable)
+        preview.source.clear();
+    m_preview = std::move(preview);
+    return *m_preview;
+}
+
+void LicenseEditor::forgetPreview()
+{
+    m_preview.reset();
 }
 
 void LicenseEditor::chooseIcon(const QUrl &file)

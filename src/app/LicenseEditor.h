@@ -27,6 +27,8 @@ class LicenseEditor : public QObject {
     Q_PROPERTY(QDate purchaseDate READ purchaseDate WRITE setPurchaseDate NOTIFY draftChanged)
     Q_PROPERTY(bool hasRenewalDate READ hasRenewalDate WRITE setHasRenewalDate NOTIFY draftChanged)
     Q_PROPERTY(QDate renewalDate READ renewalDate WRITE setRenewalDate NOTIFY draftChanged)
+    Q_PROPERTY(QString purchaseDateText READ purchaseDateText NOTIFY draftChanged)
+    Q_PROPERTY(QString renewalDateText READ renewalDateText NOTIFY draftChanged)
     Q_PROPERTY(QString title READ title NOTIFY draftChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY draftChanged)
     Q_PROPERTY(QString iconStatus READ iconStatus NOTIFY draftChanged)
@@ -62,6 +64,9 @@ public:
     QDate purchaseDate() const;
     bool hasRenewalDate() const { return draft().hasRenewalDate; }
     QDate renewalDate() const;
+    // The pickers' abbreviated dates, such as "Apr 25, 2024".
+    QString purchaseDateText() const;
+    QString renewalDateText() const;
 
     void setAppName(const QString &value);
     void setCompany(const QString &value);
@@ -71,8 +76,9 @@ public:
     void setLicenseKey(const QString &value);
     void setNotes(const QString &value);
     void setHasPurchaseDate(bool value);
-    void setPurchaseDate(const QDate &value);
     void setHasRenewalDate(bool value);
+    // A picked date moves to that calendar day and keeps the time of day.
+    void setPurchaseDate(const QDate &value);
     void setRenewalDate(const QDate &value);
 
     // "Edit License" once the name as typed is not empty, else "New License".
@@ -95,12 +101,26 @@ signals:
     void draftChanged();
 
 private:
+    // What the preview shows depends only on the draft's icon fields and the record's last
+    // save; reading the picture is kept for as long as those stay the same.
+    struct Preview {
+        QUuid id;
+        std::optional<QUrl> selectedIconURL;
+        std::optional<QString> iconFilename;
+        bool removedIcon = false;
+        QString source;
+        bool readable = false;
+    };
+
     const LicenseDraft &draft() const;
     template <typename Change>
     void change(Change change);
+    const Preview &preview() const;
+    void forgetPreview();
 
     QPointer<LicenseStore> m_store;
     LicenseDraft m_empty;
+    mutable std::optional<Preview> m_preview;
 };
 
 } // namespace vantorel

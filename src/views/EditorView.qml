@@ -1,0 +1,413 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Dialogs
+import Qt5Compat.GraphicalEffects
+
+// The add/edit sheet over the store's draft. Every control writes the draft on each edit
+// and reads it back through its binding; the sheet's rules are decided by LicenseEditor.
+Item {
+    id: view
+
+    required property LicenseStore store
+
+    implicitWidth: 620
+    implicitHeight: 650
+
+    LicenseEditor {
+        id: editor
+        store: view.store
+    }
+
+    // A titled, rounded group of rows, as in a grouped form.
+    component FormSection: ColumnLayout {
+        property alias title: sectionTitle.text
+        default property alias rows: group.data
+
+        Layout.fillWidth: true
+        spacing: 6
+
+        Text {
+            id: sectionTitle
+            Layout.leftMargin: 6
+            font: Theme.headline
+            color: Theme.secondary(palette)
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: group.implicitHeight
+            radius: 10
+            color: palette.base
+            border.width: 1
+            border.color: Theme.withOpacity(palette.windowText, 0.08)
+
+            ColumnLayout {
+                id: group
+                width: parent.width
+                spacing: 0
+            }
+        }
+    }
+
+    // One row of a group: the field's title, then its control; a hairline above all rows
+    // but the first.
+    component FormRow: Item {
+        id: row
+
+        property string title
+        property bool separated: true
+        default property alias content: rowLayout.data
+
+        Layout.fillWidth: true
+        implicitHeight: Math.max(40, rowLayout.implicitHeight + 14)
+
+        Rectangle {
+            visible: row.separated
+            x: 12
+            width: parent.width - 24
+            height: 1
+            color: Theme.withOpacity(palette.windowText, 0.08)
+        }
+        RowLayout {
+            id: rowLayout
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 12
+
+            Text {
+                visible: row.title.length > 0
+                Layout.preferredWidth: 190
+                text: row.title
+                font: Theme.body
+                color: palette.windowText
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    // A standard button with a symbol before its text.
+    component SymbolButton: LiquidGlassButton {
+        id: button
+
+        property string symbol
+        property color labelColor: palette.buttonText
+
+        implicitWidth: Math.max(88, buttonLabel.implicitWidth + 28)
+        contentItem: Item {
+            implicitWidth: buttonLabel.implicitWidth
+            SymbolLabel {
+                id: buttonLabel
+                anchors.centerIn: parent
+                symbol: button.symbol
+                text: button.text
+                font: Qt.font({ pixelSize: 13, weight: Font.Medium })
+                color: button.labelColor
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.padding
+            spacing: Theme.spacing
+
+            Text {
+                objectName: "titleText"
+                text: editor.title
+                font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
+                color: palette.windowText
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            LiquidGlassButton {
+                objectName: "cancelButton"
+                text: "Cancel"
+                onClicked: editor.cancel()
+            }
+            SymbolButton {
+                objectName: "saveButton"
+                prominent: true
+                tint: palette.highlight
+                symbol: "checkmark"
+                text: "Save"
+                labelColor: "white"
+                enabled: editor.canSave
+                onClicked: editor.save()
+            }
+        }
+
+        ScrollView {
+            id: form
+            objectName: "form"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
+
+            ColumnLayout {
+                x: Theme.padding
+                width: form.availableWidth - 2 * Theme.padding
+                spacing: 18
+
+                FormSection {
+                    title: "Icon"
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.margins: 12
+                        Layout.topMargin: 4 + 12
+                        Layout.bottomMargin: 4 + 12
+                        spacing: 14
+
+                        Item {
+                            id: preview
+                            objectName: "iconPreview"
+                            implicitWidth: 64
+                            implicitHeight: 64
+
+                            Item {
+                                anchors.fill: parent
+                                layer.enabled: true
+                                layer.effect: OpacityMask {
+                                    maskSource: Rectangle {
+                                        width: preview.width
+                                        height: preview.height
+                                        radius: 16
+                                    }
+                                }
+
+                                Rectangle {
+                                    objectName: "defaultIconTile"
+                                    anchors.fill: parent
+                                    visible: previewImage.status !== Image.Ready
+                                    radius: 16
+                                    gradient: Gradient {
+                                        GradientStop { position: 0; color: Qt.lighter(palette.highlight, 1.18) }
+                                        GradientStop { position: 1; color: palette.highlight }
+                                    }
+
+                                    SymbolIcon {
+                                        anchors.centerIn: parent
+                                        symbol: "app.dashed"
+                                        size: 30
+                                        font.weight: Font.DemiBold
+                                        color: "white"
+                                    }
+                                }
+                                Image {
+                                    id: previewImage
+                                    objectName: "iconPreviewImage"
+                                    anchors.fill: parent
+                                    visible: status === Image.Ready
+                                    source: editor.previewSource
+                                    sourceSize: Qt.size(128, 128)
+                                    fillMode: Image.PreserveAspectCrop
+                                    cache: false
+                                    smooth: true
+                                    mipmap: true
+                                }
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 16
+                                color: "transparent"
+                                border.width: 1
+                                border.color: Theme.withOpacity(Theme.separator(palette), Theme.separator(palette).a * 0.28)
+                            }
+                        }
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+
+                            RowLayout {
+                                spacing: Theme.spacing
+
+                                SymbolButton {
+                                    objectName: "chooseIconButton"
+                                    symbol: "photo"
+                                    text: "Choose Icon"
+                                    onClicked: iconDialog.open()
+                                }
+                                SymbolButton {
+                                    objectName: "removeIconButton"
+                                    symbol: "xmark"
+                                    text: "Remove"
+                                    labelColor: Theme.isDark(palette) ? "#ff453a" : "#ff3b30"
+                                    enabled: editor.hasPreview
+                                    onClicked: editor.removeIcon()
+                                }
+                            }
+                            Text {
+                                objectName: "iconStatusText"
+                                Layout.fillWidth: true
+                                text: editor.iconStatus
+                                font: Theme.caption
+                                color: Theme.secondary(palette)
+                                elide: Text.ElideMiddle
+                            }
+                        }
+                    }
+                }
+
+                FormSection {
+                    title: "App"
+
+                    FormRow {
+                        title: "App name"
+                        separated: false
+                        TextField {
+                            objectName: "appNameField"
+                            Layout.fillWidth: true
+                            text: editor.appName
+                            onTextEdited: editor.appName = text
+                        }
+                    }
+                    FormRow {
+                        title: "Company"
+                        TextField {
+                            objectName: "companyField"
+                            Layout.fillWidth: true
+                            text: editor.company
+                            onTextEdited: editor.company = text
+                        }
+                    }
+                    FormRow {
+                        title: "Account email"
+                        TextField {
+                            objectName: "emailField"
+                            Layout.fillWidth: true
+                            text: editor.email
+                            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                            onTextEdited: editor.email = text
+                        }
+                    }
+                    FormRow {
+                        title: "Website"
+                        TextField {
+                            objectName: "websiteField"
+                            Layout.fillWidth: true
+                            text: editor.website
+                            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                            onTextEdited: editor.website = text
+                        }
+                    }
+                    FormRow {
+                        title: "Tags separated by commas"
+                        TextField {
+                            objectName: "tagsField"
+                            Layout.fillWidth: true
+                            text: editor.tagText
+                            onTextEdited: editor.tagText = text
+                        }
+                    }
+                }
+
+                FormSection {
+                    title: "License"
+
+                    FormRow {
+                        title: "License key"
+                        separated: false
+                        // Masked at all times; a password field also refuses copy and cut.
+                        TextField {
+                            objectName: "licenseKeyField"
+                            Layout.fillWidth: true
+                            echoMode: TextInput.Password
+                            passwordMaskDelay: 0
+                            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
+                            text: editor.licenseKey
+                            onTextEdited: editor.licenseKey = text
+                        }
+                    }
+                }
+
+                FormSection {
+                    title: "Dates"
+
+                    FormRow {
+                        title: "Purchase date"
+                        separated: false
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Switch {
+                            objectName: "purchaseDateSwitch"
+                            checked: editor.hasPurchaseDate
+                            onToggled: editor.hasPurchaseDate = checked
+                        }
+                    }
+                    FormRow {
+                        title: "Purchased"
+                        visible: editor.hasPurchaseDate
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        DateField {
+                            objectName: "purchasedPicker"
+                            date: editor.purchaseDate
+                            dateText: editor.purchaseDateText
+                            onPicked: (date) => editor.purchaseDate = date
+                        }
+                    }
+                    FormRow {
+                        title: "Renewal date"
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Switch {
+                            objectName: "renewalDateSwitch"
+                            checked: editor.hasRenewalDate
+                            onToggled: editor.hasRenewalDate = checked
+                        }
+                    }
+                    FormRow {
+                        title: "Renews"
+                        visible: editor.hasRenewalDate
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        DateField {
+                            objectName: "renewsPicker"
+                            date: editor.renewalDate
+                            dateText: editor.renewalDateText
+                            onPicked: (date) => editor.renewalDate = date
+                        }
+                    }
+                }
+
+                FormSection {
+                    title: "Notes"
+                    Layout.bottomMargin: Theme.padding
+
+                    TextArea {
+                        objectName: "notesEditor"
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: 120
+                        Layout.margins: 4
+                        wrapMode: TextEdit.Wrap
+                        font: Theme.body
+                        background: null
+                        text: editor.notes
+                        onTextChanged: if (text !== editor.notes) editor.notes = text
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: iconDialog
+        title: "Choose Icon"
+        fileMode: FileDialog.OpenFile
+        nameFilters: editor.iconNameFilters
+        onAccepted: editor.chooseIcon(selectedFile)
+    }
+}
