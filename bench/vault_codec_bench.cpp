@@ -16,12 +16,20 @@
 #include <rapidjson/writer.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
 using namespace vantorel;
 
 namespace {
+
+// On a machine shared with other work the fastest repetition is the steadiest figure;
+// run with --benchmark_repetitions to get it beside the mean and median.
+double fastest(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
 
 // One generated vault per size, made once for every benchmark that needs it.
 struct Vault {
@@ -347,7 +355,8 @@ void BM_RapidJsonWriteRecords(benchmark::State &state)
 
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+    benchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", fastest);
 }
 
 BENCHMARK(BM_CodecDecodeVault)->Apply(sizes);

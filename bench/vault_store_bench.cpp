@@ -23,12 +23,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 using namespace vantorel;
 
 namespace {
+
+// On a machine shared with other work the fastest repetition is the steadiest figure;
+// run with --benchmark_repetitions to get it beside the mean and median.
+double fastest(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
 
 enum Backend : std::int64_t { fileStore = 0, secretService = 1 };
 
@@ -399,7 +407,8 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->ArgNames({"backend", "records"})
         ->ArgsProduct({{fileStore, secretService}, {1'000, 10'000, 100'000}})
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", fastest);
 }
 
 void sortSizes(benchmark::internal::Benchmark *benchmark)
@@ -409,12 +418,14 @@ void sortSizes(benchmark::internal::Benchmark *benchmark)
                        {1'000, 10'000, 100'000},
                        {std::int64_t(LicenseSortOrder::Favorites), std::int64_t(LicenseSortOrder::RecentlyUpdated),
                         std::int64_t(LicenseSortOrder::Name)}})
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", fastest);
 }
 
 void indexSizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->ArgNames({"records"})->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+    benchmark->ArgNames({"records"})->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", fastest);
 }
 
 void indexSortSizes(benchmark::internal::Benchmark *benchmark)
@@ -423,7 +434,8 @@ void indexSortSizes(benchmark::internal::Benchmark *benchmark)
         ->ArgsProduct({{1'000, 10'000, 100'000},
                        {std::int64_t(LicenseSortOrder::Favorites), std::int64_t(LicenseSortOrder::RecentlyUpdated),
                         std::int64_t(LicenseSortOrder::Name)}})
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", fastest);
 }
 
 BENCHMARK(BM_ColdLoad)->Apply(sizes);
