@@ -1,0 +1,110 @@
+// A staged installation (cmake --install with DESTDIR) as desktops and software centres
+// read it: the launcher entry and the AppStream metadata pass their validators, the entry
+// names the icon and binary that were installed, and the PAM service lands in /etc/pam.d.
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString appId = QStringLiteral("app.vantorel.Vantorel");
+
+struct ProcessResult {
+    int exitCode = -1;
+    QString output;
+};
+
+ProcessResult run(const QString &program, const QStringList &arguments,
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("%1 did not finish").arg(program)};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+class InstallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString buildDir = QStringLiteral(VANTOREL_TEST_BINARY_DIR);
+        if (!QFileInfo::exists(buildDir + QStringLiteral("/src/app/vantorel")))
+            GTEST_SKIP() << "the application is not built in " << buildDir.toStdString();
+        ASSERT_TRUE(m_stage.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESTDIR"), m_stage.path());
+        const ProcessResult install =
+            run(QStringLiteral("cmake"), {QStringLiteral("--install"), buildDir, QStringLiteral("--prefix"), prefix},
+                environment);
+        ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+    }
+
+    QString staged(const QString &path) const { return m_stage.path() + path; }
+    QString desktopEntry() const { return staged(prefix + QStringLiteral("/share/applications/") + appId + ".desktop"); }
+    QString metainfo() const { return staged(prefix + QStringLiteral("/share/metainfo/") + appId + ".metainfo.xml"); }
+
+    const QString prefix = QStringLiteral("/usr/local");
+    QTemporaryDir m_stage;
+};
+
+TEST_F(InstallTest, PlacesEveryFileWhereTheDesktopLooks)
+{
+    const QFileInfo binary(staged(prefix + QStringLiteral("/bin/vantorel")));
+    EXPECT_TRUE(binary.isFile() && binary.isExecutable());
+    EXPECT_TRUE(QFileInfo(desktopEntry()).isFile());
+    EXPECT_TRUE(QFileInfo(metainfo()).isFile());
+
+    QImageReader icon(staged(prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/") + appId + ".svg"));
+    EXPECT_TRUE(icon.canRead()) << icon.errorString().toStdString();
+    EXPECT_FALSE(icon.read().isNull());
+
+    // Readable by the authentication stack, writable by root only.
+    const QFileInfo pam(staged(QStringLiteral("/etc/pam.d/vantorel")));
+    ASSERT_TRUE(pam.isFile()) << "PAM reads /etc/pam.d whatever the prefix";
+    EXPECT_EQ(pam.permissions() & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    EXPECT_TRUE(pam.permissions() & QFile::ReadOther);
+}
+
+TEST_F(InstallTest, TheLauncherEntryValidatesAndNamesWhatWasInstalled)
+{
+    const ProcessResult validation = run(QStringLiteral("desktop-file-validate"), {desktopEntry()});
+    EXPECT_EQ(validation.exitCode, 0) << validation.output.toStdString();
+    EXPECT_FALSE(validation.output.contains(QStringLiteral("error:"))) << validation.output.toStdString();
+
+    QSettings entry(desktopEntry(), QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    EXPECT_EQ(entry.value(QStringLiteral("Icon")).toString(), appId) << "the icon file's name, without extension";
+    const QString exec = entry.value(QStringLiteral("Exec")).toString();
+    EXPECT_TRUE(QFileInfo(staged(prefix + QStringLiteral("/bin/") + exec.section(QLatin1Char(' '), 0, 0))).isExecutable())
+        << exec.toStdString() << " is the installed binary, found on PATH under the prefix";
+}
+
+TEST_F(InstallTest, TheAppStreamMetadataValidatesAndLaunchesTheEntry)
+{
+    const ProcessResult validation =
+        run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo()});
+    EXPECT_EQ(validation.exitCode, 0) << validation.output.toStdString();
+
+    QFile file(metainfo());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<id>%1</id>").arg(appId)));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(appId)));
+    EXPECT_GE(xml.count(QRegularExpression(QStringLiteral("<image>https://[^<]+\\.png</image>"))), 1)
+        << "software centres show screenshots";
+}
+
+} // namespace
