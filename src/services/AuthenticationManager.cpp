@@ -91,11 +91,19 @@ void AuthenticationManager::handleUnlockReply(quint64 prompt, const Authenticati
         scheduleAutoLock();
 }
 
-// A context may still be inside its own reply machinery when we are done with it.
+// A context may still be inside its own reply machinery when we are done with it: it is
+// kept until the next turn of the loop (or until the manager goes).
 void AuthenticationManager::disposeLater(std::unique_ptr<AuthenticationContext> context)
 {
-    AuthenticationContext *finished = context.release();
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [finished] { delete finished; }, Qt::QueuedConnection);
+    m_finishedContexts.push_back(std::move(context));
+    QPointer<AuthenticationManager> self(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self] {
+            if (self)
+                self->m_finishedContexts.clear();
+        },
+        Qt::QueuedConnection);
 }
 
 void AuthenticationManager::authenticateIfNeeded()

@@ -64,7 +64,7 @@ signals:
 private:
     void scheduleAutoLock();
     void handleUnlockReply(quint64 prompt, const AuthenticationReply &reply);
-    static void disposeLater(std::unique_ptr<AuthenticationContext> context);
+    void disposeLater(std::unique_ptr<AuthenticationContext> context);
     void handleRevealReply(AuthenticationContext *context, bool success, const std::function<void(bool)> &completion);
     void setUnlocked(bool unlocked);
     void setAuthenticating(bool authenticating);
@@ -83,6 +83,7 @@ private:
     std::unique_ptr<AuthenticationContext> m_context;
     quint64 m_promptSerial = 0; // which prompt m_context is
     std::vector<std::unique_ptr<AuthenticationContext>> m_revealContexts;
+    std::vector<std::unique_ptr<AuthenticationContext>> m_finishedContexts;
     std::shared_ptr<ScheduledTask> m_autoLockTask;
 };
 

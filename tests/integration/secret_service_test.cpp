@@ -80,25 +80,37 @@ ToolRun xdotool(const QStringList &arguments)
     return run(QStringLiteral("xdotool"), arguments);
 }
 
-// Answers the keyring's unlock window on the test display: the password, or Escape.
-bool answerUnlockPrompt(bool withPassword)
+QString visibleUnlockWindow()
 {
-    const QDeadlineTimer deadline(std::chrono::seconds(30));
-    QString window;
-    while (window.isEmpty() && !deadline.hasExpired()) {
-        const ToolRun search = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                        QStringLiteral("Unlock")});
-        window = QString::fromUtf8(search.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-        if (window.isEmpty())
-            QThread::msleep(100);
+    const ToolRun search = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                    QStringLiteral("Unlock")});
+    return QString::fromUtf8(search.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+// Answers every unlock window of the keyring on the test display (the password, or Escape)
+// until the operation is done. A window may still be on screen for a moment after it was
+// answered, and a busy machine may show a second one, so a window is answered again if it
+// is still there a few seconds later. False when the operation did not end in time.
+bool answerUnlockPromptsUntilDone(std::future<std::int32_t> &operation, bool withPassword)
+{
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    QString answered;
+    QDeadlineTimer again;
+    while (operation.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        if (deadline.hasExpired())
+            return false;
+        const QString window = visibleUnlockWindow();
+        if (window.isEmpty() || (window == answered && !again.hasExpired()))
+            continue;
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        if (withPassword)
+            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
+                     QString::fromLatin1(keyringPassword)});
+        xdotool({QStringLiteral("key"), withPassword ? QStringLiteral("Return") : QStringLiteral("Escape")});
+        answered = window;
+        again = QDeadlineTimer(std::chrono::seconds(3));
     }
-    if (window.isEmpty())
-        return false;
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    if (!withPassword)
-        return xdotool({QStringLiteral("key"), QStringLiteral("Escape")}).exitCode == 0;
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QString::fromLatin1(keyringPassword)});
-    return xdotool({QStringLiteral("key"), QStringLiteral("Return")}).exitCode == 0;
+    return true;
 }
 
 class SecretServiceTest : public ::testing::Test {
@@ -244,12 +256,11 @@ TEST_F(SecretServiceTest, LockedCollectionIsUnlockedThroughTheKeyringPrompt)
         SCOPED_TRACE(step.name);
         ASSERT_TRUE(lockLoginCollection());
         auto answer = std::async(std::launch::async, [&] { return step.operation(m_store); });
-        const bool answered = answerUnlockPrompt(step.withPassword);
-        // An unanswered prompt would wait for ever; leave the keyring usable either way.
-        if (!answered)
-            answerUnlockPrompt(true);
-        ASSERT_TRUE(answered);
-        ASSERT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        const bool done = answerUnlockPromptsUntilDone(answer, step.withPassword);
+        // A prompt left open would keep the operation (and this test) waiting for ever.
+        if (!done)
+            answerUnlockPromptsUntilDone(answer, true);
+        ASSERT_TRUE(done);
         EXPECT_EQ(answer.get(), step.status);
     }
     EXPECT_EQ(m_store.find(m_service, account).data, "before");
