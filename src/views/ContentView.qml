@@ -1,7 +1,11 @@
 import QtQuick
 import Vantorel
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// The vault: sidebar and detail column.
+// The vault: a sidebar (header, search, the records) beside the selected record or an
+// empty state, with the editor sheet and the store's error alert. Owns whether the key
+// is revealed, so that it is dropped as soon as the selection moves.
 Item {
     id: view
 
@@ -10,12 +14,249 @@ Item {
     required property AppSettings settings
     required property ClipboardActions clipboard
 
-    LiquidGlassBackdrop {
-        anchors.fill: parent
+    property bool revealKey: false
+    property string revealedKeyValue: ""
+
+    // Text properties notify only on a new value: a repeated selection keeps the reveal,
+    // a rebuilt pane comes only with another record.
+    readonly property string selectedId: store.selectedId
+    readonly property string shownId: selected.exists ? selected.card.id : ""
+
+    onSelectedIdChanged: {
+        revealKey = false
+        revealedKeyValue = ""
     }
-    Text {
-        anchors.centerIn: parent
-        text: view.store.itemCount + " saved"
-        color: palette.windowText
+    onShownIdChanged: showDetail()
+    Component.onCompleted: showDetail()
+
+    // A fresh pane for each record: its delete confirmation and "Copied" stay with it.
+    function showDetail() {
+        detail.sourceComponent = null
+        if (shownId.length > 0)
+            detail.sourceComponent = detailComponent
+    }
+
+    SelectedLicense {
+        id: selected
+        store: view.store
+    }
+
+    SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+
+        handle: Rectangle {
+            implicitWidth: 1
+            color: Theme.withOpacity(Theme.separator(palette), 0.35)
+            containmentMask: Item {
+                x: -3
+                width: 7
+                height: parent ? parent.height : 0
+            }
+        }
+
+        ColumnLayout {
+            id: sidebar
+            SplitView.minimumWidth: 280
+            SplitView.preferredWidth: 280
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: Theme.padding
+                spacing: Theme.spacing
+
+                ColumnLayout {
+                    spacing: 2
+
+                    Text {
+                        text: "Vantorel"
+                        font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
+                        color: palette.windowText
+                    }
+                    Text {
+                        objectName: "savedCount"
+                        text: view.store.itemCount + " saved"
+                        font: Theme.caption
+                        color: Theme.secondary(palette)
+                    }
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                AbstractButton {
+                    objectName: "addButton"
+                    implicitWidth: 38
+                    implicitHeight: 38
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.text: "Add license"
+                    ToolTip.delay: 600
+                    onClicked: view.store.beginAdd()
+
+                    background: LiquidGlassSurface {
+                        cornerRadius: 12
+                        tint: Theme.withOpacity(palette.highlight, 0.08)
+                        interactive: true
+                    }
+                    contentItem: SymbolIcon {
+                        symbol: "plus"
+                        size: 18
+                        color: palette.windowText
+                    }
+                }
+            }
+
+            TextField {
+                objectName: "searchField"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.padding
+                Layout.rightMargin: Theme.padding
+                Layout.bottomMargin: 16
+                placeholderText: "Search apps, emails, tags"
+                placeholderTextColor: Theme.secondary(palette)
+                color: palette.windowText
+                font: Theme.body
+                leftPadding: 8
+                rightPadding: 8
+                implicitHeight: 28
+                background: Rectangle {
+                    radius: 6
+                    color: palette.base
+                    border.width: 1
+                    border.color: parent.activeFocus ? Theme.withOpacity(palette.highlight, 0.7)
+                                                     : Theme.withOpacity(palette.windowText, 0.15)
+                }
+                text: view.store.searchText
+                onTextEdited: view.store.searchText = text
+            }
+
+            ListView {
+                id: list
+                objectName: "licenseList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: view.store.model
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Item {
+                    id: rowCell
+                    objectName: "licenseRow"
+                    width: ListView.view.width
+                    height: sidebarRow.implicitHeight + 10
+                    required property var model
+                    readonly property bool isSelected: model.id === view.store.selectedId
+
+                    Rectangle {
+                        objectName: "selectionBackground"
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        anchors.topMargin: 3
+                        anchors.bottomMargin: 3
+                        radius: 8
+                        color: rowCell.isSelected ? Theme.withOpacity(palette.highlight, 0.28) : "transparent"
+                    }
+
+                    LicenseSidebarRow {
+                        id: sidebarRow
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        anchors.topMargin: 5
+                        anchors.bottomMargin: 5
+                        displayName: rowCell.model.displayName
+                        subtitle: rowCell.model.subtitle
+                        tagLine: rowCell.model.tagLine
+                        isFavorite: rowCell.model.isFavorite
+                        initials: rowCell.model.initials
+                        iconSource: ViewPresentation.storedIconSource(rowCell.model.iconFilename, rowCell.model.updatedAt)
+                    }
+
+                    TapHandler {
+                        onTapped: view.store.selectedId = rowCell.model.id
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: detailColumn
+            SplitView.fillWidth: true
+            SplitView.minimumWidth: 400
+
+            Loader {
+                id: detail
+                objectName: "detailLoader"
+                anchors.fill: parent
+            }
+
+            ColumnLayout {
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                visible: !selected.exists
+                spacing: 14
+
+                SymbolIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    symbol: "key.horizontal"
+                    size: 54
+                    color: palette.highlight
+                }
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "No license selected"
+                    font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
+                    color: palette.windowText
+                }
+                LiquidGlassButton {
+                    objectName: "emptyAddButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "Add License"
+                    onClicked: view.store.beginAdd()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: detailComponent
+
+        LicenseDetailView {
+            objectName: "detailView"
+            store: view.store
+            authentication: view.authentication
+            settings: view.settings
+            clipboard: view.clipboard
+            card: selected.card
+            revealKey: view.revealKey
+            revealedKeyValue: view.revealedKeyValue
+            onRevealChangeRequested: (reveal, value) => {
+                view.revealedKeyValue = value
+                view.revealKey = reveal
+            }
+        }
+    }
+
+    EditorSheet {
+        objectName: "editorSheet"
+        store: view.store
+    }
+
+    MessageAlert {
+        objectName: "errorAlert"
+        title: "Vantorel"
+        message: view.store.errorMessage
+        cancelText: "OK"
+        visible: view.store.hasErrorMessage
+        onClosed: {
+            if (view.store.hasErrorMessage)
+                view.store.dismissErrorMessage()
+        }
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace vantorel {
+
+// The display rules of the vault views that choose a text by state, kept out of QML so
+// that a test reaches them.
+class ViewPresentation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static inline const QString notSavedText = QStringLiteral("Not saved");
+
+    explicit ViewPresentation(QObject *parent = nullptr);
+
+    // The key card's text: the revealed key, sixteen bullets, or "No key saved".
+    Q_INVOKABLE static QString keyText(bool revealKey, const QString &revealedKeyValue, bool hasLicenseKey);
+    // What Copy puts on the clipboard: the revealed text while revealed, else the key as stored.
+    Q_INVOKABLE static QString keyToCopy(bool revealKey, const QString &revealedKeyValue, const QString &storedKey);
+    // An information row's value in its plain form.
+    Q_INVOKABLE static QString plainValue(const QString &value);
+    Q_INVOKABLE static QString copyToolTip(const QString &title);
+    Q_INVOKABLE static QString deleteTitle(const QString &displayName);
+    // A list row's icon address from the model's roles; "" for the initials tile.
+    Q_INVOKABLE static QString storedIconSource(const QString &iconFilename, double updatedAt);
+};
+
+} // namespace vantorel

@@ -1,0 +1,66 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+
+// The add/edit sheet: a modal 620 x 650 panel over the window holding a fresh editor,
+// shown while the store says so. Closing it by any means (Escape, the editor's own
+// buttons, the store) clears the store's flag and nothing else.
+Popup {
+    id: sheet
+
+    required property LicenseStore store
+    readonly property bool isShowingEditor: store.isShowingEditor
+
+    readonly property real sheetHeight: 650
+    readonly property real windowMargin: 12
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 620
+    // Never past the window's edges, should the window not have grown to hold it.
+    height: parent ? Math.min(sheetHeight, parent.height - 2 * windowMargin) : sheetHeight
+    padding: 0
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+
+    function follow() {
+        if (isShowingEditor)
+            open()
+        else
+            close()
+    }
+    onIsShowingEditorChanged: follow()
+    Component.onCompleted: follow()
+
+    onAboutToShow: {
+        // Like a sheet, the window grows to hold it.
+        const host = parent ? parent.Window.window : null
+        if (host && host.height < sheetHeight + 2 * windowMargin)
+            host.height = sheetHeight + 2 * windowMargin
+        editor.setSource("EditorView.qml", { store: sheet.store })
+    }
+    onClosed: {
+        editor.source = ""
+        if (store.isShowingEditor)
+            store.isShowingEditor = false
+    }
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.18)
+    }
+
+    background: Rectangle {
+        radius: 12
+        color: palette.window
+        border.width: 1
+        border.color: Theme.withOpacity(palette.windowText, 0.12)
+    }
+
+    // Loaded by name: the editor is its own view.
+    Loader {
+        id: editor
+        objectName: "editorLoader"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+
+// A labelled value of the detail pane. With a value to copy, a click anywhere on the row
+// copies it (the value lights up under the pointer); otherwise the value is plain
+// selectable text, "Not saved" when empty.
+Item {
+    id: row
+
+    required property ClipboardActions clipboard
+    property string title
+    property string value
+    property string icon
+    property string copyValue
+    readonly property bool isCopyable: copyValue.length > 0
+    readonly property bool isValueHovered: valueHover.hovered
+
+    signal copied()
+
+    function copy() {
+        if (!isCopyable)
+            return
+        clipboard.copy(copyValue)
+        copied()
+    }
+
+    implicitWidth: 92 + 28 + Math.max(copyForm.implicitWidth, plainForm.implicitWidth)
+    implicitHeight: Math.max(28, valueArea.height)
+
+    TapHandler {
+        enabled: row.isCopyable
+        onTapped: row.copy()
+    }
+
+    Item {
+        id: label
+        anchors.verticalCenter: parent.verticalCenter
+        width: 92
+        height: titleLabel.implicitHeight
+
+        SymbolLabel {
+            id: titleLabel
+            symbol: row.icon
+            text: row.title
+            font: Qt.font({ pixelSize: Theme.subheadline.pixelSize, weight: Font.DemiBold })
+            color: Theme.secondary(palette)
+        }
+    }
+
+    Item {
+        id: valueArea
+        anchors.left: label.right
+        anchors.leftMargin: 28
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.max(24, row.isCopyable ? copyForm.height : plainForm.height)
+
+        Text {
+            id: copyForm
+            objectName: "copyValue"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.isCopyable
+            width: Math.min(implicitWidth, valueArea.width)
+            height: Math.max(24, implicitHeight)
+            verticalAlignment: Text.AlignVCenter
+            text: row.value
+            font: Theme.body
+            wrapMode: Text.Wrap
+            color: row.isValueHovered ? palette.highlight : palette.windowText
+            opacity: row.isValueHovered ? 0.82 : 1
+
+            Behavior on color { ColorAnimation { duration: 140; easing.type: Easing.OutQuad } }
+            Behavior on opacity { NumberAnimation { duration: 140; easing.type: Easing.OutQuad } }
+
+            HoverHandler {
+                id: valueHover
+                enabled: row.isCopyable
+            }
+            ToolTip.visible: row.isValueHovered
+            ToolTip.text: ViewPresentation.copyToolTip(row.title)
+            ToolTip.delay: 600
+        }
+
+        TextEdit {
+            id: plainForm
+            objectName: "plainValue"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !row.isCopyable
+            width: valueArea.width
+            text: ViewPresentation.plainValue(row.value)
+            font: Theme.body
+            color: palette.windowText
+            selectionColor: palette.highlight
+            selectedTextColor: palette.highlightedText
+            wrapMode: TextEdit.Wrap
+            readOnly: true
+            selectByMouse: true
+        }
+    }
+}

@@ -1,0 +1,306 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One record in full: header with the record actions, the key card, the information rows
+// and the notes. Whether the key is revealed belongs to the window (it outlives this pane);
+// the pane reports each change of it through revealChangeRequested.
+Item {
+    id: pane
+
+    required property LicenseStore store
+    required property AuthenticationManager authentication
+    required property AppSettings settings
+    required property ClipboardActions clipboard
+    required property licenseCard card
+    property bool revealKey: false
+    property string revealedKeyValue: ""
+
+    readonly property bool isConfirmingDelete: deleteAlert.visible
+    readonly property bool isKeyCopied: keyFeedback.isCopied
+
+    signal revealChangeRequested(bool revealKey, string revealedKeyValue)
+
+    function toggleReveal() {
+        if (revealKey)
+            revealChangeRequested(false, "")
+        else
+            reveal.request()
+    }
+
+    function copyKey() {
+        authentication.resetAutoLockTimer()
+        clipboard.copy(ViewPresentation.keyToCopy(revealKey, revealedKeyValue, card.licenseKey))
+        keyFeedback.copied()
+    }
+
+    RevealAuthorization {
+        id: reveal
+        authentication: pane.authentication
+        // The key as stored, untrimmed; an empty one stays hidden.
+        onAuthorized: pane.revealChangeRequested(pane.card.licenseKey.length > 0, pane.card.licenseKey)
+    }
+
+    CopyFeedback {
+        id: keyFeedback
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+        background: LiquidGlassBackdrop {}
+
+        Item {
+            implicitWidth: scroll.availableWidth
+            implicitHeight: content.implicitHeight + 68
+
+            ColumnLayout {
+                id: content
+                x: 34
+                y: 34
+                width: parent.width - 68
+                spacing: 24
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing
+
+                    LicenseIconView {
+                        Layout.alignment: Qt.AlignTop
+                        size: 72
+                        source: pane.card.iconSource
+                        initials: pane.card.initials
+                    }
+
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Text {
+                            objectName: "nameText"
+                            Layout.fillWidth: true
+                            text: pane.card.displayName
+                            font: Qt.font({ pixelSize: Theme.largeTitle.pixelSize, weight: Font.Bold })
+                            color: palette.windowText
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            objectName: "companyText"
+                            Layout.fillWidth: true
+                            text: pane.card.companyLine
+                            font: Theme.title3
+                            color: Theme.secondary(palette)
+                            wrapMode: Text.Wrap
+                        }
+                        TagRow {
+                            objectName: "tagRow"
+                            tags: pane.card.tags
+                        }
+                    }
+
+                    LiquidGlassContainer {
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 10
+
+                        Row {
+                            spacing: 8
+
+                            LiquidGlassPillButton {
+                                objectName: "pinButton"
+                                text: pane.card.isFavorite ? "Pinned" : "Pin"
+                                symbol: pane.card.isFavorite ? "star.fill" : "star"
+                                onClicked: {
+                                    pane.authentication.resetAutoLockTimer()
+                                    pane.store.toggleFavorite(pane.card.id)
+                                }
+                            }
+                            LiquidGlassPillButton {
+                                objectName: "editButton"
+                                text: "Edit"
+                                symbol: "pencil"
+                                onClicked: {
+                                    pane.authentication.resetAutoLockTimer()
+                                    pane.store.beginEdit(pane.card.id)
+                                }
+                            }
+                            LiquidGlassPillButton {
+                                objectName: "deleteButton"
+                                text: "Delete"
+                                symbol: "trash"
+                                onClicked: deleteAlert.open()
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "keyCard"
+                    Layout.fillWidth: true
+                    implicitHeight: keyColumn.implicitHeight + 36
+
+                    LiquidGlassSurface {
+                        anchors.fill: parent
+                        cornerRadius: 20
+                        tint: Theme.withOpacity(palette.highlight, 0.08)
+                        interactive: false
+                    }
+
+                    ColumnLayout {
+                        id: keyColumn
+                        anchors.fill: parent
+                        anchors.margins: 18
+                        spacing: 12
+
+                        RowLayout {
+                            Layout.fillWidth: true
+
+                            SymbolLabel {
+                                Layout.alignment: Qt.AlignVCenter
+                                symbol: "key.fill"
+                                text: "License Key"
+                                font: Theme.headline
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
+                            LiquidGlassContainer {
+                                Layout.alignment: Qt.AlignVCenter
+                                spacing: 10
+
+                                Row {
+                                    spacing: 8
+
+                                    LiquidGlassPillButton {
+                                        objectName: "revealButton"
+                                        enabled: pane.card.hasLicenseKey
+                                        text: pane.revealKey ? "Hide" : "Reveal"
+                                        symbol: pane.revealKey ? "eye.slash" : "eye"
+                                        onClicked: pane.toggleReveal()
+                                    }
+                                    LiquidGlassPillButton {
+                                        objectName: "copyButton"
+                                        enabled: pane.card.hasLicenseKey
+                                        text: pane.isKeyCopied ? "Copied" : "Copy"
+                                        symbol: pane.isKeyCopied ? "checkmark.circle.fill" : "doc.on.doc"
+                                        onClicked: pane.copyKey()
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: keyText.implicitHeight + 28
+                            radius: 8
+                            color: Theme.quaternaryFill(palette)
+
+                            TextEdit {
+                                id: keyText
+                                objectName: "keyText"
+                                anchors.fill: parent
+                                anchors.margins: 14
+                                text: ViewPresentation.keyText(pane.revealKey, pane.revealedKeyValue, pane.card.hasLicenseKey)
+                                font.family: Theme.monospaceFamily
+                                font.pixelSize: Theme.title3.pixelSize
+                                color: palette.windowText
+                                selectionColor: palette.highlight
+                                selectedTextColor: palette.highlightedText
+                                wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                                readOnly: true
+                                selectByMouse: true
+                            }
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 16
+
+                    InfoRow {
+                        objectName: "emailRow"
+                        Layout.fillWidth: true
+                        clipboard: pane.clipboard
+                        title: "Email"
+                        icon: "envelope"
+                        value: pane.card.email
+                        copyValue: pane.card.email
+                    }
+                    InfoRow {
+                        objectName: "websiteRow"
+                        Layout.fillWidth: true
+                        clipboard: pane.clipboard
+                        title: "Website"
+                        icon: "globe"
+                        value: pane.card.website
+                        copyValue: pane.card.website
+                    }
+                    InfoRow {
+                        objectName: "purchasedRow"
+                        Layout.fillWidth: true
+                        clipboard: pane.clipboard
+                        title: "Purchased"
+                        icon: "cart"
+                        value: pane.card.purchasedText
+                    }
+                    InfoRow {
+                        objectName: "renewalRow"
+                        Layout.fillWidth: true
+                        clipboard: pane.clipboard
+                        title: "Renewal"
+                        icon: "calendar"
+                        value: pane.card.renewalText
+                    }
+                    InfoRow {
+                        objectName: "updatedRow"
+                        Layout.fillWidth: true
+                        clipboard: pane.clipboard
+                        title: "Updated"
+                        icon: "clock"
+                        value: pane.card.updatedText
+                    }
+                }
+
+                ColumnLayout {
+                    objectName: "notesSection"
+                    Layout.fillWidth: true
+                    visible: pane.card.notes.length > 0
+                    spacing: 8
+
+                    SymbolLabel {
+                        symbol: "note.text"
+                        text: "Notes"
+                        font: Theme.headline
+                    }
+                    TextEdit {
+                        objectName: "notesText"
+                        Layout.fillWidth: true
+                        text: pane.card.notes
+                        font: Theme.body
+                        color: palette.windowText
+                        selectionColor: palette.highlight
+                        selectedTextColor: palette.highlightedText
+                        wrapMode: TextEdit.Wrap
+                        readOnly: true
+                        selectByMouse: true
+                    }
+                }
+            }
+        }
+    }
+
+    MessageAlert {
+        id: deleteAlert
+        objectName: "deleteAlert"
+        title: ViewPresentation.deleteTitle(pane.card.displayName)
+        message: "This license entry will be permanently removed."
+        cancelText: "Cancel"
+        actionText: "Delete"
+        isDestructive: true
+        onActionChosen: pane.store.deleteItem(pane.card.id)
+    }
+}

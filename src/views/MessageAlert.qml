@@ -1,0 +1,93 @@
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A modal alert over the window: a title, a message, the cancel button and at most one
+// action button. Either button closes it; Escape cancels.
+Popup {
+    id: alert
+
+    property string title
+    property string message
+    property string cancelText: "OK"
+    // No action button when empty.
+    property string actionText
+    property bool isDestructive: false
+
+    signal actionChosen()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 300
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 20
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.18)
+    }
+
+    background: Rectangle {
+        radius: 12
+        color: palette.window
+        border.width: 1
+        border.color: Theme.withOpacity(palette.windowText, 0.12)
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 8
+
+        SymbolIcon {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 4
+            symbol: "key.fill"
+            size: 36
+            color: palette.highlight
+        }
+        Label {
+            objectName: "alertTitle"
+            Layout.fillWidth: true
+            text: alert.title
+            font: Qt.font({ pixelSize: Theme.body.pixelSize, weight: Font.Bold })
+            color: palette.windowText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "alertMessage"
+            Layout.fillWidth: true
+            text: alert.message
+            font: Theme.caption
+            color: palette.windowText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            spacing: 8
+
+            LiquidGlassButton {
+                objectName: "cancelButton"
+                Layout.fillWidth: true
+                text: alert.cancelText
+                prominent: alert.actionText.length === 0
+                tint: palette.highlight
+                onClicked: alert.close()
+            }
+            LiquidGlassButton {
+                objectName: "actionButton"
+                Layout.fillWidth: true
+                visible: alert.actionText.length > 0
+                text: alert.actionText
+                palette.buttonText: alert.isDestructive ? "#ff3b30" : alert.palette.buttonText
+                onClicked: {
+                    alert.close()
+                    alert.actionChosen()
+                }
+            }
+        }
+    }
+}
