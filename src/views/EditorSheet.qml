@@ -38,10 +38,10 @@ Popup {
         const host = parent ? parent.Window.window : null
         if (host && host.height < sheetHeight + 2 * windowMargin)
             host.height = sheetHeight + 2 * windowMargin
-        editor.setSource("EditorView.qml", { store: sheet.store })
+        editor.active = true
     }
     onClosed: {
-        editor.source = ""
+        editor.active = false
         if (store.isShowingEditor)
             store.isShowingEditor = false
     }
@@ -57,10 +57,14 @@ Popup {
         border.color: Theme.withOpacity(palette.windowText, 0.12)
     }
 
-    // Loaded by name: the editor is its own view.
+    // A fresh editor each time the sheet opens.
     Loader {
         id: editor
         objectName: "editorLoader"
         anchors.fill: parent
+        active: false
+        sourceComponent: EditorView {
+            store: sheet.store
+        }
     }
 }
