@@ -40,8 +40,11 @@ public:
     static inline const QString editTitle = QStringLiteral("Edit License");
     static inline const QString customIconStatus = QStringLiteral("Custom icon saved");
     static inline const QString defaultIconStatus = QStringLiteral("Default initials icon");
-    // The picker's file types, in order.
-    static inline const QStringList iconNameFilters = {QStringLiteral("PNG image (*.png *.PNG)"),
+    // The picker's file types in order, all five at once first (as the platform's own panel
+    // offers them), then each alone.
+    static inline const QStringList iconNameFilters = {QStringLiteral("Icon images (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff "
+                                                                      "*.PNG *.JPG *.JPEG *.HEIC *.HEIF *.ICNS *.TIF *.TIFF)"),
+                                                       QStringLiteral("PNG image (*.png *.PNG)"),
                                                        QStringLiteral("JPEG image (*.jpg *.jpeg *.JPG *.JPEG)"),
                                                        QStringLiteral("HEIC image (*.heic *.heif *.HEIC *.HEIF)"),
                                                        QStringLiteral("ICNS image (*.icns *.ICNS)"),

@@ -137,7 +137,8 @@ Item {
                 tint: palette.highlight
                 symbol: "checkmark"
                 text: "Save"
-                labelColor: "white"
+                // White, unless the accent is too light to carry it.
+                labelColor: palette.highlightedText
                 enabled: editor.canSave
                 onClicked: editor.save()
             }
@@ -177,8 +178,8 @@ Item {
                                 layer.enabled: true
                                 layer.effect: OpacityMask {
                                     maskSource: Rectangle {
-                                        width: preview.width
-                                        height: preview.height
+                                        width: 64
+                                        height: 64
                                         radius: 16
                                     }
                                 }
@@ -189,8 +190,8 @@ Item {
                                     visible: previewImage.status !== Image.Ready
                                     radius: 16
                                     gradient: Gradient {
-                                        GradientStop { position: 0; color: Qt.lighter(palette.highlight, 1.18) }
-                                        GradientStop { position: 1; color: palette.highlight }
+                                        GradientStop { position: 0; color: Qt.lighter(view.palette.highlight, 1.18) }
+                                        GradientStop { position: 1; color: view.palette.highlight }
                                     }
 
                                     SymbolIcon {
@@ -198,7 +199,8 @@ Item {
                                         symbol: "app.dashed"
                                         size: 30
                                         font.weight: Font.DemiBold
-                                        color: "white"
+                                        // White, unless the accent is too light to carry it.
+                                        color: palette.highlightedText
                                     }
                                 }
                                 Image {
@@ -207,7 +209,8 @@ Item {
                                     anchors.fill: parent
                                     visible: status === Image.Ready
                                     source: editor.previewSource
-                                    sourceSize: Qt.size(128, 128)
+                                    sourceSize.width: 128
+                                    sourceSize.height: 128
                                     fillMode: Image.PreserveAspectCrop
                                     cache: false
                                     smooth: true
@@ -264,6 +267,7 @@ Item {
                         title: "App name"
                         separated: false
                         TextField {
+                            id: appNameField
                             objectName: "appNameField"
                             Layout.fillWidth: true
                             text: editor.appName
@@ -338,7 +342,7 @@ Item {
                         Item {
                             Layout.fillWidth: true
                         }
-                        Switch {
+                        ToggleSwitch {
                             objectName: "purchaseDateSwitch"
                             checked: editor.hasPurchaseDate
                             onToggled: editor.hasPurchaseDate = checked
@@ -362,7 +366,7 @@ Item {
                         Item {
                             Layout.fillWidth: true
                         }
-                        Switch {
+                        ToggleSwitch {
                             objectName: "renewalDateSwitch"
                             checked: editor.hasRenewalDate
                             onToggled: editor.hasRenewalDate = checked
@@ -402,6 +406,9 @@ Item {
             }
         }
     }
+
+    // Typing goes to the name first, as in any sheet that opens on a form.
+    Component.onCompleted: appNameField.forceActiveFocus()
 
     FileDialog {
         id: iconDialog

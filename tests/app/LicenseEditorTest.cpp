@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace vantorel;
@@ -264,6 +265,34 @@ TEST_F(LicenseEditorTest, SaveAndCancel)
     ASSERT_EQ(store->itemCount(), 2);
     EXPECT_TRUE(store->item(store->draft().id).has_value());
     EXPECT_EQ(store->item(store->draft().id)->appName, QStringLiteral("Nova"));
+}
+
+// Whether a file name passes a file dialog's name filter such as "PNG image (*.png *.PNG)".
+bool passes(const QString &filter, const QString &fileName)
+{
+    const QString patterns = filter.section(QLatin1Char('('), 1).chopped(1);
+    for (const QString &pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(fileName).hasMatch())
+            return true;
+    return false;
+}
+
+TEST(LicenseEditorIconTypes, OnlyTheFiveImageTypesInTheirOrder)
+{
+    const QStringList &filters = LicenseEditor::iconNameFilters;
+    ASSERT_EQ(filters.size(), 6);
+    const QStringList names = {QStringLiteral("a.png"), QStringLiteral("b.JPG"), QStringLiteral("c.jpeg"),
+                               QStringLiteral("d.heic"), QStringLiteral("e.ICNS"), QStringLiteral("f.tiff")};
+    // The first offers all five; then one filter per type, in the order PNG, JPEG, HEIC, ICNS, TIFF.
+    for (const QString &name : names)
+        EXPECT_TRUE(passes(filters[0], name)) << name.toStdString();
+    const int typeOf[] = {0, 1, 1, 2, 3, 4};
+    for (int n = 0; n < names.size(); ++n)
+        for (int type = 0; type < 5; ++type)
+            EXPECT_EQ(passes(filters[type + 1], names[n]), typeOf[n] == type) << names[n].toStdString() << " in " << filters[type + 1].toStdString();
+    for (const QString &filter : filters)
+        for (const QString &other : {QStringLiteral("g.gif"), QStringLiteral("h.svg"), QStringLiteral("png")})
+            EXPECT_FALSE(passes(filter, other)) << other.toStdString();
 }
 
 TEST_F(LicenseEditorTest, WithoutAStoreNothingHappens)
