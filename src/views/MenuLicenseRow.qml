@@ -46,43 +46,12 @@ Item {
         anchors.bottomMargin: 10
         spacing: 10
 
-        // The custom icon, or the initials tile.
-        Item {
+        LicenseIconView {
             Layout.preferredWidth: 30
             Layout.preferredHeight: 30
-            Rectangle {
-                anchors.fill: parent
-                visible: icon.status !== Image.Ready
-                radius: 30 * 0.22
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.lighter(palette.highlight, 1.15) }
-                    GradientStop { position: 1; color: Qt.darker(palette.highlight, 1.2) }
-                }
-                Text {
-                    anchors.centerIn: parent
-                    text: row.initials
-                    font: Qt.font({ pixelSize: 30 * 0.34, weight: Font.Bold })
-                    color: "white"
-                }
-            }
-            Image {
-                id: icon
-                anchors.fill: parent
-                visible: status === Image.Ready
-                source: row.iconFilename.length > 0
-                        ? "image://licenseicons/stored/" + encodeURIComponent(row.iconFilename) + "?v=" + row.updatedAt
-                        : ""
-                cache: false
-                fillMode: Image.PreserveAspectCrop
-                sourceSize: Qt.size(60, 60)
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 30 * 0.22
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.withOpacity(Theme.separator(palette), 0.28)
-            }
+            size: 30
+            initials: row.initials
+            source: ViewPresentation.storedIconSource(row.iconFilename, row.updatedAt)
         }
 
         ColumnLayout {

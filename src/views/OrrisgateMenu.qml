@@ -37,48 +37,15 @@ Item {
         sourceComponent: menu.authentication.isUnlocked ? unlockedContent : lockedContent
     }
 
-    // The login-item switch at the small control size; its label wraps rather than crowd
-    // the footer's buttons.
-    component LaunchAtLoginSwitch: Switch {
-        id: control
+    component LaunchAtLoginSwitch: ToggleSwitch {
         objectName: "launchAtLoginSwitch"
+        small: true
         text: "Launch at Login"
-        font: Theme.caption
-        spacing: 6
-        padding: 0
         checked: menu.launchAtLogin.isEnabled
         // A refused registration springs back: the switch shows what the manager says.
         onToggled: {
             menu.launchAtLogin.setEnabled(checked)
             checked = Qt.binding(() => menu.launchAtLogin.isEnabled)
-        }
-
-        indicator: Rectangle {
-            x: control.leftPadding
-            y: (control.height - height) / 2
-            implicitWidth: 28
-            implicitHeight: 16
-            radius: height / 2
-            color: control.checked ? palette.highlight : Theme.withOpacity(palette.windowText, 0.16)
-            border.width: 1
-            border.color: Theme.withOpacity(palette.windowText, 0.1)
-            Rectangle {
-                x: control.checked ? parent.width - width - 2 : 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 12
-                height: 12
-                radius: 6
-                color: "white"
-            }
-        }
-        contentItem: Text {
-            leftPadding: control.indicator.width + control.spacing
-            text: control.text
-            font: control.font
-            color: palette.windowText
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
         }
     }
 

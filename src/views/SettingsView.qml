@@ -57,7 +57,7 @@ Item {
         Layout.fillWidth: true
         Layout.leftMargin: 12
         Layout.rightMargin: 12
-        Layout.minimumHeight: 40
+        Layout.minimumHeight: 38
         spacing: Theme.spacing
 
         Text {
@@ -97,7 +97,7 @@ Item {
 
         ColumnLayout {
             width: scroller.availableWidth
-            spacing: 18
+            spacing: 16
 
             Item { implicitHeight: 2 }
 
@@ -108,7 +108,7 @@ Item {
 
                 FormRow {
                     label: "Launch at Login"
-                    Switch {
+                    ToggleSwitch {
                         objectName: "launchAtLoginSwitch"
                         checked: view.launchAtLogin.isEnabled
                         // A refused registration springs back: the switch shows what the manager says.
@@ -158,7 +158,7 @@ Item {
                 Divider {}
                 FormRow {
                     label: "Lock when this Mac sleeps"
-                    Switch {
+                    ToggleSwitch {
                         objectName: "lockOnSleepSwitch"
                         checked: view.settings.lockOnSleep
                         onToggled: view.settings.lockOnSleep = checked
@@ -167,7 +167,7 @@ Item {
                 Divider {}
                 FormRow {
                     label: "Authenticate before revealing a key"
-                    Switch {
+                    ToggleSwitch {
                         objectName: "authenticateToRevealSwitch"
                         checked: view.settings.authenticateToReveal
                         onToggled: view.settings.authenticateToReveal = checked
@@ -177,15 +177,15 @@ Item {
                 RowLayout {
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    Layout.minimumHeight: 44
+                    Layout.minimumHeight: 42
                     spacing: Theme.spacing
 
-                    Button {
+                    LiquidGlassButton {
                         objectName: "lockNowButton"
                         text: "Lock Now"
                         onClicked: view.authentication.lock()
                     }
-                    Button {
+                    LiquidGlassButton {
                         objectName: "clearClipboardButton"
                         text: "Clear Clipboard Now"
                         onClicked: view.clipboard.clear()
@@ -241,7 +241,11 @@ Item {
                             required property var modelData
                             required property int index
                             width: accentPicker.width
-                            highlighted: accentPicker.highlightedIndex === index
+                            // A faint wash, so every colour stays readable under the pointer.
+                            background: Rectangle {
+                                color: accentPicker.highlightedIndex === index
+                                       ? Theme.withOpacity(palette.windowText, 0.08) : "transparent"
+                            }
                             contentItem: AccentLabel {
                                 accent: modelData.value
                                 text: modelData.title
@@ -263,7 +267,7 @@ Item {
                 wrapMode: Text.Wrap
             }
 
-            Item { implicitHeight: Theme.padding }
+            Item { implicitHeight: 2 }
         }
     }
 }
