@@ -4,6 +4,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vantorel::LicenseCodec {
@@ -552,13 +553,34 @@ QByteArray encode(const LicenseItem &item)
     return out;
 }
 
+// UTF-16 units of a record's texts: about the bytes they take in the output.
+qsizetype textUnits(const LicenseItem &item)
+{
+    qsizetype units = item.appName.size() + item.company.size() + item.email.size() + item.website.size()
+                      + item.notes.size() + item.licenseKey.size() + (item.iconFilename ? item.iconFilename->size() : 0);
+    for (const QString &tag : item.tags)
+        units += tag.size() + 3;
+    return units;
+}
+
+// Room for the keys, the identity, three dates and the punctuation of one record.
+constexpr qsizetype recordOverhead = 320;
+
 QByteArray encodeVault(const std::vector<LicenseItem> &items)
 {
     QByteArray out;
-    out.reserve(qsizetype(items.size()) * 420 + 2);
+    qsizetype expected = 2;
+    for (const LicenseItem &item : items)
+        expected += textUnits(item) + recordOverhead;
+    out.reserve(expected);
     out.append('[');
     bool first = true;
     for (const LicenseItem &item : items) {
+        // A reserve grows the buffer in place where an append would copy it, so make room for
+        // the record's worst case first; escapes beyond it grow in place too.
+        const qsizetype bound = out.size() + 3 * textUnits(item) + recordOverhead;
+        if (bound > out.capacity())
+            out.reserve(std::max(bound, out.capacity() + out.capacity() / 2));
         if (!first)
             out.append(',');
         first = false;

@@ -210,11 +210,16 @@ void LicenseIndex::buildBuffer(const std::vector<LicenseItem> &items)
     for (std::size_t i = 0; i < items.size(); ++i) {
         Span &span = m_spans[i];
         const qsizetype start = buffer.size();
+        const QByteArray made = span.start >= 0 ? QByteArray() : items[i].searchableText().toUtf8();
+        const qsizetype length = span.start >= 0 ? span.length : made.size();
+        // A reserve grows the buffer in place where an append would copy it.
+        if (start + length + 1 > buffer.capacity())
+            buffer.reserve(std::max(start + length + 1, buffer.capacity() + buffer.capacity() / 2));
         if (span.start >= 0)
             buffer.append(m_buffer.constData() + span.start, span.length);
         else
-            buffer.append(items[i].searchableText().toUtf8());
-        span = {start, buffer.size() - start};
+            buffer.append(made);
+        span = {start, length};
         buffer.append('\0');
     }
     m_buffer = std::move(buffer);
