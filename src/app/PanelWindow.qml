@@ -15,6 +15,7 @@ Window {
     required property AppSettings settings
     required property ClipboardActions clipboard
     required property Appearance appearance
+    required property QmlAuthenticationPrompt prompt
 
     title: "Vantorel"
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
@@ -35,9 +36,18 @@ Window {
     }
     color: palette.window
 
+    // The authentication prompt takes the focus while it asks (to unlock, or to reveal a key
+    // of this panel): the panel stays for the answer and takes the focus back afterwards.
     onActiveChanged: {
-        if (!active)
+        if (!active && !prompt.isOpen)
             window.hide()
+    }
+    Connections {
+        target: window.prompt
+        function onChanged() {
+            if (!window.prompt.isOpen && window.visible)
+                window.requestActivate()
+        }
     }
 
     Shortcut {

@@ -1,9 +1,11 @@
 #include "AppFixture.h"
 
+#include "app/QmlAuthenticationPrompt.h"
 #include "app/VantorelApp.h"
 #include "vault/LicenseListModel.h"
 #include "vault/LicensePresentation.h"
 
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace vantorel;
@@ -263,6 +265,43 @@ TEST_F(OrrisgateMenuTest, OnlyAnEmptyStoredKeyDisablesRevealAndCopy)
                                      [](const LicenseItem &i) { return i.appName == QStringLiteral("Empty"); });
     ASSERT_NE(pinned, store->items().end());
     EXPECT_TRUE(pinned->isFavorite);
+}
+
+TEST_F(OrrisgateMenuTest, ThePanelWindowTakesTheDesktopsLookAndHidesOnEscape)
+{
+    openVault({});
+    settings.setAppearance(AppAppearance::Dark);
+    settings.setAccent(AccentChoice::Teal);
+    appearance.setSystemIsDark(false);
+    QmlAuthenticationPrompt prompt;
+    QVariantMap properties = shared();
+    properties.insert(QStringLiteral("app"), QVariant::fromValue<VantorelApp *>(nullptr));
+    properties.insert(QStringLiteral("prompt"), QVariant::fromValue(&prompt));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/PanelWindow.qml")));
+    std::unique_ptr<QQuickWindow> panel(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
+    ASSERT_TRUE(panel) << component.errorString().toStdString();
+    EXPECT_EQ(panel->size(), QSize(390, 460));
+    EXPECT_TRUE(panel->flags() & Qt::FramelessWindowHint);
+
+    // The light desktop and the system accent, not the settings' dark teal.
+    EXPECT_EQ(panel->color(), QColor(QStringLiteral("#ececec")));
+    const auto highlight = [&] {
+        return panel->property("palette").value<QObject *>()->property("highlight").value<QColor>();
+    };
+    EXPECT_EQ(highlight(), appearance.systemAccentColor());
+    appearance.setSystemIsDark(true);
+    EXPECT_EQ(panel->color(), QColor(QStringLiteral("#1e1e1e"))) << "follows the desktop live";
+    EXPECT_EQ(highlight(), Appearance::color(AccentChoice::Blue, true));
+
+    panel->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->findChild<QQuickItem *>(QStringLiteral("lockedContent")));
+    panel->requestActivate();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClick(panel.get(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 } // namespace
