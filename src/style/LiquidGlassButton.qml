@@ -18,7 +18,7 @@ T.Button {
         id: label
         text: control.text
         font: Qt.font({ pixelSize: 13, weight: Font.Medium })
-        color: control.prominent ? (control.tint.hslLightness > 0.7 ? "black" : "white") : control.palette.buttonText
+        color: control.prominent ? Theme.contentOn(control.tint) : control.palette.buttonText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -27,4 +27,7 @@ QtObject {
     // The ultra-thin material of the glass fallback: a thin veil of the window colour.
     function material(palette) { return isDark(palette) ? Qt.rgba(0.16, 0.16, 0.17, 0.55) : Qt.rgba(1, 1, 1, 0.5) }
     readonly property color outline: Qt.rgba(1, 1, 1, 0.14)
+    // Text and symbols drawn on an accent fill: white, or near-black on a light accent
+    // (the monochrome accent of the dark scheme), so they never vanish.
+    function contentOn(color) { return color.hslLightness > 0.7 ? "#1d1d1f" : "#ffffff" }
 }

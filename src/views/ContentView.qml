@@ -22,11 +22,17 @@ Item {
     readonly property string selectedId: store.selectedId
     readonly property string shownId: selected.exists ? selected.card.id : ""
 
-    onSelectedIdChanged: {
+    function dropReveal() {
         revealKey = false
         revealedKeyValue = ""
     }
-    onShownIdChanged: showDetail()
+    onSelectedIdChanged: dropReveal()
+    // Also when another record is shown without a selection change (with no selection, a
+    // search can bring another record first): a key never shows under another record.
+    onShownIdChanged: {
+        dropReveal()
+        showDetail()
+    }
     Component.onCompleted: showDetail()
 
     // A fresh pane for each record: its delete confirmation and "Copied" stay with it.

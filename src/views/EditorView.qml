@@ -20,6 +20,15 @@ Item {
         store: view.store
     }
 
+    // The keyboard's way to Save, as for a sheet's default button.
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter", "Ctrl+S"]
+        // The sheet is a popup of the main window: a window shortcut would not reach it.
+        context: Qt.ApplicationShortcut
+        enabled: view.visible && editor.canSave
+        onActivated: editor.save()
+    }
+
     // A titled, rounded group of rows, as in a grouped form.
     component FormSection: ColumnLayout {
         property alias title: sectionTitle.text
