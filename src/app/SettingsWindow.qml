@@ -7,7 +7,6 @@ import QtQuick.Controls
 ApplicationWindow {
     id: window
 
-    required property VantorelApp app
     required property AuthenticationManager authentication
     required property LaunchAtLoginManager launchAtLogin
     required property AppSettings settings
