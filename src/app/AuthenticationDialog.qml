@@ -10,6 +10,13 @@ Window {
     id: dialog
 
     required property QmlAuthenticationPrompt prompt
+    // The asking window's colours.
+    property Palette colours
+    onColoursChanged: if (colours) palette = colours
+    Connections {
+        target: dialog.colours
+        function onChanged() { dialog.palette = dialog.colours }
+    }
 
     title: "Vantorel"
     flags: Qt.Dialog

@@ -80,5 +80,6 @@ ApplicationWindow {
 
     AuthenticationDialog {
         prompt: window.prompt
+        colours: colours
     }
 }
