@@ -1,6 +1,8 @@
 // The vault codec on whole vaults, beside plain parses and writes of the same bytes with
 // Qt, simdjson and RapidJSON, so its cost can be read against what a JSON library alone takes.
 
+#include "BenchStatistics.h"
+#include "FaultCounter.h"
 #include "RecordGenerator.h"
 
 #include "vault/LicenseCodec.h"
@@ -23,13 +25,6 @@
 using namespace vantorel;
 
 namespace {
-
-// On a machine shared with other work the fastest repetition is the steadiest figure;
-// run with --benchmark_repetitions to get it beside the mean and median.
-double fastest(const std::vector<double> &values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
 
 // One generated vault per size, made once for every benchmark that needs it.
 struct Vault {
@@ -71,6 +66,7 @@ void BM_CodecDecodeVault(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     std::optional<Result<std::vector<LicenseItem>>> decoded;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         decoded.emplace(LicenseCodec::decodeVault(v.json));
         if (!decoded->ok() || decoded->value().size() != v.items.size()) {
@@ -86,6 +82,7 @@ void BM_CodecEncodeVault(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     std::optional<QByteArray> json;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         json.emplace(LicenseCodec::encodeVault(v.items));
         benchmark::DoNotOptimize(json->data());
@@ -98,6 +95,7 @@ void BM_QJsonParse(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     std::optional<QJsonDocument> document;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         QJsonParseError error;
         document.emplace(QJsonDocument::fromJson(v.json, &error));
@@ -114,6 +112,7 @@ void BM_SimdjsonDomParse(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     simdjson::dom::parser parser; // reused, so its buffers are allocated once
+    const FaultCounter faults(state);
     for (auto _ : state) {
         simdjson::dom::element root;
         if (parser.parse(v.json.constData(), size_t(v.json.size())).get(root)) {
@@ -131,6 +130,7 @@ void BM_SimdjsonDomParseNewParser(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     std::optional<simdjson::dom::parser> parser;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         simdjson::dom::element root;
         if (parser.emplace().parse(v.json.constData(), size_t(v.json.size())).get(root)) {
@@ -149,6 +149,7 @@ void BM_SimdjsonOnDemandVisit(benchmark::State &state)
     const Vault &v = vault(state.range(0));
     const simdjson::padded_string padded(v.json.constData(), size_t(v.json.size()));
     simdjson::ondemand::parser parser;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         std::size_t touched = 0;
         simdjson::ondemand::document document;
@@ -220,6 +221,7 @@ void BM_RapidJsonParse(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     std::optional<rapidjson::Document> document;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         document.emplace().Parse(v.json.constData(), size_t(v.json.size()));
         if (document->HasParseError()) {
@@ -236,6 +238,7 @@ void BM_QJsonWrite(benchmark::State &state)
     const Vault &v = vault(state.range(0));
     const QJsonDocument document = QJsonDocument::fromJson(v.json);
     std::optional<QByteArray> json;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         json.emplace(document.toJson(QJsonDocument::Compact));
         benchmark::DoNotOptimize(json->data());
@@ -249,6 +252,7 @@ void BM_QJsonBuildAndWrite(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     std::optional<QByteArray> json;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         QJsonArray array;
         for (const LicenseItem &item : v.items) {
@@ -284,6 +288,7 @@ void BM_RapidJsonWrite(benchmark::State &state)
     rapidjson::Document document;
     document.Parse<rapidjson::kParseFullPrecisionFlag>(v.json.constData(), size_t(v.json.size()));
     std::optional<rapidjson::StringBuffer> buffer;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer.emplace());
         document.Accept(writer);
@@ -298,6 +303,7 @@ void BM_RapidJsonWriteRecords(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
     std::optional<rapidjson::StringBuffer> buffer;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer.emplace());
         auto text = [&writer](const QString &value) {

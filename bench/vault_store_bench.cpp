@@ -3,6 +3,8 @@
 // then the search index alone. The Secret Service benchmarks need a running keyring
 // (scripts/test-session) and are skipped without one.
 
+#include "BenchStatistics.h"
+#include "FaultCounter.h"
 #include "RecordGenerator.h"
 
 #include "platform/linux/FileSecretItemStore.h"
@@ -30,13 +32,6 @@
 using namespace vantorel;
 
 namespace {
-
-// On a machine shared with other work the fastest repetition is the steadiest figure;
-// run with --benchmark_repetitions to get it beside the mean and median.
-double fastest(const std::vector<double> &values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
 
 enum Backend : std::int64_t { fileStore = 0, secretService = 1 };
 
@@ -153,6 +148,7 @@ void BM_ColdLoad(benchmark::State &state)
     if (!bench)
         return;
     std::unique_ptr<LicenseStore> store;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         store.reset();
@@ -173,6 +169,7 @@ void BM_SearchFirstAfterLoad(benchmark::State &state)
     if (!bench)
         return;
     std::unique_ptr<LicenseStore> store;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         store.reset();
@@ -199,6 +196,7 @@ void BM_SearchFreshQuery(benchmark::State &state)
     store->setSearchText(queries.back());
     qsizetype next = 0;
     std::size_t shown = 0;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         store->setSearchText(queries[next]);
         shown += store->filteredPositions().size();
@@ -218,6 +216,7 @@ void BM_SearchFirstLetter(benchmark::State &state)
     if (!store)
         return;
     store->setSearchText(QStringLiteral("warm-up"));
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         store->setSearchText(QString());
@@ -237,6 +236,7 @@ void BM_SearchNarrowing(benchmark::State &state)
     auto store = openLoaded(state, *bench);
     if (!store)
         return;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         store->setSearchText(QString());
@@ -262,6 +262,7 @@ void BM_SortOrder(benchmark::State &state)
                                                             : LicenseSortOrder::Favorites;
     state.SetLabel(QStringLiteral("%1, %2").arg(QLatin1String(backendName(state.range(0))), rawValue(order)).toStdString());
     bench->settings().setSortOrder(LicenseSortOrder::Name); // the names' collation keys are made once
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         bench->settings().setSortOrder(other);
@@ -279,6 +280,7 @@ void BM_SortByNameFirstTime(benchmark::State &state)
     if (!bench)
         return;
     std::unique_ptr<LicenseStore> store;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         store.reset();
@@ -304,6 +306,7 @@ void BM_SaveToggleFavorite(benchmark::State &state)
     if (!store)
         return;
     const QUuid id = store->items()[store->items().size() / 2].id;
+    const FaultCounter faults(state);
     for (auto _ : state)
         store->toggleFavorite(id);
     if (store->errorMessage())
@@ -347,6 +350,7 @@ void BM_IndexSearchFreshQuery(benchmark::State &state)
     const QStringList queries{QStringLiteral("müller"), QStringLiteral("sync"), QStringLiteral("gmbh"),
                               QStringLiteral("design"), QStringLiteral("laptop"), QStringLiteral("posteo")};
     qsizetype next = 0;
+    const FaultCounter faults(state);
     for (auto _ : state) {
         auto shown = bench.index().filter(bench.items(), bench.order(), queries[next]);
         benchmark::DoNotOptimize(shown.data());
@@ -357,6 +361,7 @@ void BM_IndexSearchFreshQuery(benchmark::State &state)
 void BM_IndexSearchFirstLetter(benchmark::State &state)
 {
     IndexBench &bench = indexBench(state.range(0));
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         bench.index().filter(bench.items(), bench.order(), QStringLiteral("zzz"));
@@ -369,6 +374,7 @@ void BM_IndexSearchFirstLetter(benchmark::State &state)
 void BM_IndexSearchNarrowing(benchmark::State &state)
 {
     IndexBench &bench = indexBench(state.range(0));
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         bench.index().filter(bench.items(), bench.order(), QStringLiteral("a"));
@@ -382,6 +388,7 @@ void BM_IndexSearchNarrowing(benchmark::State &state)
 void BM_IndexFirstSearchAfterLoad(benchmark::State &state)
 {
     IndexBench &bench = indexBench(state.range(0));
+    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         bench.index().reset(bench.items().size());
@@ -397,6 +404,7 @@ void BM_IndexSort(benchmark::State &state)
     const auto order = LicenseSortOrder(state.range(1));
     state.SetLabel(rawValue(order).toStdString());
     bench.index().sorted(bench.items(), LicenseSortOrder::Name); // the names' collation keys are made once
+    const FaultCounter faults(state);
     for (auto _ : state) {
         auto positions = bench.index().sorted(bench.items(), order);
         benchmark::DoNotOptimize(positions.data());
