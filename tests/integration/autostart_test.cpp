@@ -10,31 +10,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/ProcessRun.h"
+
 #include <gtest/gtest.h>
 
 namespace vantorel {
 namespace {
 
-struct ProcessResult {
-    int exitCode = -1;
-    QString output;
-};
-
-ProcessResult run(const QString &program, const QStringList &arguments,
-                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAll())};
-}
+using fakes::ProcessResult;
+using fakes::run;
 
 struct FolderCase {
     const char *name;

@@ -9,32 +9,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "support/ProcessRun.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString appId = QStringLiteral("app.vantorel.Vantorel");
 
-struct ProcessResult {
-    int exitCode = -1;
-    QString output;
-};
-
-ProcessResult run(const QString &program, const QStringList &arguments,
-                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QStringLiteral("%1 did not finish").arg(program)};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAll())};
-}
+using vantorel::fakes::ProcessResult;
+using vantorel::fakes::run;
 
 class InstallTest : public ::testing::Test {
 protected:
