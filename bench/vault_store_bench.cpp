@@ -169,7 +169,6 @@ void BM_SearchFirstAfterLoad(benchmark::State &state)
     if (!bench)
         return;
     std::unique_ptr<LicenseStore> store;
-    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         store.reset();
@@ -280,7 +279,6 @@ void BM_SortByNameFirstTime(benchmark::State &state)
     if (!bench)
         return;
     std::unique_ptr<LicenseStore> store;
-    const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         store.reset();

@@ -5,9 +5,14 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vantorel {
 
@@ -43,6 +48,21 @@ QByteArray paddedCopy(const char *data, qsizetype size)
     bytes.resize(size); // keeps the allocation
     return bytes;
 }
+
+// What each one-character escape stands for, by the character after the backslash; zero
+// for every other character.
+constexpr auto simpleEscapes = [] {
+    std::array<char, 256> table{};
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['/'] = '/';
+    table['b'] = '\b';
+    table['f'] = '\f';
+    table['n'] = '\n';
+    table['r'] = '\r';
+    table['t'] = '\t';
+    return table;
+}();
 
 // Reads the object of texts that encodeDictionary writes in one pass, unescaping each
 // value straight into its own buffer: a vault's text is most of the item, and the general
@@ -120,25 +140,73 @@ private:
     // The closing quote of a string whose text goes on at `p`, or the end.
     const char *closingQuote(const char *p) const
     {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL;
-        constexpr std::uint64_t highs = 0x8080808080808080ULL;
-        auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-        for (;;) {
-            while (m_end - p >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, p, sizeof word);
-                if (hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\')))
-                    break;
-                p += 8;
+        const char *escaped = p; // bytes before it were escaped by a backslash
+#if defined(__SSE2__)
+        for (; m_end - p >= 16; p += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            unsigned found = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
+            for (; found; found &= found - 1) {
+                const char *at = p + __builtin_ctz(found);
+                if (at < escaped)
+                    continue;
+                if (*at == '"')
+                    return at;
+                escaped = m_end - at > 1 ? at + 2 : m_end;
             }
-            while (p != m_end && *p != '"' && *p != '\\')
-                ++p;
-            if (p == m_end || *p == '"')
-                return p;
-            p += 2; // the backslash and the character it escapes
-            if (p >= m_end)
-                return m_end;
         }
+#endif
+        for (p = std::max(p, escaped); p < m_end; ++p) {
+            if (*p == '"')
+                return p;
+            if (*p == '\\' && ++p == m_end)
+                break;
+        }
+        return m_end;
+    }
+
+    // Copies the text from `p` to its closing quote into `out`, unescaped; false when it
+    // holds a control character or an escape this reader leaves to the general parser.
+    // May write up to 15 bytes past what it copies, which the buffer's padding holds.
+    bool copyUnescaped(const char *p, const char *close, char *&out) const
+    {
+        while (p != close) {
+#if defined(__SSE2__)
+            // Sixteen bytes copied at a time up to the next escape or control character.
+            while (close - p >= 16) {
+                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), block);
+                const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+                const unsigned stops = unsigned(
+                    _mm_movemask_epi8(_mm_or_si128(controls, _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
+                if (stops) {
+                    const int plain = __builtin_ctz(stops);
+                    p += plain;
+                    out += plain;
+                    break;
+                }
+                p += 16;
+                out += 16;
+            }
+            if (p == close)
+                break;
+#endif
+            if (*p == '\\') {
+                if (const char simple = simpleEscapes[(unsigned char)p[1]]) {
+                    *out++ = simple;
+                    p += 2;
+                    continue;
+                }
+                p = unescapeUnicode(p, close, out);
+                if (!p)
+                    return false;
+            } else if ((unsigned char)*p < 0x20) {
+                return false;
+            } else {
+                *out++ = *p++;
+            }
+        }
+        return true;
     }
 
     static int hexValue(char c)
@@ -152,24 +220,11 @@ private:
         return -1;
     }
 
-    // Writes the character of the escape at `p` (its backslash); answers the escape's end.
-    const char *unescape(const char *p, const char *close, char *&out) const
+    // Writes the character of the \u escape at `p` (its backslash); answers the escape's end,
+    // or null for a surrogate or any other escape.
+    const char *unescapeUnicode(const char *p, const char *close, char *&out) const
     {
-        if (close - p < 2)
-            return nullptr;
-        switch (p[1]) {
-        case '"': *out++ = '"'; return p + 2;
-        case '\\': *out++ = '\\'; return p + 2;
-        case '/': *out++ = '/'; return p + 2;
-        case 'b': *out++ = '\b'; return p + 2;
-        case 'f': *out++ = '\f'; return p + 2;
-        case 'n': *out++ = '\n'; return p + 2;
-        case 'r': *out++ = '\r'; return p + 2;
-        case 't': *out++ = '\t'; return p + 2;
-        case 'u': break;
-        default: return nullptr;
-        }
-        if (close - p < 6)
+        if (close - p < 6 || p[1] != 'u')
             return nullptr;
         char32_t unit = 0;
         for (int i = 2; i < 6; ++i) {
@@ -212,20 +267,10 @@ private:
             return false;
         text = QByteArray((close - start) + simdjson::SIMDJSON_PADDING, Qt::Uninitialized);
         char *out = text.data();
-        while (p != close) {
-            const qsizetype plain = p - start;
-            std::memcpy(out, start, size_t(plain));
-            out += plain;
-            if (*p != '\\') // a control character
-                return false;
-            p = unescape(p, close, out);
-            if (!p)
-                return false;
-            start = p;
-            p = std::min(skipPlain(p), close);
-        }
         std::memcpy(out, start, size_t(p - start));
         out += p - start;
+        if (!copyUnescaped(p, close, out))
+            return false;
         const qsizetype size = out - text.constData();
         std::memset(out, 0, size_t(text.size() - size));
         text.resize(size); // keeps the allocation
