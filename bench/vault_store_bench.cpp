@@ -45,8 +45,7 @@ const char *backendName(std::int64_t backend)
 class Bench {
 public:
     explicit Bench(Backend backend)
-        : m_backend(backend)
-        , m_defaults(m_folder.filePath(QStringLiteral("config/app.vantorel.json")))
+        : m_defaults(m_folder.filePath(QStringLiteral("config/app.vantorel.json")))
         , m_preferences(m_folder.filePath(QStringLiteral("config")))
     {
         QDir(m_folder.path()).mkpath(QStringLiteral("config"));
@@ -88,7 +87,6 @@ public:
     AppSettings &settings() { return *m_settings; }
 
 private:
-    Backend m_backend;
     QTemporaryDir m_folder;
     JsonDefaultsStore m_defaults;
     JsonPreferencesFolder m_preferences;
@@ -104,6 +102,14 @@ bool secretServiceAnswers()
     return answers;
 }
 
+// The Secret Service benchmarks write the vault item under the application's own service
+// name, so they run only in the throw-away session of scripts/test-session, never against
+// the keyring that holds the user's real vault.
+bool inTestSession()
+{
+    return qEnvironmentVariable("VANTOREL_TEST_SESSION") == QLatin1String("inner");
+}
+
 // The bench of that backend with a vault of state.range(1) records, or none after
 // reporting why the benchmark cannot run.
 Bench *prepare(benchmark::State &state)
@@ -111,8 +117,12 @@ Bench *prepare(benchmark::State &state)
     static std::map<std::int64_t, std::unique_ptr<Bench>> benches;
     const auto backend = Backend(state.range(0));
     state.SetLabel(backendName(backend));
+    if (backend == secretService && !inTestSession()) {
+        state.SkipWithError("runs only under scripts/test-session, which has a keyring of its own");
+        return nullptr;
+    }
     if (backend == secretService && !secretServiceAnswers()) {
-        state.SkipWithError("no Secret Service answers on the session bus (run under scripts/test-session)");
+        state.SkipWithError("no Secret Service answers on the session bus");
         return nullptr;
     }
     auto &bench = benches[backend];
