@@ -3,20 +3,17 @@ import Vantorel
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The owner-authentication prompt: the reason, the authentication stack's messages, a
-// password field, the cancel title and OK. Escape cancels, Enter submits, and the typed
-// text is wiped once it is handed on.
+// The owner-authentication prompt, a window of its own: the reason, the authentication
+// stack's messages (why the last try failed, too), a password field named for the account,
+// the cancel title and OK. Escape cancels, Enter submits. While an answer is checked the
+// dialog stays with its field disabled; a retry asks in the same dialog.
 Window {
     id: dialog
 
     required property QmlAuthenticationPrompt prompt
-    // The asking window's colours.
-    property Palette colours
-    onColoursChanged: if (colours) palette = colours
-    Connections {
-        target: dialog.colours
-        function onChanged() { dialog.palette = dialog.colours }
-    }
+    required property Appearance appearance
+    // Set by the application: asked from the tray panel, which wears the desktop's colours.
+    property bool followsDesktop: false
 
     title: "Vantorel"
     flags: Qt.Dialog
@@ -25,41 +22,52 @@ Window {
     height: content.implicitHeight + 40
     minimumWidth: 380
     maximumWidth: 380
-    visible: prompt.isOpen
     color: palette.window
 
-    // Centred on the window that asks, or on the screen.
-    function centre() {
-        const parentWindow = dialog.transientParent
-        if (parentWindow && parentWindow.visible) {
-            x = parentWindow.x + (parentWindow.width - width) / 2
-            y = parentWindow.y + (parentWindow.height - height) / 3
-        } else {
-            x = (Screen.width - width) / 2
-            y = (Screen.height - height) / 3
-        }
+    palette: colours
+    WindowPalette {
+        id: colours
+        isDark: dialog.followsDesktop ? dialog.appearance.systemIsDark : dialog.appearance.isDark
+        accent: dialog.followsDesktop ? dialog.appearance.systemAccentColor : dialog.appearance.accentColor
+        // A window copies the palette it is given; give it again after every change.
+        onChanged: dialog.palette = colours
     }
+
+    readonly property bool isChecking: prompt.isChecking && !prompt.isOpen
 
     onVisibleChanged: {
         if (visible) {
-            centre()
-            field.text = ""
             field.forceActiveFocus()
             requestActivate()
         } else {
             field.clear()
         }
     }
+    // A new question (a retry after a mistyped password) takes the focus back to the field.
+    Connections {
+        target: dialog.prompt
+        function onChanged() {
+            if (dialog.prompt.isOpen && dialog.visible)
+                field.forceActiveFocus()
+        }
+    }
     onClosing: (close) => {
-        if (prompt.isOpen)
+        if (prompt.isShown)
             prompt.cancel()
     }
 
     function submit() {
-        const text = field.text
-        field.clear()
-        dialog.prompt.submit(text)
+        if (!dialog.prompt.isOpen)
+            return
+        // The text goes from the field to the prompt without becoming a script value.
+        dialog.prompt.submitFrom(field)
     }
+
+    // Escape cancels from wherever the focus is in the dialog.
+    FocusScope {
+        anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: dialog.prompt.cancel()
 
     ColumnLayout {
         id: content
@@ -75,6 +83,7 @@ Window {
                 color: palette.highlight
             }
             Label {
+                objectName: "reasonText"
                 Layout.fillWidth: true
                 text: dialog.prompt.reason
                 font: Theme.headline
@@ -86,6 +95,7 @@ Window {
             model: dialog.prompt.messages
             Label {
                 required property string modelData
+                objectName: "promptMessage"
                 Layout.fillWidth: true
                 text: modelData
                 font: Theme.caption
@@ -94,31 +104,49 @@ Window {
             }
         }
 
+        Label {
+            id: fieldLabel
+            objectName: "fieldLabel"
+            text: dialog.prompt.fieldLabel
+            font: Theme.caption
+        }
         TextField {
             id: field
             objectName: "passwordField"
             Layout.fillWidth: true
-            placeholderText: dialog.prompt.prompt.trim().replace(/:$/, "")
+            enabled: !dialog.isChecking
             echoMode: dialog.prompt.echoOff ? TextInput.Password : TextInput.Normal
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
+            Accessible.name: fieldLabel.text
             onAccepted: dialog.submit()
-            Keys.onEscapePressed: dialog.prompt.cancel()
         }
 
         RowLayout {
             Layout.alignment: Qt.AlignRight
             spacing: 8
+            Label {
+                objectName: "checkingText"
+                visible: dialog.isChecking
+                text: "Checking\u2026"
+                font: Theme.caption
+                color: Theme.secondary(palette)
+            }
             Button {
                 objectName: "cancelButton"
-                text: dialog.prompt.cancelTitle.length > 0 ? dialog.prompt.cancelTitle : "Cancel"
+                text: dialog.prompt.cancelTitle
+                Accessible.name: text
                 onClicked: dialog.prompt.cancel()
             }
             Button {
                 objectName: "okButton"
                 text: "OK"
                 highlighted: true
+                enabled: !dialog.isChecking
+                Accessible.name: text
                 onClicked: dialog.submit()
             }
         }
+    }
+
     }
 }

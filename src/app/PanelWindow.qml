@@ -39,13 +39,13 @@ Window {
     // The authentication prompt takes the focus while it asks (to unlock, or to reveal a key
     // of this panel): the panel stays for the answer and takes the focus back afterwards.
     onActiveChanged: {
-        if (!active && !prompt.isOpen)
+        if (!active && !prompt.isShown)
             window.hide()
     }
     Connections {
         target: window.prompt
         function onChanged() {
-            if (!window.prompt.isOpen && window.visible)
+            if (!window.prompt.isShown && window.visible)
                 window.requestActivate()
         }
     }

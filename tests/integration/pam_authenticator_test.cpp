@@ -161,6 +161,7 @@ struct OutcomeCase {
     int pamStatus = PAM_SUCCESS;
     bool echoOff = true;
     QStringList messages = {};
+    int questions = 1; // a mistyped password is asked for again, up to three times
 };
 
 void PrintTo(const OutcomeCase &row, std::ostream *out)
@@ -173,8 +174,9 @@ const std::vector<OutcomeCase> outcomeCases = [] {
     return std::vector<OutcomeCase>{
         {"RightPassword", "vantorel", rightPassword, keepLocked, Outcome::Success},
         {"DefaultCancelTitle", "vantorel", rightPassword, std::nullopt, Outcome::Success},
-        {"WrongPasswordGivesPamText", "vantorel", "wrong", keepLocked, Outcome::PamFailure, PAM_AUTH_ERR},
-        {"EmptyPasswordIsAnAnswer", "vantorel", "", keepLocked, Outcome::PamFailure, PAM_AUTH_ERR},
+        {"WrongPasswordGivesPamTextAfterThreeTries", "vantorel", "wrong", keepLocked, Outcome::PamFailure, PAM_AUTH_ERR,
+         true, {}, 3},
+        {"EmptyPasswordIsAnAnswer", "vantorel", "", keepLocked, Outcome::PamFailure, PAM_AUTH_ERR, true, {}, 3},
         {"CancelInPrompt", "vantorel", std::nullopt, keepLocked, Outcome::Canceled},
         {"AccountRefusedAfterRightPassword", "vantorel-elsewhere", rightPassword, keepLocked, Outcome::PamFailure,
          PAM_PERM_DENIED},
@@ -188,11 +190,12 @@ const std::vector<OutcomeCase> outcomeCases = [] {
 
 class PamOutcomeTest : public PamAuthenticatorTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
-TEST_P(PamOutcomeTest, RepliesAfterOneQuestion)
+TEST_P(PamOutcomeTest, RepliesAfterItsQuestions)
 {
     const OutcomeCase &row = GetParam();
     if (row.answer)
-        prompt.answerWith(*row.answer);
+        for (int i = 0; i < row.questions; ++i)
+            prompt.answerWith(*row.answer);
     else
         prompt.cancelNext();
     auto context = contextFor(row.service);
@@ -213,8 +216,13 @@ TEST_P(PamOutcomeTest, RepliesAfterOneQuestion)
     case Outcome::PamFailure: EXPECT_EQ(replies[0].error, pamText(row.pamStatus)); break;
     }
 
-    ASSERT_EQ(prompt.questions().size(), 1);
+    ASSERT_EQ(prompt.questions().size(), row.questions);
+    // Each retry names why the last try failed.
+    for (int i = 1; i < row.questions; ++i)
+        EXPECT_EQ(prompt.questions()[i].messages, QStringList{pamText(row.pamStatus)});
     const AuthenticationQuestion &question = prompt.questions().first();
+    EXPECT_EQ(question.account, ownerName());
+    EXPECT_NE(question.conversationId, 0u);
     EXPECT_EQ(question.reason, QStringLiteral("Unlock your saved license keys"));
     EXPECT_EQ(question.cancelTitle, row.cancelTitle.value_or(QStringLiteral("Cancel")));
     EXPECT_EQ(question.prompt, QStringLiteral("Password: "));
@@ -225,6 +233,31 @@ TEST_P(PamOutcomeTest, RepliesAfterOneQuestion)
 
 INSTANTIATE_TEST_SUITE_P(Pam, PamOutcomeTest, ::testing::ValuesIn(outcomeCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PamAuthenticatorTest, MistypedThenRightPasswordSucceedsInOneAttempt)
+{
+    prompt.answerWith(QStringLiteral("wrong"));
+    prompt.answerWith(rightPassword);
+    auto context = contextFor(QStringLiteral("vantorel"));
+    context->evaluate(QStringLiteral("Unlock your saved license keys"), recorder.callback());
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_TRUE(recorder.replies()[0].success);
+    ASSERT_EQ(prompt.questions().size(), 2);
+    EXPECT_EQ(prompt.questions()[1].messages, QStringList{pamText(PAM_AUTH_ERR)});
+    EXPECT_EQ(prompt.questions()[0].conversationId, prompt.questions()[1].conversationId) << "one dialog";
+}
+
+TEST_F(PamAuthenticatorTest, CancelAtTheRetryEndsTheAttempt)
+{
+    prompt.answerWith(QStringLiteral("wrong"));
+    prompt.cancelNext();
+    auto context = contextFor(QStringLiteral("vantorel"));
+    context->evaluate(QStringLiteral("Unlock your saved license keys"), recorder.callback());
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_FALSE(recorder.replies()[0].success);
+    EXPECT_EQ(recorder.replies()[0].error, canceledText);
+    EXPECT_EQ(prompt.questions().size(), 2);
+}
 
 TEST_F(PamAuthenticatorTest, ProcessOwnerCanBeEvaluated)
 {

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -66,9 +67,14 @@ int refuseToConverse(int, const pam_message **, pam_response **responses, void *
 
 } // namespace
 
+namespace {
+std::atomic<quint64> lastConversationId{0};
+}
+
 PamConversation::PamConversation(AuthenticationPrompt &prompt, QString serviceName,
                                  std::optional<QString> userName)
-    : m_prompt(prompt)
+    : m_id(++lastConversationId)
+    , m_prompt(prompt)
     , m_serviceName(std::move(serviceName))
     , m_userName(std::move(userName))
 {
@@ -183,7 +189,15 @@ AuthenticationReply PamConversation::authenticate()
 
     // PAM's own delay after a failure would keep a cancelled attempt waiting.
     pam_set_item(handle, PAM_FAIL_DELAY, reinterpret_cast<const void *>(&PamConversation::delayAfterFailure));
-    status = pam_authenticate(handle, 0);
+    m_account = QString::fromLocal8Bit(account.value());
+    // A mistyped password is asked for again in the same dialog, with PAM's reason, as
+    // sudo and polkit agents do; only the last failure is the reply.
+    for (int attempt = 1;; ++attempt) {
+        status = pam_authenticate(handle, 0);
+        if (status != PAM_AUTH_ERR || attempt >= maxAttempts || isCancelled())
+            break;
+        m_messages = {pamText(status)};
+    }
     if (status == PAM_SUCCESS) {
         status = pam_acct_mgmt(handle, 0);
         // An expired password still proves the owner; renewing it is the login's business.
@@ -196,6 +210,12 @@ AuthenticationReply PamConversation::authenticate()
     return failure(pamText(status));
 }
 
+bool PamConversation::isCancelled()
+{
+    std::lock_guard lock(m_mutex);
+    return m_cancelled;
+}
+
 void PamConversation::finish(AuthenticationReply reply)
 {
     std::function<void(AuthenticationReply)> callback;
@@ -204,6 +224,11 @@ void PamConversation::finish(AuthenticationReply reply)
         if (m_cancelled)
             reply = failure(canceledText());
         callback = std::exchange(m_reply, nullptr);
+    }
+    // The dialog may still show its last answer being checked: it can go now.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(application, [&prompt = m_prompt, id = m_id] { prompt.conversationEnded(id); },
+                                  Qt::QueuedConnection);
     }
     if (callback)
         callback(std::move(reply));
@@ -283,6 +308,8 @@ std::optional<QByteArray> PamConversation::ask(const QString &prompt, bool echoO
     }
 
     AuthenticationQuestion question;
+    question.conversationId = m_id;
+    question.account = m_account;
     question.prompt = prompt;
     question.echoOff = echoOff;
     question.messages = m_messages;

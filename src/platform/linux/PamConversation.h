@@ -34,6 +34,8 @@ public:
     static AuthenticationAvailability availability(const QString &serviceName,
                                                    const std::optional<QString> &userName);
     static QString canceledText() { return QStringLiteral("Authentication was canceled."); }
+    // Tries of a mistyped password in one attempt, as sudo allows.
+    static constexpr int maxAttempts = 3;
 
     // GUI thread. Starts the worker and returns at once; a second start fails at once.
     void start(const QString &reason, const QString &cancelTitle,
@@ -52,17 +54,20 @@ private:
     bool respond(const pam_message &message, pam_response &response);
     std::optional<QByteArray> ask(const QString &prompt, bool echoOff);
     void finish(AuthenticationReply reply);
+    bool isCancelled();
 
     // GUI thread.
     void show(AuthenticationQuestion question);
     void receive(std::optional<QString> &answer);
 
+    const quint64 m_id; // names this conversation's questions to the prompt
     AuthenticationPrompt &m_prompt;
     const QString m_serviceName;
     const std::optional<QString> m_userName;
     QString m_reason;
     QString m_cancelTitle;
     QStringList m_messages; // worker only: PAM's info and error texts so far
+    QString m_account;      // worker only: the account asked for
 
     std::mutex m_mutex;
     std::condition_variable m_condition;
