@@ -3,7 +3,9 @@
 #include "DateText.h"
 #include "LicenseIconProvider.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTime>
 
 namespace vantorel {
@@ -155,6 +157,14 @@ void LicenseEditor::chooseIcon(const QUrl &file)
 void LicenseEditor::removeIcon()
 {
     change([](LicenseDraft &d) { d.removeIcon(); });
+}
+
+QUrl LicenseEditor::iconStartFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return QUrl::fromLocalFile(pictures);
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 void LicenseEditor::save()

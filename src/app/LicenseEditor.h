@@ -95,6 +95,8 @@ public:
     QStringList iconFilters() const { return iconNameFilters; }
 
     Q_INVOKABLE void chooseIcon(const QUrl &file);
+    // Where the icon chooser opens: the user's Pictures folder, else the home folder.
+    Q_INVOKABLE static QUrl iconStartFolder();
     Q_INVOKABLE void removeIcon();
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();

@@ -14,12 +14,13 @@ ApplicationWindow {
     required property LaunchAtLoginManager launchAtLogin
     required property AppSettings settings
     required property ClipboardActions clipboard
+    required property DraftGuard drafts
     required property Appearance appearance
-    required property QmlAuthenticationPrompt prompt
 
     title: "Vantorel"
-    minimumWidth: app.isMenuScreenshot ? 390 : 980
-    minimumHeight: app.isMenuScreenshot ? 460 : 640
+    // Never larger than the screen (a small screen, a scale of 2): the content scrolls.
+    minimumWidth: Math.min(app.isMenuScreenshot ? 390 : 980, Screen.desktopAvailableWidth)
+    minimumHeight: Math.min(app.isMenuScreenshot ? 460 : 640, Screen.desktopAvailableHeight)
     width: minimumWidth
     height: minimumHeight
 
@@ -33,10 +34,19 @@ ApplicationWindow {
     }
     color: palette.window
 
+    // New License; an editor with unsaved changes is brought forward instead of emptied.
     Shortcut {
         sequence: "Ctrl+N"
         context: Qt.ApplicationShortcut
-        onActivated: window.store.beginAdd()
+        onActivated: {
+            window.drafts.newLicense()
+            window.app.showMainWindow()
+        }
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: window.app.quit()
     }
     Shortcut {
         sequence: "Ctrl+,"
@@ -63,6 +73,7 @@ ApplicationWindow {
             authentication: window.authentication
             settings: window.settings
             clipboard: window.clipboard
+            drafts: window.drafts
         }
     }
     Component {
@@ -76,10 +87,5 @@ ApplicationWindow {
             clipboard: window.clipboard
             appearance: window.appearance
         }
-    }
-
-    AuthenticationDialog {
-        prompt: window.prompt
-        colours: colours
     }
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QQuickWindow>
@@ -18,8 +19,8 @@
 
 namespace vantorel {
 
-TrayIcon::TrayIcon(Appearance &appearance, PanelFactory createPanel, QObject *parent)
-    : QObject(parent), m_appearance(appearance), m_createPanel(std::move(createPanel))
+TrayIcon::TrayIcon(Appearance &appearance, PanelFactory createPanel, MenuActions actions, QObject *parent)
+    : QObject(parent), m_appearance(appearance), m_createPanel(std::move(createPanel)), m_actions(std::move(actions))
 {
     m_retry.setInterval(retryIntervalMs);
     connect(&m_retry, &QTimer::timeout, this, &TrayIcon::tryShow);
@@ -29,6 +30,8 @@ TrayIcon::TrayIcon(Appearance &appearance, PanelFactory createPanel, QObject *pa
 TrayIcon::~TrayIcon()
 {
     delete m_panel;
+    // The icon refers to the menu: it goes first.
+    m_icon.reset();
 }
 
 void TrayIcon::start()
@@ -55,6 +58,8 @@ void TrayIcon::tryShow()
     m_retry.stop();
     m_icon = std::make_unique<QSystemTrayIcon>();
     m_icon->setToolTip(QStringLiteral("Vantorel"));
+    buildMenu();
+    m_icon->setContextMenu(m_menu.get());
     updateIcon();
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -62,6 +67,33 @@ void TrayIcon::tryShow()
     });
     m_icon->show();
     emit shownChanged(true);
+}
+
+void TrayIcon::buildMenu()
+{
+    m_menu = std::make_unique<QMenu>();
+    const auto add = [this](const QString &text, const std::function<void()> &action) {
+        QAction *item = m_menu->addAction(text);
+        connect(item, &QAction::triggered, this, [this, action] {
+            hidePanel();
+            if (action)
+                action();
+        });
+        return item;
+    };
+    add(QStringLiteral("Open Vantorel"), m_actions.openApp);
+    QAction *lock = add(QStringLiteral("Lock"), m_actions.lock);
+    add(QStringLiteral("Settings\u2026"), m_actions.openSettings);
+    m_menu->addSeparator();
+    add(QStringLiteral("Quit"), m_actions.quit);
+    // Lock is offered only while there is something to lock.
+    connect(m_menu.get(), &QMenu::aboutToShow, this,
+            [this, lock] { lock->setEnabled(!m_actions.canLock || m_actions.canLock()); });
+}
+
+QQuickWindow *TrayIcon::shownPanel() const
+{
+    return m_panel && m_panel->isVisible() ? m_panel.data() : nullptr;
 }
 
 void TrayIcon::updateIcon()

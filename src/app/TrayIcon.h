@@ -9,6 +9,7 @@
 #include <memory>
 
 class QIcon;
+class QMenu;
 class QQuickWindow;
 class QSystemTrayIcon;
 
@@ -30,7 +31,16 @@ public:
 
     using PanelFactory = std::function<QQuickWindow *()>;
 
-    TrayIcon(Appearance &appearance, PanelFactory createPanel, QObject *parent = nullptr);
+    // What the icon's context menu does (a right-click, the Linux convention for tray icons).
+    struct MenuActions {
+        std::function<void()> openApp;
+        std::function<void()> lock;
+        std::function<bool()> canLock;
+        std::function<void()> openSettings;
+        std::function<void()> quit;
+    };
+
+    TrayIcon(Appearance &appearance, PanelFactory createPanel, MenuActions actions, QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Shows the icon once a tray is there.
@@ -39,6 +49,9 @@ public:
 
     void togglePanel();
     void hidePanel();
+    // The panel window while it is shown, else null.
+    QQuickWindow *shownPanel() const;
+    QMenu *contextMenu() const { return m_menu.get(); }
 
     // The key symbol in a colour, at the sizes trays ask for.
     static QIcon renderIcon(const QColor &color);
@@ -50,9 +63,12 @@ private:
     void tryShow();
     void showPanel();
     void updateIcon();
+    void buildMenu();
 
     Appearance &m_appearance;
     PanelFactory m_createPanel;
+    MenuActions m_actions;
+    std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
     QTimer m_retry;
     int m_attemptsLeft = attempts;

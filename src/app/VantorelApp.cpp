@@ -27,16 +27,20 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
                                                                flags.isDemoMode))
     , m_launchAtLogin(std::make_unique<LaunchAtLoginManager>(m_loginItems))
     , m_clipboardActions(m_clipboard, m_settings)
+    , m_drafts(*m_store)
     , m_appearance(m_settings)
     , m_systemEventLock(m_systemEvents, m_settings, *m_authentication)
 {
     CopyFeedback::setScheduler(&m_scheduler);
+    connect(&m_pasteboard, &QClipboardPasteboard::ownSelectionTaken, &m_clipboardActions,
+            &ClipboardActions::selectionTaken);
 }
 
 VantorelApp::~VantorelApp()
 {
     CopyFeedback::setScheduler(nullptr);
     // Windows go before the objects they show.
+    m_dialogHost.reset();
     m_tray.reset();
     delete m_settingsWindow;
     delete m_mainWindow;
@@ -45,18 +49,38 @@ VantorelApp::~VantorelApp()
 bool VantorelApp::start()
 {
     m_engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(m_store->iconStorage()));
+    m_dialogHost = std::make_unique<AuthenticationDialogHost>(
+        m_prompt, [this] { return createWindow(QStringLiteral("AuthenticationDialog")); },
+        [this] { return askingWindow(); });
     m_mainWindow = createWindow(QStringLiteral("MainWindow"));
     if (!m_mainWindow)
         return false;
     m_mainWindow->show();
     if (!m_flags.isMenuScreenshot) {
-        m_tray = std::make_unique<TrayIcon>(m_appearance, [this] { return createWindow(QStringLiteral("PanelWindow")); });
+        TrayIcon::MenuActions actions{
+            [this] { showMainWindow(); },
+            [this] { m_authentication->lock(); },
+            [this] { return m_authentication->isUnlocked(); },
+            [this] { showSettings(); },
+            [this] { quit(); },
+        };
+        m_tray = std::make_unique<TrayIcon>(m_appearance, [this] { return createWindow(QStringLiteral("PanelWindow")); },
+                                            std::move(actions));
         // With the tray as the way back in, closing the main window leaves the app running.
         connect(m_tray.get(), &TrayIcon::shownChanged, this,
                 [](bool shown) { QGuiApplication::setQuitOnLastWindowClosed(!shown); });
         m_tray->start();
     }
     return true;
+}
+
+QWindow *VantorelApp::askingWindow() const
+{
+    if (QQuickWindow *panel = m_tray ? m_tray->shownPanel() : nullptr)
+        return panel;
+    if (m_mainWindow && m_mainWindow->isVisible() && m_mainWindow->visibility() != QWindow::Minimized)
+        return m_mainWindow;
+    return nullptr;
 }
 
 QQuickWindow *VantorelApp::createWindow(const QString &type)
@@ -69,6 +93,7 @@ QQuickWindow *VantorelApp::createWindow(const QString &type)
         {QStringLiteral("launchAtLogin"), QVariant::fromValue(m_launchAtLogin.get())},
         {QStringLiteral("settings"), QVariant::fromValue(&m_settings)},
         {QStringLiteral("clipboard"), QVariant::fromValue(&m_clipboardActions)},
+        {QStringLiteral("drafts"), QVariant::fromValue(&m_drafts)},
         {QStringLiteral("appearance"), QVariant::fromValue(&m_appearance)},
         {QStringLiteral("prompt"), QVariant::fromValue(&m_prompt)},
     };
@@ -99,6 +124,9 @@ void VantorelApp::showMainWindow()
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->requestActivate();
+    // A prompt that is asking stays in front of the window it asks for.
+    if (m_dialogHost)
+        m_dialogHost->bringForward();
 }
 
 void VantorelApp::showSettings()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Appearance.h"
+#include "AuthenticationDialogHost.h"
 #include "ClipboardActions.h"
+#include "DraftGuard.h"
 #include "QmlAuthenticationPrompt.h"
 #include "SystemEventLock.h"
 #include "TrayIcon.h"
@@ -62,6 +64,8 @@ public:
 
 private:
     QQuickWindow *createWindow(const QString &type);
+    // The shown window an authentication dialog belongs to: the panel, else the main window.
+    QWindow *askingWindow() const;
 
     ScreenshotDemo::Flags m_flags;
 
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<AuthenticationManager> m_authentication;
     std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
     ClipboardActions m_clipboardActions;
+    DraftGuard m_drafts;
     Appearance m_appearance;
     SystemEventLock m_systemEventLock;
 
@@ -91,6 +96,7 @@ private:
     QPointer<QQuickWindow> m_mainWindow;
     QPointer<QQuickWindow> m_settingsWindow;
     std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<AuthenticationDialogHost> m_dialogHost;
 };
 
 } // namespace vantorel

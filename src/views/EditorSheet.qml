@@ -4,11 +4,13 @@ import QtQuick.Controls
 
 // The add/edit sheet: a modal 620 x 650 panel over the window holding a fresh editor,
 // shown while the store says so. Closing it by any means (Escape, the editor's own
-// buttons, the store) clears the store's flag and nothing else.
+// buttons, the store) clears the store's flag and nothing else; Escape and Cancel on a
+// draft with unsaved changes ask first.
 Popup {
     id: sheet
 
     required property LicenseStore store
+    required property DraftGuard drafts
     readonly property bool isShowingEditor: store.isShowingEditor
 
     readonly property real sheetHeight: 650
@@ -22,7 +24,15 @@ Popup {
     padding: 0
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    // Escape reaches the editor, which asks before dropping changes.
+    closePolicy: Popup.NoAutoClose
+
+    function requestClose() {
+        if (drafts.hasUnsavedChanges)
+            discardAlert.open()
+        else
+            close()
+    }
 
     function follow() {
         if (isShowingEditor)
@@ -36,8 +46,9 @@ Popup {
     onAboutToShow: {
         // Like a sheet, the window grows to hold it.
         const host = parent ? parent.Window.window : null
-        if (host && host.height < sheetHeight + 2 * windowMargin)
-            host.height = sheetHeight + 2 * windowMargin
+        const wanted = Math.min(sheetHeight + 2 * windowMargin, Screen.desktopAvailableHeight)
+        if (host && host.height < wanted)
+            host.height = wanted
         editor.active = true
     }
     onClosed: {
@@ -65,6 +76,18 @@ Popup {
         active: false
         sourceComponent: EditorView {
             store: sheet.store
+            onCloseRequested: sheet.requestClose()
         }
+    }
+
+    MessageAlert {
+        id: discardAlert
+        objectName: "discardAlert"
+        title: "Discard changes?"
+        message: "The changes you made to this license will be lost."
+        cancelText: "Keep Editing"
+        actionText: "Discard"
+        isDestructive: true
+        onActionChosen: sheet.close()
     }
 }

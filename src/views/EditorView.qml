@@ -2,7 +2,7 @@ import QtQuick
 import Vantorel
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import Qt5Compat.GraphicalEffects
 
 // The add/edit sheet over the store's draft. Every control writes the draft on each edit
@@ -11,6 +11,10 @@ Item {
     id: view
 
     required property LicenseStore store
+
+    // Cancel and Escape: the sheet decides whether to ask first.
+    signal closeRequested()
+    Keys.onEscapePressed: closeRequested()
 
     implicitWidth: 620
     implicitHeight: 650
@@ -138,7 +142,7 @@ Item {
             LiquidGlassButton {
                 objectName: "cancelButton"
                 text: "Cancel"
-                onClicked: editor.cancel()
+                onClicked: view.closeRequested()
             }
             SymbolButton {
                 objectName: "saveButton"
@@ -278,6 +282,7 @@ Item {
                         TextField {
                             id: appNameField
                             objectName: "appNameField"
+                            Accessible.name: "App name"
                             Layout.fillWidth: true
                             text: editor.appName
                             onTextEdited: editor.appName = text
@@ -287,6 +292,7 @@ Item {
                         title: "Company"
                         TextField {
                             objectName: "companyField"
+                            Accessible.name: "Company"
                             Layout.fillWidth: true
                             text: editor.company
                             onTextEdited: editor.company = text
@@ -296,6 +302,7 @@ Item {
                         title: "Account email"
                         TextField {
                             objectName: "emailField"
+                            Accessible.name: "Account email"
                             Layout.fillWidth: true
                             text: editor.email
                             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -306,6 +313,7 @@ Item {
                         title: "Website"
                         TextField {
                             objectName: "websiteField"
+                            Accessible.name: "Website"
                             Layout.fillWidth: true
                             text: editor.website
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
@@ -316,6 +324,7 @@ Item {
                         title: "Tags separated by commas"
                         TextField {
                             objectName: "tagsField"
+                            Accessible.name: "Tags separated by commas"
                             Layout.fillWidth: true
                             text: editor.tagText
                             onTextEdited: editor.tagText = text
@@ -332,6 +341,7 @@ Item {
                         // Masked at all times; a password field also refuses copy and cut.
                         TextField {
                             objectName: "licenseKeyField"
+                            Accessible.name: "License key"
                             Layout.fillWidth: true
                             echoMode: TextInput.Password
                             passwordMaskDelay: 0
@@ -353,6 +363,7 @@ Item {
                         }
                         ToggleSwitch {
                             objectName: "purchaseDateSwitch"
+                            Accessible.name: "Purchase date"
                             checked: editor.hasPurchaseDate
                             onToggled: editor.hasPurchaseDate = checked
                         }
@@ -365,6 +376,7 @@ Item {
                         }
                         DateField {
                             objectName: "purchasedPicker"
+                            Accessible.name: "Purchased " + editor.purchaseDateText
                             date: editor.purchaseDate
                             dateText: editor.purchaseDateText
                             onPicked: (date) => editor.purchaseDate = date
@@ -377,6 +389,7 @@ Item {
                         }
                         ToggleSwitch {
                             objectName: "renewalDateSwitch"
+                            Accessible.name: "Renewal date"
                             checked: editor.hasRenewalDate
                             onToggled: editor.hasRenewalDate = checked
                         }
@@ -389,6 +402,7 @@ Item {
                         }
                         DateField {
                             objectName: "renewsPicker"
+                            Accessible.name: "Renews " + editor.renewalDateText
                             date: editor.renewalDate
                             dateText: editor.renewalDateText
                             onPicked: (date) => editor.renewalDate = date
@@ -402,6 +416,7 @@ Item {
 
                     TextArea {
                         objectName: "notesEditor"
+                        Accessible.name: "Notes"
                         Layout.fillWidth: true
                         Layout.minimumHeight: 120
                         Layout.margins: 4
@@ -419,11 +434,14 @@ Item {
     // Typing goes to the name first, as in any sheet that opens on a form.
     Component.onCompleted: appNameField.forceActiveFocus()
 
-    FileDialog {
+    // The desktop's own file chooser where the platform offers one (the XDG portal or the
+    // platform theme's), else Qt's widget dialog; it opens in the Pictures folder.
+    Platform.FileDialog {
         id: iconDialog
         title: "Choose Icon"
-        fileMode: FileDialog.OpenFile
+        fileMode: Platform.FileDialog.OpenFile
         nameFilters: editor.iconNameFilters
-        onAccepted: editor.chooseIcon(selectedFile)
+        folder: editor.iconStartFolder()
+        onAccepted: editor.chooseIcon(file)
     }
 }

@@ -3,6 +3,7 @@
 #include "app/Appearance.h"
 #include "app/ClipboardActions.h"
 #include "app/CopyFeedback.h"
+#include "app/DraftGuard.h"
 #include "app/LicenseIconProvider.h"
 #include "services/AppSettings.h"
 #include "services/AuthenticationManager.h"
@@ -46,6 +47,7 @@ protected:
     void TearDown() override
     {
         delete view;
+        view = nullptr;
         CopyFeedback::setScheduler(nullptr);
         Keychain::resetCache();
     }
@@ -58,6 +60,7 @@ protected:
         store = std::make_unique<LicenseStore>(settings,
                                                LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo});
         authentication = std::make_unique<AuthenticationManager>(settings, authenticator, scheduler, clipboard, demo);
+        drafts = std::make_unique<DraftGuard>(*store);
     }
 
     LicenseItem record(const QString &name, const QString &key = QString())
@@ -86,6 +89,7 @@ protected:
             {QStringLiteral("clipboard"), QVariant::fromValue(const_cast<ClipboardActions *>(&clipboardActions))},
             {QStringLiteral("launchAtLogin"), QVariant::fromValue(const_cast<LaunchAtLoginManager *>(&launchAtLogin))},
             {QStringLiteral("appearance"), QVariant::fromValue(const_cast<Appearance *>(&appearance))},
+            {QStringLiteral("drafts"), QVariant::fromValue(drafts.get())},
         };
     }
 
@@ -136,6 +140,7 @@ protected:
     SecureClipboard clipboard{pasteboard, scheduler};
     std::unique_ptr<LicenseStore> store;
     std::unique_ptr<AuthenticationManager> authentication;
+    std::unique_ptr<DraftGuard> drafts;
     LaunchAtLoginManager launchAtLogin{loginItems};
     ClipboardActions clipboardActions{clipboard, settings};
     Appearance appearance{settings};

@@ -308,4 +308,21 @@ TEST_F(LicenseEditorTest, WithoutAStoreNothingHappens)
     EXPECT_FALSE(editor.hasPreview());
 }
 
+TEST(LicenseEditorChooser, OpensInThePicturesFolderElseTheHomeFolder)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    EXPECT_EQ(LicenseEditor::iconStartFolder(), QUrl::fromLocalFile(home.path())) << "no Pictures folder";
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+    EXPECT_EQ(LicenseEditor::iconStartFolder(), QUrl::fromLocalFile(home.filePath(QStringLiteral("Pictures"))));
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 } // namespace

@@ -14,7 +14,7 @@ protected:
         unlock();
         QQuickItem *shown = show(QStringLiteral("ContentView"),
                                  {QStringLiteral("store"), QStringLiteral("authentication"),
-                                  QStringLiteral("settings"), QStringLiteral("clipboard")});
+                                  QStringLiteral("settings"), QStringLiteral("clipboard"), QStringLiteral("drafts")});
         settle();
         return shown;
     }
