@@ -20,4 +20,14 @@ void ClipboardActions::clear()
     m_clipboard.clear();
 }
 
+void ClipboardActions::clearSelection()
+{
+    m_clipboard.clearSelection();
+}
+
+void ClipboardActions::selectionTaken()
+{
+    m_clipboard.selectionTaken(m_settings.clipboardClearSeconds());
+}
+
 } // namespace vantorel

@@ -19,6 +19,9 @@ public:
 
     Q_INVOKABLE void copy(const QString &text);
     Q_INVOKABLE void clear();
+    // The primary selection: dropped now (a key hidden), or after the delay once taken.
+    Q_INVOKABLE void clearSelection();
+    void selectionTaken();
 
 private:
     SecureClipboard &m_clipboard;

@@ -28,4 +28,20 @@ void SecureClipboard::clear()
     m_pasteboard.clear();
 }
 
+void SecureClipboard::selectionTaken(double clearAfterSeconds)
+{
+    if (!(clearAfterSeconds > 0))
+        return;
+    const std::int64_t taken = m_pasteboard.selectionChangeCount();
+    (void)m_scheduler.schedule(clearAfterSeconds, [&pasteboard = m_pasteboard, taken] {
+        if (pasteboard.selectionChangeCount() == taken)
+            pasteboard.clearOwnSelection();
+    });
+}
+
+void SecureClipboard::clearSelection()
+{
+    m_pasteboard.clearOwnSelection();
+}
+
 } // namespace vantorel

@@ -17,6 +17,12 @@ public:
     // Empties the clipboard now, whatever is on it.
     void clear();
 
+    // Text selected in our windows became the primary selection: it is dropped after the
+    // delay, unless the selection changed since (a revealed key must not linger there).
+    void selectionTaken(double clearAfterSeconds = defaultClearAfterSeconds);
+    // Drops our primary selection now (a key hidden, another record shown).
+    void clearSelection();
+
 private:
     Pasteboard &m_pasteboard;
     Scheduler &m_scheduler;

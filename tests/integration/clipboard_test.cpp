@@ -2,6 +2,8 @@
 // what they write. While we own a selection, a reader needs our event loop to answer it, so
 // every xclip runs asynchronously while the loop spins.
 #include "platform/linux/QClipboardPasteboard.h"
+#include "platform/linux/QtScheduler.h"
+#include "services/SecureClipboard.h"
 
 #include "support/EventLoopWait.h"
 
@@ -162,6 +164,37 @@ TEST_F(ClipboardTest, ClearDropsThePrimarySelectionOnlyWhenItIsOurs)
     writeFromElsewhere(QStringLiteral("primary"), "their selection");
     ASSERT_TRUE(fakes::waitUntil([] { return readSelection(QStringLiteral("primary")).data == "their selection"; }));
     m_pasteboard.clear();
+    EXPECT_EQ(readSelection(QStringLiteral("primary")).data, QByteArray("their selection"));
+}
+
+// A revealed key selected with the mouse: the selection is ours to drop when the key is
+// hidden and once the clipboard delay runs out, and never another program's.
+TEST_F(ClipboardTest, OwnPrimarySelectionIsDroppedNowOrAfterTheDelay)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    ASSERT_TRUE(clipboard->supportsSelection());
+    int taken = 0;
+    QObject::connect(&m_pasteboard, &QClipboardPasteboard::ownSelectionTaken, [&] { ++taken; });
+
+    clipboard->setText(QStringLiteral("revealed key"), QClipboard::Selection);
+    ASSERT_TRUE(fakes::waitUntil([&] { return taken > 0; })) << "our selection is noticed";
+    const std::int64_t before = m_pasteboard.selectionChangeCount();
+    m_pasteboard.clearOwnSelection();
+    EXPECT_FALSE(readSelection(QStringLiteral("primary")).ok) << "dropped when the key is hidden";
+    EXPECT_GT(m_pasteboard.selectionChangeCount(), before);
+
+    // After the delay, through the secure clipboard and a real timer.
+    QtScheduler scheduler;
+    SecureClipboard secure(m_pasteboard, scheduler);
+    clipboard->setText(QStringLiteral("revealed key"), QClipboard::Selection);
+    ASSERT_TRUE(fakes::waitUntil([&] { return readSelection(QStringLiteral("primary")).data == "revealed key"; }));
+    secure.selectionTaken(0.3);
+    EXPECT_TRUE(fakes::waitUntil([] { return !readSelection(QStringLiteral("primary")).ok; }))
+        << "dropped once the delay ran out";
+
+    writeFromElsewhere(QStringLiteral("primary"), "their selection");
+    ASSERT_TRUE(fakes::waitUntil([] { return readSelection(QStringLiteral("primary")).data == "their selection"; }));
+    m_pasteboard.clearOwnSelection();
     EXPECT_EQ(readSelection(QStringLiteral("primary")).data, QByteArray("their selection"));
 }
 

@@ -73,3 +73,63 @@ TEST(SecureClipboard, DefaultDelayIsThirtySecondsAndClearEmptiesAnything)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SecureClipboard, OurPrimarySelectionIsDroppedAfterTheDelayUnlessItChanged)
+{
+    const struct {
+        const char *name;
+        bool selectedHere;
+        double changedAt; // another selection after the first one, or 0 for none
+        bool elsewhere;   // that second selection is another application's
+        std::optional<QString> at15;
+    } cases[] = {
+        {"a selected key goes after the delay", true, 0, false, std::nullopt},
+        {"a newer selection of ours starts its own delay", true, 10, false, QStringLiteral("second")},
+        {"another application's selection is never touched", false, 0, false, QStringLiteral("first")},
+        {"another application selected since", true, 10, true, QStringLiteral("second")},
+    };
+    for (const auto &c : cases) {
+        fakes::ManualScheduler scheduler;
+        fakes::MemoryPasteboard pasteboard;
+        SecureClipboard clipboard(pasteboard, scheduler);
+        if (c.selectedHere) {
+            pasteboard.selectHere(QStringLiteral("first"));
+            clipboard.selectionTaken(15);
+        } else {
+            pasteboard.selectElsewhere(QStringLiteral("first"));
+        }
+        scheduler.advanceTo(14.9);
+        EXPECT_EQ(pasteboard.selection(), QStringLiteral("first")) << c.name;
+        if (c.changedAt > 0) {
+            scheduler.advanceTo(c.changedAt);
+            if (c.elsewhere) {
+                pasteboard.selectElsewhere(QStringLiteral("second"));
+            } else {
+                pasteboard.selectHere(QStringLiteral("second"));
+                clipboard.selectionTaken(15);
+            }
+        }
+        scheduler.advanceTo(15);
+        EXPECT_EQ(pasteboard.selection(), c.at15) << c.name;
+    }
+}
+
+TEST(SecureClipboard, SelectionClearedNowOnlyWhenOurs)
+{
+    fakes::ManualScheduler scheduler;
+    fakes::MemoryPasteboard pasteboard;
+    SecureClipboard clipboard(pasteboard, scheduler);
+    pasteboard.selectHere(QStringLiteral("key"));
+    clipboard.clearSelection();
+    EXPECT_EQ(pasteboard.selection(), std::nullopt);
+    pasteboard.selectElsewhere(QStringLiteral("theirs"));
+    clipboard.clearSelection();
+    EXPECT_EQ(pasteboard.selection(), QStringLiteral("theirs"));
+    clipboard.selectionTaken(0);
+    scheduler.advanceTo(1e6);
+    EXPECT_EQ(pasteboard.selection(), QStringLiteral("theirs")) << "no delay, no task";
+}
+
+} // namespace

@@ -10,6 +10,7 @@ QClipboardPasteboard::QClipboardPasteboard(QClipboard *clipboard, QObject *paren
     : QObject(parent), m_clipboard(clipboard ? clipboard : QGuiApplication::clipboard())
 {
     connect(m_clipboard, &QClipboard::dataChanged, this, &QClipboardPasteboard::onDataChanged);
+    connect(m_clipboard, &QClipboard::selectionChanged, this, &QClipboardPasteboard::onSelectionChanged);
 }
 
 void QClipboardPasteboard::clear()
@@ -21,6 +22,25 @@ void QClipboardPasteboard::clear()
         if (m_clipboard->supportsSelection() && m_clipboard->ownsSelection())
             m_clipboard->clear(QClipboard::Selection);
     });
+}
+
+void QClipboardPasteboard::clearOwnSelection()
+{
+    if (m_clipboard->supportsSelection() && m_clipboard->ownsSelection())
+        m_clipboard->clear(QClipboard::Selection);
+}
+
+std::int64_t QClipboardPasteboard::selectionChangeCount() const
+{
+    return m_selectionChangeCount;
+}
+
+void QClipboardPasteboard::onSelectionChanged()
+{
+    ++m_selectionChangeCount;
+    if (m_clipboard->ownsSelection() && m_clipboard->mimeData(QClipboard::Selection)
+        && m_clipboard->mimeData(QClipboard::Selection)->hasText())
+        emit ownSelectionTaken();
 }
 
 void QClipboardPasteboard::setString(const QString &text)

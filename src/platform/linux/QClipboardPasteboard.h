@@ -23,17 +23,25 @@ public:
     std::optional<QString> string() const override;
     // Rises by one on each own write or clear, and on each change by anyone else.
     std::int64_t changeCount() const override;
+    void clearOwnSelection() override;
+    std::int64_t selectionChangeCount() const override;
 
     static inline const QString passwordManagerHintFormat = QStringLiteral("x-kde-passwordManagerHint");
 
+signals:
+    // Text selected in one of our windows has become the primary selection.
+    void ownSelectionTaken();
+
 private:
     void onDataChanged();
+    void onSelectionChanged();
     template <typename Write>
     void writeOwn(Write write);
 
     QClipboard *m_clipboard;
     QPointer<QMimeData> m_written;
     std::int64_t m_changeCount = 0;
+    std::int64_t m_selectionChangeCount = 0;
     bool m_writing = false;
 };
 
