@@ -32,12 +32,16 @@ ApplicationWindow {
     color: palette.window
 
     Shortcut {
-        sequence: "Ctrl+W"
+        sequences: ["Ctrl+W", "Ctrl+F4"]
         onActivated: window.close()
     }
 
     SettingsView {
+        objectName: "settingsView"
         anchors.fill: parent
+        focus: true
+        // Escape reaches here once no open choice list has taken it.
+        Keys.onEscapePressed: window.close()
         settings: window.settings
         authentication: window.authentication
         launchAtLogin: window.launchAtLogin

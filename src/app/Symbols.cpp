@@ -38,6 +38,8 @@ const QHash<QString, char16_t> &table()
         {QStringLiteral("circle.fill"), 0xef4a},           // circle
         {QStringLiteral("chevron.left"), 0xe5cb},          // chevron_left
         {QStringLiteral("chevron.right"), 0xe5cc},         // chevron_right
+        {QStringLiteral("chevron.left.2"), 0xe5dc},        // first_page
+        {QStringLiteral("chevron.right.2"), 0xe5dd},       // last_page
     };
     return glyphs;
 }

@@ -4,6 +4,9 @@
 
 #include "vault/LicensePresentation.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantorel {
 
 ViewPresentation::ViewPresentation(QObject *parent) : QObject(parent) {}
@@ -28,6 +31,25 @@ QString ViewPresentation::plainValue(const QString &value)
 QString ViewPresentation::copyToolTip(const QString &title)
 {
     return QStringLiteral("Copy ") + title.toLower();
+}
+
+QString ViewPresentation::lockToolTip(double autoLockSeconds)
+{
+    const QString lockNow = QStringLiteral("Lock now");
+    if (!(autoLockSeconds > 0) || !std::isfinite(autoLockSeconds))
+        return lockNow;
+    const auto counted = [](qint64 count, const char *unit) {
+        return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit)).arg(QLatin1String(count == 1 ? "" : "s"));
+    };
+    const qint64 seconds = std::max<qint64>(1, std::llround(std::min(autoLockSeconds, 9.0e15)));
+    QString delay;
+    if (seconds % 3600 == 0)
+        delay = counted(seconds / 3600, "hour");
+    else if (seconds % 60 == 0)
+        delay = counted(seconds / 60, "minute");
+    else
+        delay = counted(seconds, "second");
+    return lockNow + QStringLiteral(" \u00b7 Auto-locks after ") + delay;
 }
 
 QString ViewPresentation::deleteTitle(const QString &displayName)

@@ -26,6 +26,9 @@ public:
     Q_INVOKABLE static QString plainValue(const QString &value);
     Q_INVOKABLE static QString copyToolTip(const QString &title);
     Q_INVOKABLE static QString deleteTitle(const QString &displayName);
+    // The panel's lock button: "Lock now · Auto-locks after 5 minutes", or "Lock now" when
+    // no countdown runs (a delay of 0, less, or not a number).
+    Q_INVOKABLE static QString lockToolTip(double autoLockSeconds);
     // A list row's icon address from the model's roles; "" for the initials tile.
     Q_INVOKABLE static QString storedIconSource(const QString &iconFilename, double updatedAt);
 };

@@ -10,7 +10,7 @@
 namespace vantorel {
 
 // Status codes of secret item operations; the numbers are kept compatible with the
-// keychain codes the vault's messages quote ("Keychain returned status N.").
+// keychain codes the vault's messages quote ("The keyring returned status N.").
 namespace SecretStatus {
 inline constexpr std::int32_t success = 0;
 inline constexpr std::int32_t itemNotFound = -25300;

@@ -30,7 +30,7 @@ public:
     static inline const QString cancelTitle = QStringLiteral("Keep Locked");
     static inline const QString unlockReason = QStringLiteral("Unlock your saved license keys");
     static inline const QString revealReason = QStringLiteral("Reveal this license key");
-    static inline const QString unavailableMessage = QStringLiteral("Touch ID or Mac authentication is unavailable.");
+    static inline const QString unavailableMessage = QStringLiteral("Authentication with your login password is unavailable.");
 
     // In demo mode the vault starts unlocked and no prompt is ever needed to see it.
     AuthenticationManager(AppSettings &settings, OwnerAuthenticator &authenticator, Scheduler &scheduler,

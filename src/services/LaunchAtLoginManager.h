@@ -17,7 +17,7 @@ class LaunchAtLoginManager : public QObject {
 
 public:
     static inline const QString approvalMessage =
-        QStringLiteral("Approve Vantorel in System Settings \u203A General \u203A Login Items.");
+        QStringLiteral("Allow Vantorel in your desktop's startup applications settings.");
 
     explicit LaunchAtLoginManager(LoginItemService &service, QObject *parent = nullptr);
 

@@ -13,6 +13,11 @@ T.Button {
     implicitHeight: 30
     opacity: enabled ? 1 : 0.5
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Text {
         id: label
@@ -24,6 +29,10 @@ T.Button {
     }
 
     background: Rectangle {
+        FocusRing {
+            control: control
+            cornerRadius: 7
+        }
         radius: 7
         color: control.prominent ? (control.pressed ? Qt.darker(control.tint, 1.15) : control.tint)
                                  : (control.pressed ? Qt.darker(control.palette.button, 1.1) : control.palette.button)

@@ -17,6 +17,11 @@ T.Button {
     implicitHeight: size
     opacity: enabled ? 1 : 0.45
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: toolTip.length > 0 ? toolTip : text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     ToolTip.visible: hovered && toolTip.length > 0
     ToolTip.text: toolTip
@@ -41,6 +46,10 @@ T.Button {
                                    : control.hovered ? Theme.withOpacity(control.palette.windowText, 0.05) : "transparent"
             border.width: 1
             border.color: Theme.outline
+        }
+        FocusRing {
+            control: control
+            cornerRadius: width / 2
         }
     }
 }

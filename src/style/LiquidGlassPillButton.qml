@@ -15,6 +15,11 @@ T.Button {
     scale: pressed ? 0.97 : 1
     opacity: enabled ? 1 : 0.45
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Item {
         SymbolLabel {
@@ -39,6 +44,10 @@ T.Button {
             color: control.hovered ? Theme.withOpacity(control.palette.windowText, 0.05) : "transparent"
             border.width: 1
             border.color: Theme.outline
+        }
+        FocusRing {
+            control: control
+            cornerRadius: height / 2
         }
     }
 }

@@ -31,7 +31,7 @@ inline QString KeychainError::description() const
 {
     if (m_kind == Kind::InvalidData)
         return QStringLiteral("Could not decode the saved license key.");
-    return QStringLiteral("Keychain returned status %1.").arg(m_status);
+    return QStringLiteral("The keyring returned status %1.").arg(m_status);
 }
 
 } // namespace vantorel

@@ -2,6 +2,8 @@
 
 #include "LicensePresentation.h"
 
+#include <algorithm>
+
 namespace vantorel {
 
 LicenseListModel::LicenseListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -9,6 +11,21 @@ LicenseListModel::LicenseListModel(QObject *parent) : QAbstractListModel(parent)
 int LicenseListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int LicenseListModel::rowOf(const QString &id) const
+{
+    const QUuid uuid(id);
+    if (uuid.isNull())
+        return -1;
+    const auto found = std::find(m_rowIds.begin(), m_rowIds.end(), uuid);
+    return found == m_rowIds.end() ? -1 : int(found - m_rowIds.begin());
+}
+
+QString LicenseListModel::idAt(int row) const
+{
+    const LicenseItem *item = itemAt(row);
+    return item ? item->idText() : QString();
 }
 
 const LicenseItem *LicenseListModel::itemAt(int row) const

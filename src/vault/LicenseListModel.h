@@ -45,6 +45,9 @@ public:
     void update(const std::vector<LicenseItem> &items, const std::vector<int> &positions);
     // The record of a row; nothing outside the model's rows.
     const LicenseItem *itemAt(int row) const;
+    // For keyboard navigation: the row showing a record (-1 when none), a row's record id.
+    Q_INVOKABLE int rowOf(const QString &id) const;
+    Q_INVOKABLE QString idAt(int row) const;
 
     // More changed runs than this and a reset is cheaper than the separate signals.
     static constexpr std::size_t maxIncrementalRuns = 2000;

@@ -44,7 +44,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Use Touch ID or your Mac password to access your saved keys."
+            text: "Use your login password to access your saved keys."
             font: Theme.body
             color: Theme.secondary(palette)
         }

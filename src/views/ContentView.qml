@@ -13,6 +13,7 @@ Item {
     required property AuthenticationManager authentication
     required property AppSettings settings
     required property ClipboardActions clipboard
+    required property DraftGuard drafts
 
     property bool revealKey: false
     property string revealedKeyValue: ""
@@ -22,7 +23,10 @@ Item {
     readonly property string selectedId: store.selectedId
     readonly property string shownId: selected.exists ? selected.card.id : ""
 
+    // A key selected with the mouse also leaves the primary selection with it.
     function dropReveal() {
+        if (revealKey)
+            clipboard.clearSelection()
         revealKey = false
         revealedKeyValue = ""
     }
@@ -33,7 +37,24 @@ Item {
         dropReveal()
         showDetail()
     }
-    Component.onCompleted: showDetail()
+    Component.onCompleted: {
+        showDetail()
+        // Typing goes to the search first; Tab then reaches the list and the record's actions.
+        searchField.forceActiveFocus()
+    }
+
+    // Moves the selection by a list key; true when the key was one.
+    function navigate(key) {
+        const model = view.store.model
+        const current = model.rowOf(view.store.selectedId)
+        const target = ListNavigation.targetRow(current, model.count, key,
+                                                Math.floor(list.height / 64))
+        if (target < 0)
+            return ListNavigation.isNavigationKey(key)
+        view.store.selectedId = model.idAt(target)
+        list.positionViewAtIndex(target, ListView.Contain)
+        return true
+    }
 
     // A fresh pane for each record: its delete confirmation and "Copied" stay with it.
     function showDetail() {
@@ -93,10 +114,15 @@ Item {
                 }
 
                 AbstractButton {
+                    id: addButton
                     objectName: "addButton"
                     implicitWidth: 38
                     implicitHeight: 38
                     hoverEnabled: true
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Add license"
+                    Keys.onReturnPressed: clicked()
                     ToolTip.visible: hovered
                     ToolTip.text: "Add license"
                     ToolTip.delay: 600
@@ -106,6 +132,10 @@ Item {
                         cornerRadius: 12
                         tint: Theme.withOpacity(palette.highlight, 0.08)
                         interactive: true
+                        FocusRing {
+                            control: addButton
+                            cornerRadius: 12
+                        }
                     }
                     contentItem: SymbolIcon {
                         symbol: "plus"
@@ -116,6 +146,7 @@ Item {
             }
 
             TextField {
+                id: searchField
                 objectName: "searchField"
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.padding
@@ -137,6 +168,12 @@ Item {
                 }
                 text: view.store.searchText
                 onTextEdited: view.store.searchText = text
+                Accessible.name: "Search licenses"
+                // Down goes from the search to the list, as in a combo of field and list.
+                Keys.onDownPressed: {
+                    list.forceActiveFocus()
+                    view.navigate(Qt.Key_Down)
+                }
             }
 
             ListView {
@@ -149,6 +186,14 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: view.store.model
                 ScrollBar.vertical: ScrollBar {}
+                activeFocusOnTab: true
+                keyNavigationEnabled: false
+                Accessible.role: Accessible.List
+                Accessible.name: "Licenses"
+                Keys.onPressed: (event) => {
+                    if (event.modifiers === Qt.NoModifier && view.navigate(event.key))
+                        event.accepted = true
+                }
 
                 delegate: Item {
                     id: rowCell
@@ -156,7 +201,14 @@ Item {
                     width: ListView.view.width
                     height: sidebarRow.implicitHeight + 10
                     required property var model
+                    required property int index
                     readonly property bool isSelected: model.id === view.store.selectedId
+                    // The list's focus shows on the row the keys move from.
+                    readonly property bool isFocusRow: list.activeFocus
+                                                       && (isSelected || (view.store.selectedId === "" && index === 0))
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: model.displayName
+                    Accessible.selected: isSelected
 
                     Rectangle {
                         objectName: "selectionBackground"
@@ -167,6 +219,13 @@ Item {
                         anchors.bottomMargin: 3
                         radius: 8
                         color: rowCell.isSelected ? Theme.withOpacity(palette.highlight, 0.28) : "transparent"
+
+                        FocusRing {
+                            objectName: "rowFocusRing"
+                            anchors.margins: -1
+                            cornerRadius: 8
+                            shown: rowCell.isFocusRow
+                        }
                     }
 
                     LicenseSidebarRow {
@@ -185,7 +244,10 @@ Item {
                     }
 
                     TapHandler {
-                        onTapped: view.store.selectedId = rowCell.model.id
+                        onTapped: {
+                            view.store.selectedId = rowCell.model.id
+                            list.forceActiveFocus()
+                        }
                     }
                 }
             }
@@ -243,6 +305,8 @@ Item {
             revealKey: view.revealKey
             revealedKeyValue: view.revealedKeyValue
             onRevealChangeRequested: (reveal, value) => {
+                if (!reveal)
+                    view.clipboard.clearSelection()
                 view.revealedKeyValue = value
                 view.revealKey = reveal
             }
@@ -252,6 +316,7 @@ Item {
     EditorSheet {
         objectName: "editorSheet"
         store: view.store
+        drafts: view.drafts
     }
 
     MessageAlert {

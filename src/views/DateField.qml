@@ -4,8 +4,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A calendar date without a time of day: a button with the abbreviated date that opens a
-// month calendar, any month of any year. It never sets its own date: a pick is reported
-// through `picked`, and the owner's binding brings the new date back.
+// month calendar, any month of any year, by mouse or keyboard (arrows by day and week,
+// PageUp/PageDown by month, with Shift by year, Return to choose, Escape to close), or a
+// typed date. It never sets its own date: a pick is reported through `picked`, and the
+// owner's binding brings the new date back.
 // Dates from C++ (QDate) arrive as midnight UTC, hence the UTC reads.
 LiquidGlassButton {
     id: field
@@ -19,7 +21,11 @@ LiquidGlassButton {
 
     implicitWidth: Math.max(140, fieldLabel.implicitWidth + 28)
     text: dateText
+    Accessible.name: dateText
+    Accessible.description: "Choose a date"
     onClicked: popup.open()
+    Keys.onSpacePressed: popup.open()
+    Keys.onDownPressed: popup.open()
 
     contentItem: Item {
         implicitWidth: fieldLabel.implicitWidth
@@ -37,14 +43,27 @@ LiquidGlassButton {
         id: popup
         objectName: "calendarPopup"
 
-        // The month on show; starts at the date's month each time the calendar opens.
+        // The day the keys are on (its month is the one shown); starts at the date each time
+        // the calendar opens.
         property int month: 0
         property int year: 2001
+        property int day: 1
 
         function showMonth(offset) {
             const first = new Date(Date.UTC(year, month + offset, 1))
             year = first.getUTCFullYear()
             month = first.getUTCMonth()
+            day = Math.min(day, new Date(Date.UTC(year, month + 1, 0)).getUTCDate())
+        }
+        function moveTo(date) {
+            year = date.getUTCFullYear()
+            month = date.getUTCMonth()
+            day = date.getUTCDate()
+        }
+        function choose(date) {
+            field.picked(date)
+            popup.close()
+            field.forceActiveFocus()
         }
 
         y: field.height + 4
@@ -54,10 +73,9 @@ LiquidGlassButton {
         modal: false
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onAboutToShow: {
-            year = field.date.getUTCFullYear()
-            month = field.date.getUTCMonth()
-        }
+        onAboutToShow: moveTo(field.date)
+        onOpened: keyArea.forceActiveFocus()
+        onClosed: dateInput.text = ""
 
         background: Rectangle {
             radius: 10
@@ -81,6 +99,14 @@ LiquidGlassButton {
                     color: field.palette.windowText
                 }
                 LiquidGlassCircleButton {
+                    objectName: "previousYearButton"
+                    size: 26
+                    symbolSize: 16
+                    symbol: "chevron.left.2"
+                    toolTip: "Previous Year"
+                    onClicked: popup.showMonth(-12)
+                }
+                LiquidGlassCircleButton {
                     objectName: "previousMonthButton"
                     size: 26
                     symbolSize: 16
@@ -95,6 +121,28 @@ LiquidGlassButton {
                     symbol: "chevron.right"
                     toolTip: "Next Month"
                     onClicked: popup.showMonth(1)
+                }
+                LiquidGlassCircleButton {
+                    objectName: "nextYearButton"
+                    size: 26
+                    symbolSize: 16
+                    symbol: "chevron.right.2"
+                    toolTip: "Next Year"
+                    onClicked: popup.showMonth(12)
+                }
+            }
+
+            TextField {
+                id: dateInput
+                objectName: "dateInput"
+                Layout.fillWidth: true
+                placeholderText: "Type a date, such as 2019-03-15"
+                Accessible.name: "Date"
+                font: Theme.body
+                onAccepted: {
+                    const typed = CalendarKeys.parse(text)
+                    if (typed)
+                        popup.choose(typed)
                 }
             }
 
@@ -111,10 +159,34 @@ LiquidGlassButton {
                 }
             }
 
+            // The calendar's keys; the grid itself takes only clicks.
+            Item {
+                id: keyArea
+                objectName: "calendarKeys"
+                Layout.fillWidth: true
+                implicitWidth: grid.implicitWidth
+                implicitHeight: grid.implicitHeight
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Table
+                Accessible.name: grid.title
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        popup.choose(new Date(Date.UTC(popup.year, popup.month, popup.day)))
+                        event.accepted = true
+                        return
+                    }
+                    const target = CalendarKeys.moved(popup.year, popup.month + 1, popup.day, event.key,
+                                                      event.modifiers & Qt.ShiftModifier)
+                    if (target) {
+                        popup.moveTo(target)
+                        event.accepted = true
+                    }
+                }
+
             MonthGrid {
                 id: grid
                 objectName: "monthGrid"
-                Layout.fillWidth: true
+                anchors.fill: parent
                 implicitWidth: 7 * 32
                 month: popup.month
                 year: popup.year
@@ -130,12 +202,16 @@ LiquidGlassButton {
                     readonly property bool isSelected: day === field.date.getUTCDate()
                                                        && month === field.date.getUTCMonth()
                                                        && year === field.date.getUTCFullYear()
+                    readonly property bool isKeyDay: keyArea.activeFocus && day === popup.day
+                                                     && month === popup.month && year === popup.year
 
                     implicitWidth: 32
                     implicitHeight: 28
                     radius: 6
                     color: isSelected ? field.palette.highlight : "transparent"
                     opacity: month === grid.month ? 1 : 0.35
+                    border.width: isKeyDay ? 2 : 0
+                    border.color: isSelected ? field.palette.highlightedText : field.palette.highlight
 
                     Text {
                         anchors.centerIn: parent
@@ -146,10 +222,8 @@ LiquidGlassButton {
                     }
                 }
 
-                onClicked: (date) => {
-                    field.picked(date)
-                    popup.close()
-                }
+                onClicked: (date) => popup.choose(date)
+            }
             }
         }
     }

@@ -28,6 +28,19 @@ Item {
     implicitWidth: 92 + 28 + Math.max(copyForm.implicitWidth, plainForm.implicitWidth)
     implicitHeight: Math.max(28, valueArea.height)
 
+    // A row that copies is reached by Tab and copies with Space or Return.
+    activeFocusOnTab: isCopyable
+    Keys.onSpacePressed: copy()
+    Keys.onReturnPressed: copy()
+    Accessible.role: isCopyable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: isCopyable ? ViewPresentation.copyToolTip(title) : title + " " + ViewPresentation.plainValue(value)
+
+    FocusRing {
+        control: row
+        cornerRadius: 6
+        shown: row.activeFocus
+    }
+
     TapHandler {
         enabled: row.isCopyable
         onTapped: row.copy()
@@ -61,14 +74,21 @@ Item {
             objectName: "copyValue"
             anchors.verticalCenter: parent.verticalCenter
             visible: row.isCopyable
-            width: Math.min(implicitWidth, valueArea.width)
+            // As wide as the text on one line, at most the row: the hover follows the text.
+            width: Math.min(oneLine.advanceWidth + 1, valueArea.width)
             height: Math.max(24, implicitHeight)
             verticalAlignment: Text.AlignVCenter
             text: row.value
             font: Theme.body
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: row.isValueHovered ? palette.highlight : palette.windowText
             opacity: row.isValueHovered ? 0.82 : 1
+
+            TextMetrics {
+                id: oneLine
+                font: copyForm.font
+                text: copyForm.text
+            }
 
             Behavior on color { ColorAnimation { duration: 140; easing.type: Easing.OutQuad } }
             Behavior on opacity { NumberAnimation { duration: 140; easing.type: Easing.OutQuad } }
@@ -93,7 +113,7 @@ Item {
             color: palette.windowText
             selectionColor: palette.highlight
             selectedTextColor: palette.highlightedText
-            wrapMode: TextEdit.Wrap
+            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
             readOnly: true
             selectByMouse: true
         }

@@ -64,9 +64,16 @@ Item {
                 width: parent.width - 68
                 spacing: 24
 
-                RowLayout {
+                // Long names and many tags wrap; the actions never leave the pane: on a narrow
+                // pane they move under the name.
+                GridLayout {
+                    id: header
+                    objectName: "header"
+                    readonly property bool isNarrow: content.width < 620
                     Layout.fillWidth: true
-                    spacing: Theme.spacing
+                    columns: isNarrow ? 2 : 3
+                    columnSpacing: Theme.spacing
+                    rowSpacing: Theme.spacing
 
                     LicenseIconView {
                         Layout.alignment: Qt.AlignTop
@@ -78,6 +85,9 @@ Item {
                     ColumnLayout {
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
+                        // Takes what the actions leave, never more.
+                        Layout.preferredWidth: 0
+                        Layout.minimumWidth: 0
                         spacing: 8
 
                         Text {
@@ -86,7 +96,7 @@ Item {
                             text: pane.card.displayName
                             font: Qt.font({ pixelSize: Theme.largeTitle.pixelSize, weight: Font.Bold })
                             color: palette.windowText
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         }
                         Text {
                             objectName: "companyText"
@@ -94,16 +104,19 @@ Item {
                             text: pane.card.companyLine
                             font: Theme.title3
                             color: Theme.secondary(palette)
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         }
                         TagRow {
                             objectName: "tagRow"
+                            Layout.fillWidth: true
                             tags: pane.card.tags
                         }
                     }
 
                     LiquidGlassContainer {
+                        objectName: "headerActions"
                         Layout.alignment: Qt.AlignTop
+                        Layout.columnSpan: header.isNarrow ? 2 : 1
                         spacing: 10
 
                         Row {
@@ -284,7 +297,7 @@ Item {
                         color: palette.windowText
                         selectionColor: palette.highlight
                         selectedTextColor: palette.highlightedText
-                        wrapMode: TextEdit.Wrap
+                        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                         readOnly: true
                         selectByMouse: true
                     }

@@ -21,11 +21,28 @@ Item {
     required property real updatedAt
 
     property bool isRevealed: false
+    // The row the panel list's keys are on.
+    property bool isCurrent: false
     readonly property bool hasStoredKey: MenuRowText.hasStoredKey(licenseKey)
     readonly property bool isDark: Theme.isDark(palette)
 
     implicitWidth: 390
     implicitHeight: content.implicitHeight + 20
+
+    function copyKey() {
+        if (!hasStoredKey)
+            return
+        authentication.resetAutoLockTimer()
+        clipboard.copy(licenseKey)
+        feedback.copied()
+    }
+
+    // A key selected with the mouse also leaves the primary selection with it.
+    function hide() {
+        isRevealed = false
+        clipboard.clearSelection()
+    }
+    Component.onDestruction: if (isRevealed) clipboard.clearSelection()
 
     RevealAuthorization {
         id: reveal
@@ -35,6 +52,23 @@ Item {
 
     CopyFeedback {
         id: feedback
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: displayName
+
+    Rectangle {
+        objectName: "currentRowBackground"
+        anchors.fill: parent
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        anchors.topMargin: 2
+        anchors.bottomMargin: 2
+        radius: 8
+        visible: row.isCurrent
+        color: Theme.withOpacity(palette.highlight, 0.18)
+        border.width: 2
+        border.color: palette.highlight
     }
 
     RowLayout {
@@ -113,7 +147,7 @@ Item {
             enabled: row.hasStoredKey
             onClicked: {
                 if (row.isRevealed)
-                    row.isRevealed = false
+                    row.hide()
                 else
                     reveal.request()
             }
@@ -126,11 +160,7 @@ Item {
             symbolColor: feedback.isCopied ? (row.isDark ? "#30d158" : "#34c759") : palette.windowText
             toolTip: feedback.isCopied ? "Copied" : "Copy license key"
             enabled: row.hasStoredKey
-            onClicked: {
-                row.authentication.resetAutoLockTimer()
-                row.clipboard.copy(row.licenseKey)
-                feedback.copied()
-            }
+            onClicked: row.copyKey()
         }
     }
 }

@@ -4,7 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A modal alert over the window: a title, a message, the cancel button and at most one
-// action button. Either button closes it; Escape cancels.
+// action button. Either button closes it; Escape cancels. The default button (the action,
+// unless it destroys something, else the cancel button) is drawn prominent and has the
+// focus, so Return chooses it.
 Popup {
     id: alert
 
@@ -16,6 +18,11 @@ Popup {
     property bool isDestructive: false
 
     signal actionChosen()
+
+    readonly property bool actionIsDefault: actionText.length > 0 && !isDestructive
+    readonly property Item defaultButton: actionIsDefault ? actionButton : cancelButton
+
+    onOpened: defaultButton.forceActiveFocus()
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -70,18 +77,22 @@ Popup {
             spacing: 8
 
             LiquidGlassButton {
+                id: cancelButton
                 objectName: "cancelButton"
                 Layout.fillWidth: true
                 text: alert.cancelText
-                prominent: alert.actionText.length === 0
+                prominent: !alert.actionIsDefault
                 tint: palette.highlight
                 onClicked: alert.close()
             }
             LiquidGlassButton {
+                id: actionButton
                 objectName: "actionButton"
                 Layout.fillWidth: true
                 visible: alert.actionText.length > 0
                 text: alert.actionText
+                prominent: alert.actionIsDefault
+                tint: palette.highlight
                 palette.buttonText: alert.isDestructive ? "#ff3b30" : alert.palette.buttonText
                 onClicked: {
                     alert.close()

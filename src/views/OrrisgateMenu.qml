@@ -63,14 +63,29 @@ Item {
             }
 
             TextField {
+                id: menuSearchField
                 objectName: "menuSearchField"
                 Layout.fillWidth: true
                 Layout.margins: 10
                 placeholderText: "Search licenses"
+                Accessible.name: "Search licenses"
                 text: menu.menuSearchText
+                // Typing goes to the search as soon as the panel opens.
+                focus: true
+                Component.onCompleted: forceActiveFocus()
                 onTextChanged: {
                     menu.menuSearchText = text
                     menu.authentication.resetAutoLockTimer()
+                }
+                Keys.onDownPressed: {
+                    list.forceActiveFocus()
+                    list.currentIndex = 0
+                }
+                // Return copies the key of the first match, the quickest way to a key.
+                onAccepted: {
+                    const first = list.itemAtIndex(0)
+                    if (first)
+                        first.row.copyKey()
                 }
             }
 
@@ -96,14 +111,22 @@ Item {
                 }
                 Text {
                     objectName: "emptyTitle"
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.padding
+                    Layout.rightMargin: Theme.padding
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     text: search.emptyTitle
                     font: Theme.headline
                     color: palette.windowText
                 }
                 Text {
                     objectName: "emptyHelp"
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.padding
+                    Layout.rightMargin: Theme.padding
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     text: search.emptyHelp
                     font: Theme.caption
                     color: Theme.secondary(palette)
@@ -128,16 +151,48 @@ Item {
                     ScrollBar.vertical: ScrollBar {
                         policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                     }
+                    activeFocusOnTab: true
+                    keyNavigationEnabled: false
+                    currentIndex: -1
+                    highlightFollowsCurrentItem: false
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Licenses"
+                    Keys.onPressed: (event) => {
+                        if (event.modifiers !== Qt.NoModifier)
+                            return
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                            if (currentItem)
+                                currentItem.row.copyKey()
+                            event.accepted = true
+                            return
+                        }
+                        // Up from the first row goes back to the search.
+                        if (event.key === Qt.Key_Up && currentIndex <= 0) {
+                            menuSearchField.forceActiveFocus()
+                            event.accepted = true
+                            return
+                        }
+                        const target = ListNavigation.targetRow(currentIndex, count, event.key,
+                                                                Math.floor(height / 60))
+                        if (target >= 0) {
+                            currentIndex = target
+                            positionViewAtIndex(target, ListView.Contain)
+                            event.accepted = true
+                        }
+                    }
 
                     delegate: Column {
                         id: cell
                         required property int index
                         required property var model
+                        readonly property alias row: licenseRow
                         width: ListView.view.width
 
                         MenuLicenseRow {
+                            id: licenseRow
                             objectName: "menuRow"
                             width: cell.width
+                            isCurrent: list.activeFocus && cell.index === list.currentIndex
                             store: menu.store
                             authentication: menu.authentication
                             clipboard: menu.clipboard
@@ -201,7 +256,7 @@ Item {
                         objectName: "lockButton"
                         size: 38
                         symbol: "lock"
-                        toolTip: "Lock now \u00b7 Auto-locks after 10 minutes"
+                        toolTip: ViewPresentation.lockToolTip(menu.settings.autoLockSeconds)
                         onClicked: menu.authentication.lock()
                     }
                     LiquidGlassCircleButton {
@@ -252,10 +307,11 @@ Item {
 
             LiquidGlassButton {
                 objectName: "menuUnlockButton"
+                focus: true
                 Layout.alignment: Qt.AlignHCenter
                 prominent: true
                 tint: menu.appearance.colorOf(menu.settings.accent, Theme.isDark(palette))
-                text: menu.authentication.isAuthenticating ? "Authenticating\u2026" : "Unlock with Touch ID"
+                text: menu.authentication.isAuthenticating ? "Authenticating\u2026" : "Unlock"
                 enabled: !menu.authentication.isAuthenticating
                 onClicked: menu.authentication.authenticate()
             }
@@ -281,8 +337,22 @@ Item {
                 color: Theme.separator(palette)
             }
 
-            LaunchAtLoginSwitch {
+            RowLayout {
+                Layout.fillWidth: true
                 Layout.margins: 12
+                spacing: 8
+
+                LaunchAtLoginSwitch {}
+                Item { Layout.fillWidth: true }
+                // Quitting needs no unlock.
+                LiquidGlassCircleButton {
+                    objectName: "lockedQuitButton"
+                    size: 32
+                    symbolSize: 15
+                    symbol: "power"
+                    toolTip: "Quit Vantorel"
+                    onClicked: menu.app.quit()
+                }
             }
         }
     }

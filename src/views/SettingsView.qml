@@ -110,6 +110,7 @@ Item {
                     label: "Launch at Login"
                     ToggleSwitch {
                         objectName: "launchAtLoginSwitch"
+                        Accessible.name: "Launch at Login"
                         checked: view.launchAtLogin.isEnabled
                         // A refused registration springs back: the switch shows what the manager says.
                         onToggled: {
@@ -123,6 +124,7 @@ Item {
                     label: "Default sorting"
                     Picker {
                         objectName: "sortOrderPicker"
+                        Accessible.name: "Default sorting"
                         model: SettingsOptions.sortOrders
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.sortOrders, view.settings.sortOrder)
                         onActivated: view.settings.sortOrder = currentValue
@@ -139,6 +141,7 @@ Item {
                     label: "Auto-lock"
                     Picker {
                         objectName: "autoLockPicker"
+                        Accessible.name: "Auto-lock"
                         model: SettingsOptions.autoLockDelays
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.autoLockDelays, view.settings.autoLockSeconds)
                         onActivated: view.settings.autoLockSeconds = currentValue
@@ -149,6 +152,7 @@ Item {
                     label: "Clear copied keys"
                     Picker {
                         objectName: "clipboardClearPicker"
+                        Accessible.name: "Clear copied keys"
                         model: SettingsOptions.clipboardClearDelays
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.clipboardClearDelays,
                                                               view.settings.clipboardClearSeconds)
@@ -157,9 +161,10 @@ Item {
                 }
                 Divider {}
                 FormRow {
-                    label: "Lock when this Mac sleeps"
+                    label: "Lock when the computer sleeps or the screen locks"
                     ToggleSwitch {
                         objectName: "lockOnSleepSwitch"
+                        Accessible.name: "Lock when the computer sleeps or the screen locks"
                         checked: view.settings.lockOnSleep
                         onToggled: view.settings.lockOnSleep = checked
                     }
@@ -169,6 +174,7 @@ Item {
                     label: "Authenticate before revealing a key"
                     ToggleSwitch {
                         objectName: "authenticateToRevealSwitch"
+                        Accessible.name: "Authenticate before revealing a key"
                         checked: view.settings.authenticateToReveal
                         onToggled: view.settings.authenticateToReveal = checked
                     }
@@ -202,6 +208,7 @@ Item {
                     label: "Appearance"
                     Picker {
                         objectName: "appearancePicker"
+                        Accessible.name: "Appearance"
                         model: SettingsOptions.appearances
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.appearances, view.settings.appearance)
                         onActivated: view.settings.appearance = currentValue
@@ -213,6 +220,7 @@ Item {
                     Picker {
                         id: accentPicker
                         objectName: "accentPicker"
+                        Accessible.name: "Accent color"
                         model: SettingsOptions.accents
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.accents, view.settings.accent)
                         onActivated: view.settings.accent = currentValue

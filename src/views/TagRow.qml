@@ -1,8 +1,9 @@
 import QtQuick
 import Vantorel
 
-// A record's tags as accent chips, in list order; nothing when there are none.
-Row {
+// A record's tags as accent chips, in list order, wrapping onto further lines when they do
+// not fit; nothing when there are none. A tag longer than the line is elided.
+Flow {
     id: tagRow
 
     property var tags: []
@@ -17,15 +18,19 @@ Row {
             required property string modelData
 
             objectName: "tagChip"
-            implicitWidth: chipText.implicitWidth + 16
+            implicitWidth: Math.min(chipText.implicitWidth + 16, Math.max(40, tagRow.width))
             implicitHeight: chipText.implicitHeight + 6
+            width: implicitWidth
+            height: implicitHeight
             radius: height / 2
             color: Theme.withOpacity(palette.highlight, 0.14)
 
             Text {
                 id: chipText
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 16)
                 text: parent.modelData
+                elide: Text.ElideRight
                 font: Qt.font({ pixelSize: Theme.caption.pixelSize, weight: Font.Medium })
                 color: palette.windowText
             }

@@ -13,6 +13,13 @@ Switch {
     spacing: 6
     padding: 0
     font: small ? Theme.caption : Theme.body
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Keys.onReturnPressed: {
+        toggle()
+        toggled()
+    }
 
     indicator: Rectangle {
         x: control.leftPadding
@@ -24,6 +31,11 @@ Switch {
         border.width: 1
         border.color: Theme.withOpacity(palette.windowText, 0.1)
         opacity: control.enabled ? 1 : 0.5
+
+        FocusRing {
+            control: control
+            cornerRadius: parent.radius
+        }
 
         Rectangle {
             x: control.checked ? parent.width - width - 2 : 2

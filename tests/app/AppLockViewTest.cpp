@@ -43,7 +43,7 @@ TEST_F(AppLockViewTest, UnavailableAuthenticationLeavesAnEnabledRetry)
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(find(QStringLiteral("errorText"))->property("text").toString(),
-              QStringLiteral("Touch ID or Mac authentication is unavailable."));
+              QStringLiteral("Authentication with your login password is unavailable."));
     QMetaObject::invokeMethod(button, "clicked");
     EXPECT_EQ(authenticator.checkCount, 2) << "the button retries the check";
 }

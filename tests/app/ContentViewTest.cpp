@@ -117,12 +117,12 @@ TEST_F(ContentViewTest, ErrorAlertClearsTheMessageWhenDismissed)
     ASSERT_TRUE(alert);
     EXPECT_FALSE(alert->property("visible").toBool());
 
-    store->setErrorMessage(QStringLiteral("Keychain returned status -25293."));
+    store->setErrorMessage(QStringLiteral("The keyring returned status -25293."));
     settle();
     ASSERT_TRUE(alert->property("visible").toBool());
     EXPECT_EQ(textOf(inPopup(QStringLiteral("errorAlert"), QStringLiteral("alertTitle"))), QStringLiteral("Vantorel"));
     EXPECT_EQ(textOf(inPopup(QStringLiteral("errorAlert"), QStringLiteral("alertMessage"))),
-              QStringLiteral("Keychain returned status -25293."));
+              QStringLiteral("The keyring returned status -25293."));
     auto *ok = inPopup(QStringLiteral("errorAlert"), QStringLiteral("cancelButton"));
     EXPECT_EQ(textOf(ok), QStringLiteral("OK"));
     EXPECT_FALSE(inPopup(QStringLiteral("errorAlert"), QStringLiteral("actionButton"))->isVisible());
@@ -167,6 +167,219 @@ TEST_F(ContentViewTest, EditorSheetFollowsTheStoreAndClosingItClearsTheFlag)
     store->setShowingEditor(false);
     settle();
     EXPECT_FALSE(sheet->property("visible").toBool());
+}
+
+// Keyboard alone: Tab goes search, list, the record's actions; the list keys move the
+// selection; a focused control shows a ring.
+TEST_F(ContentViewTest, KeyboardReachesAndMovesTheSelection)
+{
+    std::vector<LicenseItem> items;
+    for (const char *name : {"Alpha", "Beta", "Gamma", "Delta"})
+        items.push_back(record(QString::fromLatin1(name), QStringLiteral("KEY")));
+    openVault(items);
+    store->setSelectedID(std::nullopt);
+    ASSERT_TRUE(showVault());
+    window.requestActivate();
+    auto *search = find(QStringLiteral("searchField"));
+    auto *list = find(QStringLiteral("licenseList"));
+    ASSERT_TRUE(search && list);
+    EXPECT_TRUE(search->hasActiveFocus()) << "typing goes to the search first";
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(list->hasActiveFocus()) << "Tab reaches the record list";
+    // Newest first: Delta, Gamma, Beta, Alpha.
+    const auto selectedName = [&] { return textOf(inPane(QStringLiteral("nameText"))); };
+    QTest::keyClick(&window, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(selectedName(), QStringLiteral("Delta"));
+    EXPECT_FALSE(store->selectedIdText().isEmpty());
+    QTest::keyClick(&window, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(selectedName(), QStringLiteral("Gamma"));
+    auto *ring = row(QStringLiteral("Gamma"))->findChild<QQuickItem *>(QStringLiteral("rowFocusRing"));
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible()) << "the focused list shows where the keys are";
+    QTest::keyClick(&window, Qt::Key_End);
+    settle();
+    EXPECT_EQ(selectedName(), QStringLiteral("Alpha"));
+    QTest::keyClick(&window, Qt::Key_Home);
+    settle();
+    EXPECT_EQ(selectedName(), QStringLiteral("Delta"));
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(selectedName(), QStringLiteral("Alpha"));
+
+    // Then the record's actions, in order, each with a visible focus ring.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    settle();
+    auto *pin = inPane(QStringLiteral("pinButton"));
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(pin->hasActiveFocus());
+    bool ringShown = false;
+    for (QQuickItem *child : pin->findChildren<QQuickItem *>())
+        ringShown = ringShown || (QByteArray(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible());
+    EXPECT_TRUE(ringShown) << "a focused control draws its ring";
+    QTest::keyClick(&window, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(inPane(QStringLiteral("editButton"))->hasActiveFocus());
+    QTest::keyClick(&window, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(store->isShowingEditor()) << "Return activates the focused button";
+}
+
+TEST_F(ContentViewTest, DeleteAlertTakesReturnAsCancelAndEscapeCloses)
+{
+    openVault({record(QStringLiteral("Keep Me"))});
+    ASSERT_TRUE(showVault());
+    window.requestActivate();
+    click(inPane(QStringLiteral("deleteButton")));
+    QObject *alert = pane()->findChild<QObject *>(QStringLiteral("deleteAlert"));
+    ASSERT_TRUE(alert && alert->property("visible").toBool());
+    // Return never destroys: the default button of a destructive alert is Cancel.
+    QTest::keyClick(&window, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(alert->property("visible").toBool());
+    EXPECT_EQ(store->itemCount(), 1);
+
+    click(inPane(QStringLiteral("deleteButton")));
+    ASSERT_TRUE(alert->property("visible").toBool());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(alert->property("visible").toBool());
+    EXPECT_EQ(store->itemCount(), 1);
+
+    // The error alert's only button, OK, takes Return.
+    store->setErrorMessage(QStringLiteral("Failed."));
+    settle();
+    QTest::keyClick(&window, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(store->hasErrorMessage());
+}
+
+// Every action stays inside the window, however long the record's texts and however many
+// tags, at the smallest window and at the size a scale of 2 leaves on a 1600 x 1000 screen.
+TEST_F(ContentViewTest, ActionsStayInsideTheWindowWithLongContent)
+{
+    LicenseItem item = record(QStringLiteral("An Application With A Remarkably Long Name That Goes On And On"));
+    item.company = QString(120, QLatin1Char('C'));
+    item.email = QStringLiteral("someone.with.a.very.long.address.indeed@an-extremely-long-domain-name.example.com");
+    item.website = QStringLiteral("https://") + QString(150, QLatin1Char('w')) + QStringLiteral(".example.com");
+    item.notes = QString(4000, QLatin1Char('n'));
+    item.licenseKey = QString(300, QLatin1Char('K'));
+    for (int i = 0; i < 12; ++i)
+        item.tags.append(QStringLiteral("tag-number-%1").arg(i));
+    item.tags.append(QString(200, QLatin1Char('t')));
+    openVault({item});
+
+    for (const QSize size : {QSize(980, 640), QSize(800, 500)}) {
+        window.resize(size);
+        ASSERT_TRUE(showVault());
+        view->setSize(size);
+        settle();
+        const QRectF inside(0, 0, size.width(), size.height());
+        for (const char *name : {"pinButton", "editButton", "deleteButton", "revealButton", "copyButton"}) {
+            QQuickItem *button = inPane(QString::fromLatin1(name));
+            ASSERT_TRUE(button) << name;
+            const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            EXPECT_TRUE(inside.contains(box)) << name << " at " << size.width() << "x" << size.height() << ": "
+                                              << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        }
+        // The tags wrap onto further lines rather than widen the pane.
+        QList<QQuickItem *> chips;
+        for (QQuickItem *child : inPane(QStringLiteral("tagRow"))->childItems())
+            if (child->objectName() == QLatin1String("tagChip"))
+                chips.append(child);
+        ASSERT_EQ(chips.size(), 13);
+        EXPECT_GT(chips.last()->y(), chips.first()->y());
+        for (QQuickItem *chip : chips)
+            EXPECT_LE(chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())).right(), size.width());
+        delete view;
+        view = nullptr;
+    }
+}
+
+TEST_F(ContentViewTest, HidingOrLeavingARevealedKeyDropsTheSelectionWeOwn)
+{
+    const LicenseItem first = record(QStringLiteral("First"), QStringLiteral("FIRST-KEY"));
+    const LicenseItem second = record(QStringLiteral("Second"), QStringLiteral("SECOND-KEY"));
+    openVault({first, second});
+    settings.setAuthenticateToReveal(false);
+    store->setSelectedID(first.id);
+    ASSERT_TRUE(showVault());
+
+    const auto revealAndSelect = [&] {
+        click(inPane(QStringLiteral("revealButton")));
+        ASSERT_TRUE(view->property("revealKey").toBool());
+        pasteboard.selectHere(view->property("revealedKeyValue").toString());
+    };
+    revealAndSelect();
+    click(inPane(QStringLiteral("revealButton")));
+    EXPECT_EQ(pasteboard.selection(), std::nullopt) << "Hide";
+
+    revealAndSelect();
+    store->setSelectedID(second.id);
+    settle();
+    EXPECT_EQ(pasteboard.selection(), std::nullopt) << "another record shown";
+
+    // Another application's selection is left alone.
+    pasteboard.selectElsewhere(QStringLiteral("theirs"));
+    click(inPane(QStringLiteral("revealButton")));
+    click(inPane(QStringLiteral("revealButton")));
+    EXPECT_EQ(pasteboard.selection(), QStringLiteral("theirs"));
+}
+
+TEST_F(ContentViewTest, ChangedDraftIsKeptByNewLicenseAndConfirmedBeforeDiscarding)
+{
+    openVault({record(QStringLiteral("A"))});
+    ASSERT_TRUE(showVault());
+    window.requestActivate();
+    ASSERT_TRUE(drafts->newLicense());
+    settle();
+    QObject *sheet = popup(QStringLiteral("editorSheet"));
+    ASSERT_TRUE(sheet->property("visible").toBool());
+    EXPECT_FALSE(drafts->hasUnsavedChanges());
+
+    auto *loaded = sheet->findChild<QObject *>(QStringLiteral("editorLoader"))->property("item").value<QQuickItem *>();
+    ASSERT_TRUE(loaded);
+    QQuickItem *nameField = loaded->findChild<QQuickItem *>(QStringLiteral("appNameField"));
+    ASSERT_TRUE(nameField);
+    nameField->forceActiveFocus();
+    for (const char letter : {'T', 'y', 'p', 'e', 'd'})
+        QTest::keyClick(&window, letter);
+    settle();
+    EXPECT_TRUE(drafts->hasUnsavedChanges());
+    EXPECT_FALSE(drafts->newLicense()) << "New License keeps typed input";
+    EXPECT_EQ(store->draft().appName, QStringLiteral("Typed"));
+
+    // Escape asks first; keeping on editing keeps everything.
+    QObject *discard = sheet->findChild<QObject *>(QStringLiteral("discardAlert"));
+    ASSERT_TRUE(discard);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(discard->property("visible").toBool());
+    EXPECT_EQ(textOf(discard->findChild<QQuickItem *>(QStringLiteral("alertTitle"))), QStringLiteral("Discard changes?"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    EXPECT_EQ(store->draft().appName, QStringLiteral("Typed"));
+
+    // Cancel asks too; Discard closes.
+    auto *editorView = sheet->findChild<QObject *>(QStringLiteral("editorLoader"))->property("item").value<QQuickItem *>();
+    ASSERT_TRUE(editorView);
+    click(editorView->findChild<QQuickItem *>(QStringLiteral("cancelButton")));
+    ASSERT_TRUE(discard->property("visible").toBool());
+    click(discard->findChild<QQuickItem *>(QStringLiteral("actionButton")));
+    EXPECT_FALSE(sheet->property("visible").toBool());
+    EXPECT_FALSE(store->isShowingEditor());
+
+    // An unchanged draft closes at once, and New License may replace it.
+    ASSERT_TRUE(drafts->newLicense());
+    settle();
+    EXPECT_TRUE(drafts->newLicense());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(store->isShowingEditor());
 }
 
 } // namespace

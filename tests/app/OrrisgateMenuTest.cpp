@@ -93,7 +93,7 @@ TEST_F(OrrisgateMenuTest, SwitchesBetweenLockedAndUnlockedWithTheSharedLock)
 
     auto *unlockButton = item(QStringLiteral("menuUnlockButton"));
     ASSERT_TRUE(unlockButton);
-    EXPECT_EQ(unlockButton->property("text").toString(), QStringLiteral("Unlock with Touch ID"));
+    EXPECT_EQ(unlockButton->property("text").toString(), QStringLiteral("Unlock"));
     click(unlockButton);
     ASSERT_EQ(authenticator.prompts.size(), 1u);
     EXPECT_EQ(unlockButton->property("text").toString(), QStringLiteral("Authenticating\u2026"));
@@ -302,6 +302,79 @@ TEST_F(OrrisgateMenuTest, ThePanelWindowTakesTheDesktopsLookAndHidesOnEscape)
     QTest::keyClick(panel.get(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_FALSE(panel->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class OrrisgateMenuKeyboardTest : public OrrisgateMenuTest {};
+
+TEST_F(OrrisgateMenuKeyboardTest, SearchHasFocusAndTheListTakesTheKeys)
+{
+    openVault({record(QStringLiteral("Alpha"), QStringLiteral("A-KEY")), record(QStringLiteral("Beta"), QStringLiteral("B-KEY"))});
+    unlock();
+    ASSERT_TRUE(showMenu());
+    window.requestActivate();
+    QCoreApplication::processEvents();
+    auto *search = item(QStringLiteral("menuSearchField"));
+    auto *list = item(QStringLiteral("menuList"));
+    ASSERT_TRUE(search && list);
+    EXPECT_TRUE(search->hasActiveFocus()) << "the panel opens ready for typing";
+
+    QTest::keyClick(&window, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->hasActiveFocus());
+    EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+    QTest::keyClick(&window, Qt::Key_End);
+    EXPECT_EQ(list->property("currentIndex").toInt(), 1);
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(list->property("currentIndex").toInt(), 1);
+
+    // Return copies the key of the row the keys are on; Up from the top goes back to the search.
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("A-KEY")) << "Alpha is older, so listed second";
+    QTest::keyClick(&window, Qt::Key_Up);
+    QTest::keyClick(&window, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(search->hasActiveFocus());
+}
+
+TEST_F(OrrisgateMenuKeyboardTest, LockToolTipFollowsTheSettingAndQuitIsThereWhileLocked)
+{
+    openVault({record(QStringLiteral("Alpha"))});
+    settings.setAutoLockSeconds(1800);
+    unlock();
+    ASSERT_TRUE(showMenu());
+    auto *lock = item(QStringLiteral("lockButton"));
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->property("toolTip").toString(), QString::fromUtf8("Lock now \u00b7 Auto-locks after 30 minutes"));
+    settings.setAutoLockSeconds(60);
+    EXPECT_EQ(lock->property("toolTip").toString(), QString::fromUtf8("Lock now \u00b7 Auto-locks after 1 minute"));
+
+    authentication->lock();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(item(QStringLiteral("lockedQuitButton"))) << "quitting needs no unlock";
+}
+
+TEST_F(OrrisgateMenuKeyboardTest, EmptyStatesAreCentred)
+{
+    openVault({});
+    unlock();
+    ASSERT_TRUE(showMenu());
+    view->setSize(QSizeF(390, 460));
+    QCoreApplication::processEvents();
+    for (const char *name : {"emptyTitle", "emptyHelp"}) {
+        QQuickItem *text = item(QString::fromLatin1(name));
+        ASSERT_TRUE(text) << name;
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        EXPECT_GE(box.left(), 0) << name;
+        EXPECT_LE(box.right(), 390) << name;
+        EXPECT_EQ(text->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter)) << name;
+        EXPECT_LE(text->property("contentWidth").toReal(), text->width()) << name << " is not clipped";
+    }
 }
 
 } // namespace

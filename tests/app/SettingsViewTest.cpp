@@ -168,3 +168,27 @@ TEST(SettingsOptionsTest, ChoicesInOrderWithTheirStoredValues)
 }
 
 } // namespace
+
+namespace {
+
+class SettingsWindowTest : public fakes::AppFixture {};
+
+TEST_F(SettingsWindowTest, EscapeAndCtrlWCloseTheWindow)
+{
+    openVault({});
+    for (const auto &[name, key, modifiers] : {std::tuple{"Escape", Qt::Key_Escape, Qt::KeyboardModifiers()},
+                                               std::tuple{"Ctrl+W", Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/SettingsWindow.qml")));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(shared()));
+        auto *settingsWindow = qobject_cast<QQuickWindow *>(object.get());
+        ASSERT_TRUE(settingsWindow) << component.errorString().toStdString();
+        settingsWindow->show();
+        settingsWindow->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settingsWindow));
+        QTest::keyClick(settingsWindow, key, modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(settingsWindow->isVisible()) << name;
+    }
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vantorel;
 
 namespace {
@@ -43,6 +45,31 @@ TEST(ViewPresentation, IconSourceOnlyForAStoredIcon)
     EXPECT_EQ(ViewPresentation::storedIconSource(QString(), 5), QString());
     EXPECT_EQ(ViewPresentation::storedIconSource(QStringLiteral("A B.png"), 12.5),
               QStringLiteral("image://licenseicons/stored/A%20B.png?v=12.500000"));
+}
+
+TEST(ViewPresentation, LockToolTipStatesTheAutoLockDelay)
+{
+    struct Case {
+        const char *name;
+        double seconds;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"one minute", 60, "Lock now \u00b7 Auto-locks after 1 minute"},
+        {"default five minutes", 300, "Lock now \u00b7 Auto-locks after 5 minutes"},
+        {"thirty minutes", 1800, "Lock now \u00b7 Auto-locks after 30 minutes"},
+        {"one hour", 3600, "Lock now \u00b7 Auto-locks after 1 hour"},
+        {"two hours", 7200, "Lock now \u00b7 Auto-locks after 2 hours"},
+        {"ninety seconds", 90, "Lock now \u00b7 Auto-locks after 90 seconds"},
+        {"a stored 120", 120, "Lock now \u00b7 Auto-locks after 2 minutes"},
+        {"fractions round", 59.6, "Lock now \u00b7 Auto-locks after 1 minute"},
+        {"a second", 1, "Lock now \u00b7 Auto-locks after 1 second"},
+        {"off: zero", 0, "Lock now"},
+        {"off: negative", -5, "Lock now"},
+        {"off: not a number", std::nan(""), "Lock now"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ViewPresentation::lockToolTip(c.seconds), QString::fromUtf8(c.expected)) << c.name;
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 // The real program, end to end: a private keyring, PAM through pam_wrapper, Xvfb. It
 // unlocks through the dialog, adds a record through the editor, and the record is then in
-// the keyring, where a later start reads it.
+// the keyring, where a later start reads it. Under a real window manager and tray host it
+// unlocks from the tray with the main window closed, and reveals a key from a panel row.
 #include "support/PamWrapper.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRect>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -77,9 +83,11 @@ protected:
         file.write(text.toUtf8());
     }
 
-    void start()
+    void start(const QProcessEnvironment &extra = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : extra.keys())
+            environment.insert(name, extra.value(name));
         environment.insert(QStringLiteral("LD_PRELOAD"), fakes::pamWrapperLibrary());
         environment.insert(QStringLiteral("PAM_WRAPPER"), QStringLiteral("1"));
         environment.insert(QStringLiteral("PAM_WRAPPER_SERVICE_DIR"), folder.path());
@@ -120,6 +128,178 @@ protected:
     QTemporaryDir folder;
     QProcess app;
 };
+
+// The shown top-level windows of that title.
+QStringList visibleWindows(const QString &title = QStringLiteral("^Vantorel$"))
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QRect geometryOf(const QString &window)
+{
+    QRect box;
+    for (const QString &line : run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                   .split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QLatin1String("X=")))
+            box.moveLeft(value.toInt());
+        else if (line.startsWith(QLatin1String("Y=")))
+            box.moveTop(value.toInt());
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            box.setWidth(value.toInt());
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            box.setHeight(value.toInt());
+    }
+    return box;
+}
+
+// A window manager and a tray host, as on a desktop.
+class DesktopEndToEndTest : public EndToEndTest {
+protected:
+    void SetUp() override
+    {
+        EndToEndTest::SetUp();
+        if (IsSkipped())
+            return;
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+            GTEST_SKIP() << "needs openbox and trayer";
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(windowManager.waitForStarted(5000));
+        QThread::msleep(800);
+        trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                                                  QStringLiteral("--height"), QStringLiteral("32"), QStringLiteral("--SetDockType"),
+                                                  QStringLiteral("true")});
+        ASSERT_TRUE(trayHost.waitForStarted(5000));
+        QThread::msleep(800);
+    }
+    void TearDown() override
+    {
+        EndToEndTest::TearDown();
+        for (QProcess *process : {&trayHost, &windowManager}) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+
+    // A vault of one record, and "Authenticate before revealing a key" on.
+    void storeOneRecord()
+    {
+        const QString record = QStringLiteral(
+            R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","appName":"Tray App","company":"","email":"","website":"",)"
+            R"("notes":"","tags":[],"licenseKey":"TRAY-KEY-1234","isFavorite":false,"createdAt":700000000,"updatedAt":700000000}])");
+        const QString item = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("license-items"), record}})
+                                                   .toJson(QJsonDocument::Compact));
+        QProcess store;
+        store.start(QStringLiteral("secret-tool"), {QStringLiteral("store"), QStringLiteral("--label=Vantorel"), QStringLiteral("service"),
+                                                   QStringLiteral("app.vantorel.mac.vault"), QStringLiteral("account"),
+                                                   QStringLiteral("vantorel-secure-store-v1")});
+        store.waitForStarted();
+        store.write(item.toUtf8());
+        store.closeWriteChannel();
+        ASSERT_TRUE(store.waitForFinished(10000));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("config/vantorel"))));
+        writeFile(folder.filePath(QStringLiteral("config/vantorel/app.vantorel.json")),
+                  QStringLiteral(R"({"settings.authenticate-to-reveal": true})"));
+    }
+
+    void clickTrayIcon(int button = 1)
+    {
+        const QStringList hosts = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(hosts.isEmpty()) << "no tray host window";
+        QRect tray;
+        for (const QString &host : hosts) {
+            const QRect box = geometryOf(host);
+            if (box.width() * box.height() > tray.width() * tray.height())
+                tray = box;
+        }
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(tray.center().x()),
+                                        QString::number(tray.center().y()), QStringLiteral("click"), QString::number(button)});
+    }
+
+    QProcess windowManager;
+    QProcess trayHost;
+};
+
+TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFromARow)
+{
+    storeOneRecord();
+    start();
+    // The lock screen asks at once; keep it locked, then close the main window.
+    ASSERT_TRUE(waitFor([] { return visibleWindows().size() >= 2; }, 10000)) << "no prompt at start";
+    press(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 5000));
+    const QString mainWindow = visibleWindows().first();
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow});
+    press(QStringLiteral("alt+F4"));
+    ASSERT_TRUE(waitFor([] { return visibleWindows().isEmpty(); }, 5000)) << "the main window did not close";
+    ASSERT_EQ(app.state(), QProcess::Running) << "the tray keeps the app running";
+
+    // The panel from the tray icon; its unlock button has the focus.
+    clickTrayIcon();
+    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 5000)) << "the panel did not open";
+    press(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 2; }, 5000)) << "no password prompt with the main window closed";
+    QThread::msleep(500);
+    type(password);
+    press(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 8000)) << "the prompt did not go";
+
+    // Unlocked: the panel lists the record; Down and Return copy its key.
+    QThread::msleep(800);
+    press(QStringLiteral("Down"));
+    press(QStringLiteral("Return"));
+    EXPECT_TRUE(waitFor([] { return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                                  QStringLiteral("clipboard")}) == QLatin1String("TRAY-KEY-1234"); },
+                        5000))
+        << "the row's key was not copied";
+
+    // Reveal from the row (pin, then reveal): the prompt asks again, over the panel.
+    press(QStringLiteral("Tab"));
+    press(QStringLiteral("Tab"));
+    press(QStringLiteral("space"));
+    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 2; }, 5000)) << "no prompt for the reveal";
+    QThread::msleep(500);
+    type(password);
+    press(QStringLiteral("Return"));
+    EXPECT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 8000)) << "the panel stays, the prompt goes";
+
+    // The tray icon's context menu: its first entry opens the main window, its last quits.
+    press(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitFor([] { return visibleWindows().isEmpty(); }, 5000));
+    clickTrayIcon(3);
+    QThread::msleep(600);
+    press(QStringLiteral("Down"));
+    press(QStringLiteral("Return"));
+    EXPECT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 5000)) << "Open Vantorel";
+    clickTrayIcon(3);
+    QThread::msleep(600);
+    press(QStringLiteral("Up"));
+    press(QStringLiteral("Return"));
+    EXPECT_TRUE(app.waitForFinished(5000)) << "Quit";
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
+TEST_F(EndToEndTest, MainWindowFitsTheScreenAtScaleTwo)
+{
+    QProcessEnvironment scaled;
+    scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    start(scaled);
+    ASSERT_TRUE(waitFor([] { return !visibleWindows().isEmpty(); }, 10000));
+    QThread::msleep(1000);
+    QRect largest;
+    for (const QString &window : visibleWindows()) {
+        const QRect box = geometryOf(window);
+        if (box.width() > largest.width())
+            largest = box;
+    }
+    // scripts/test-session's screen is 1600 x 1000.
+    EXPECT_LE(largest.width(), 1600);
+    EXPECT_LE(largest.height(), 1000);
+}
 
 TEST_F(EndToEndTest, UnlockAddARecordAndFindItInTheKeyring)
 {

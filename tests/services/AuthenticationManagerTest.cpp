@@ -93,7 +93,7 @@ TEST_F(AuthenticationManagerTest, UnavailableAuthenticationIsReportedAndRetried)
     auto manager = makeManager();
     authenticator.availability = {false, std::nullopt};
     manager->authenticate();
-    EXPECT_EQ(manager->errorMessage(), QStringLiteral("Touch ID or Mac authentication is unavailable."));
+    EXPECT_EQ(manager->errorMessage(), QStringLiteral("Authentication with your login password is unavailable."));
     EXPECT_TRUE(manager->hasAttemptedAuthentication());
     EXPECT_FALSE(manager->isAuthenticating());
 
@@ -271,7 +271,7 @@ TEST_F(AuthenticationManagerTest, RevealThatCannotBeCheckedSetsTheMessage)
     std::optional<bool> answer;
     manager->authorizeReveal([&](bool allowed) { answer = allowed; });
     EXPECT_EQ(answer, false);
-    EXPECT_EQ(manager->errorMessage(), QStringLiteral("Touch ID or Mac authentication is unavailable."));
+    EXPECT_EQ(manager->errorMessage(), QStringLiteral("Authentication with your login password is unavailable."));
     EXPECT_TRUE(manager->isUnlocked());
 }
 

@@ -8,7 +8,7 @@ using namespace vantorel;
 
 namespace {
 
-const QString approval = QStringLiteral("Approve Vantorel in System Settings \u203A General \u203A Login Items.");
+const QString approval = QStringLiteral("Allow Vantorel in your desktop's startup applications settings.");
 
 TEST(LaunchAtLoginManager, StatusDecidesTheSwitchAndTheHint)
 {

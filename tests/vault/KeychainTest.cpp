@@ -103,11 +103,11 @@ TEST_F(KeychainTest, FailuresCarryTheStatusOrSayTheDataIsUnreadable)
         QString description;
     } cases[] = {
         {"locked keychain", [](auto &s) { s.findStatus = SecretStatus::locked; },
-         QStringLiteral("Keychain returned status -25308.")},
+         QStringLiteral("The keyring returned status -25308.")},
         {"legacy listing refused", [](auto &s) { s.findAllStatus = SecretStatus::accessDenied; },
-         QStringLiteral("Keychain returned status -25293.")},
+         QStringLiteral("The keyring returned status -25293.")},
         {"first write refused", [](auto &s) { s.addStatus = SecretStatus::noService; },
-         QStringLiteral("Keychain returned status -25291.")},
+         QStringLiteral("The keyring returned status -25291.")},
         {"store item not JSON", [](auto &s) { s.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("nope")); },
          QStringLiteral("Could not decode the saved license key.")},
         {"store item not strings", [](auto &s) { s.put(Keychain::service, Keychain::secureStoreAccount, QByteArray(R"({"a":1})")); },
@@ -139,7 +139,7 @@ TEST_F(KeychainTest, AFailedWriteLeavesStoreAndCacheAsTheyWere)
     store.updateStatus = SecretStatus::accessDenied;
     const auto saved = keychain.save("2", QStringLiteral("a"));
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.error().description(), QStringLiteral("Keychain returned status -25293."));
+    EXPECT_EQ(saved.error().description(), QStringLiteral("The keyring returned status -25293."));
     EXPECT_EQ(keychain.read(QStringLiteral("a")).value(), QByteArray("1"));
     EXPECT_EQ(storeItem(), (QJsonObject{{"a", "1"}}));
 }

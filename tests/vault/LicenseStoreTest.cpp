@@ -162,7 +162,7 @@ TEST_F(LicenseStoreTest, EveryFailedOpenIsOneMessageAnEmptyListAndNoWrite)
         QString expectedMessage; // empty: any decoder text after the prefix
     } cases[] = {
         {"keychain refuses", [](LicenseStoreTest &t) { t.secrets.findStatus = SecretStatus::locked; },
-         openFailure + QStringLiteral("Keychain returned status -25308.")},
+         openFailure + QStringLiteral("The keyring returned status -25308.")},
         {"store item not an object",
          [](LicenseStoreTest &t) { t.secrets.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("[]")); },
          openFailure + QStringLiteral("Could not decode the saved license key.")},
@@ -176,7 +176,7 @@ TEST_F(LicenseStoreTest, EveryFailedOpenIsOneMessageAnEmptyListAndNoWrite)
              t.secrets.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("{}"));
              t.secrets.updateStatus = SecretStatus::accessDenied;
          },
-         openFailure + QStringLiteral("Keychain returned status -25293.")},
+         openFailure + QStringLiteral("The keyring returned status -25293.")},
     };
     for (const auto &c : cases) {
         secrets = {};
@@ -426,7 +426,7 @@ TEST_F(LicenseStoreTest, FailedSaveRestoresTheListAndKeepsTheEditorOpen)
     store->saveDraft();
 
     EXPECT_EQ(names(store->items()), QStringList{"First"});
-    EXPECT_EQ(store->errorMessage(), QStringLiteral("Keychain returned status -25293."));
+    EXPECT_EQ(store->errorMessage(), QStringLiteral("The keyring returned status -25293."));
     EXPECT_TRUE(store->isShowingEditor());
     EXPECT_EQ(store->draft(), draft);
     EXPECT_EQ(store->selectedID(), draft.id) << "the selection keeps the saved record's identity";
@@ -496,7 +496,7 @@ TEST_F(LicenseStoreTest, FailedDeleteBringsTheRecordBackSelectedAndKeepsItsIcon)
     store->deleteItem(withIcon);
     EXPECT_EQ(names(store->items()), (QStringList{"A", "B"}));
     EXPECT_EQ(store->selectedID(), withIcon.id);
-    EXPECT_EQ(store->errorMessage(), QStringLiteral("Keychain returned status -25293."));
+    EXPECT_EQ(store->errorMessage(), QStringLiteral("The keyring returned status -25293."));
     EXPECT_TRUE(QFile::exists(iconPath));
 
     secrets.updateStatus.reset();
@@ -519,7 +519,7 @@ TEST_F(LicenseStoreTest, FavouriteFlipsWithoutTouchingTheChangeTimeAndRollsBack)
     secrets.updateStatus = SecretStatus::locked;
     store->toggleFavorite(a.id);
     EXPECT_TRUE(store->items()[0].isFavorite);
-    EXPECT_EQ(store->errorMessage(), QStringLiteral("Keychain returned status -25308."));
+    EXPECT_EQ(store->errorMessage(), QStringLiteral("The keyring returned status -25308."));
 
     store->setErrorMessage(std::nullopt);
     store->toggleFavorite(QUuid::createUuid());

@@ -1,0 +1,66 @@
+#include "app/CalendarKeys.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+
+namespace {
+
+TEST(CalendarKeys, KeysMoveByDayWeekMonthAndYear)
+{
+    struct Case {
+        const char *name;
+        QDate from;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {"right is tomorrow", {2024, 2, 28}, Qt::Key_Right, {}, {2024, 2, 29}},
+        {"left across a year", {2024, 1, 1}, Qt::Key_Left, {}, {2023, 12, 31}},
+        {"down is next week", {2024, 4, 25}, Qt::Key_Down, {}, {2024, 5, 2}},
+        {"up is last week", {2024, 4, 3}, Qt::Key_Up, {}, {2024, 3, 27}},
+        {"page down is next month", {2024, 4, 25}, Qt::Key_PageDown, {}, {2024, 5, 25}},
+        {"page down from the 31st keeps to the month", {2024, 1, 31}, Qt::Key_PageDown, {}, {2024, 2, 29}},
+        {"page up is last month", {2024, 3, 15}, Qt::Key_PageUp, {}, {2024, 2, 15}},
+        {"shift page up is last year", {2024, 4, 25}, Qt::Key_PageUp, Qt::ShiftModifier, {2023, 4, 25}},
+        {"shift page down from a leap day", {2024, 2, 29}, Qt::Key_PageDown, Qt::ShiftModifier, {2025, 2, 28}},
+        {"other keys move nothing", {2024, 4, 25}, Qt::Key_A, {}, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CalendarKeys::moved(c.from, c.key, c.modifiers), c.expected) << c.name;
+
+    // From a purchase in 2026 to one in 2019: seven keystrokes, not ninety clicks.
+    QDate date(2026, 12, 12);
+    for (int i = 0; i < 7; ++i)
+        date = CalendarKeys::moved(date, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(date, QDate(2019, 12, 12));
+}
+
+TEST(CalendarKeys, TypedDatesInIsoAndLocaleForms)
+{
+    const QLocale original;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case {
+        const char *name;
+        QString text;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {"ISO 8601", QStringLiteral("2019-03-15"), {2019, 3, 15}},
+        {"spaces around", QStringLiteral("  2019-03-15 "), {2019, 3, 15}},
+        {"as the picker shows it", QStringLiteral("Mar 15, 2019"), {2019, 3, 15}},
+        {"the month in full", QStringLiteral("March 15, 2019"), {2019, 3, 15}},
+        {"slashes, year first", QStringLiteral("2019/3/15"), {2019, 3, 15}},
+        {"not a day", QStringLiteral("2019-02-30"), {}},
+        {"no date", QStringLiteral("soon"), {}},
+        {"empty", QString(), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CalendarKeys::parsed(c.text), c.expected) << c.name;
+    QLocale::setDefault(original);
+}
+
+} // namespace
