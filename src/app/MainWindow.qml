@@ -56,6 +56,7 @@ ApplicationWindow {
 
     Loader {
         anchors.fill: parent
+        focus: true
         sourceComponent: window.app.isMenuScreenshot ? menuContent
                          : window.authentication.isUnlocked ? vaultContent : lockContent
     }

@@ -57,6 +57,8 @@ Window {
 
     Loader {
         anchors.fill: parent
+        // A focus scope: the panel's search (or its unlock button) takes the keys.
+        focus: true
         active: window.visible
         sourceComponent: OrrisgateMenu {
             app: window.app

@@ -51,6 +51,7 @@ Item {
 
         LiquidGlassButton {
             objectName: "unlockButton"
+            focus: true
             anchors.horizontalCenter: parent.horizontalCenter
             prominent: true
             tint: palette.highlight

@@ -34,6 +34,7 @@ Item {
     Loader {
         objectName: "menuContent"
         anchors.fill: parent
+        focus: true
         sourceComponent: menu.authentication.isUnlocked ? unlockedContent : lockedContent
     }
 
