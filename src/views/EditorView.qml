@@ -425,6 +425,9 @@ Item {
                         background: null
                         text: editor.notes
                         onTextChanged: if (text !== editor.notes) editor.notes = text
+                        // Tab leaves the notes, as in every other field; Ctrl+Tab would be lost.
+                        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     }
                 }
             }
@@ -433,6 +436,28 @@ Item {
 
     // Typing goes to the name first, as in any sheet that opens on a form.
     Component.onCompleted: appNameField.forceActiveFocus()
+
+    // The form scrolls to the field the keyboard reaches.
+    function revealFocusedField() {
+        const item = view.Window.activeFocusItem
+        const flickable = form.contentItem
+        if (!item || !flickable || !flickable.contentItem)
+            return
+        let inside = false
+        for (let at = item; at; at = at.parent)
+            inside = inside || at === flickable.contentItem
+        if (!inside)
+            return
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y
+        if (top < flickable.contentY)
+            flickable.contentY = Math.max(0, top - 8)
+        else if (top + item.height > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(flickable.contentHeight - flickable.height, top + item.height - flickable.height + 8)
+    }
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() { view.revealFocusedField() }
+    }
 
     // The desktop's own file chooser where the platform offers one (the XDG portal or the
     // platform theme's), else Qt's widget dialog; it opens in the Pictures folder.

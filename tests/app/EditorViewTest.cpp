@@ -159,4 +159,62 @@ TEST_F(EditorViewTest, ADayPickedInTheCalendarBecomesTheDraftsDate)
     EXPECT_EQ(picked.time(), QTime(9, 30));
 }
 
+// By keyboard alone: Tab walks the form (out of the notes too), Space turns a date on and
+// opens its calendar, the keys move by day, month and year, Return chooses; a typed date
+// is taken too. A purchase seven years back is a few keystrokes, whatever the time zone.
+TEST_F(EditorViewTest, FormAndCalendarByKeyboard)
+{
+    const ScopedTimeZone zone("America/New_York");
+    LicenseItem item = record(QStringLiteral("Affinity"));
+    item.purchaseDate = Timestamp::fromDateTime(QDateTime(QDate(2026, 12, 12), QTime(9, 30), Qt::LocalTime));
+    openVault({item});
+    store->beginEdit(item);
+    ASSERT_TRUE(showEditor());
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focused = [&] { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); };
+    EXPECT_EQ(focused(), QStringLiteral("appNameField"));
+    const auto tabTo = [&](const QString &name) {
+        for (int i = 0; i < 20 && focused() != name; ++i)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        return focused() == name;
+    };
+    ASSERT_TRUE(tabTo(QStringLiteral("purchasedPicker")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    auto *picker = find(QStringLiteral("purchasedPicker"));
+    QObject *calendar = picker->property("calendar").value<QObject *>();
+    ASSERT_TRUE(calendar && calendar->property("opened").toBool());
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(&window, Qt::Key_PageUp, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(calendar->property("opened").toBool());
+    // Dec 12, 2019 -> Jan 12, 2020 -> Jan 13 -> Jan 20.
+    EXPECT_EQ(store->draft().purchaseDate.toDateTime().toLocalTime().date(), QDate(2020, 1, 20));
+
+    // Typed: ISO 8601.
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(calendar->property("opened").toBool());
+    auto *input = picker->findChild<QQuickItem *>(QStringLiteral("dateInput"));
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    for (const char c : QByteArrayLiteral("2019-03-15"))
+        QTest::keyClick(&window, c);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(store->draft().purchaseDate.toDateTime().toLocalTime().date(), QDate(2019, 3, 15));
+
+    // Escape closes the calendar without a change, and Tab goes on past the notes.
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(calendar->property("opened").toBool());
+    EXPECT_TRUE(store->isShowingEditor());
+    ASSERT_TRUE(tabTo(QStringLiteral("notesEditor")));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_NE(focused(), QStringLiteral("notesEditor"));
+    EXPECT_EQ(store->draft().notes, QString()) << "Tab moved on, it typed nothing";
+}
+
 } // namespace
