@@ -52,8 +52,11 @@ void AuthenticationDialogHost::present()
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         m_dialog->setScreen(screen);
-        m_dialog->setPosition(placement(m_dialog->size(), owner ? owner->geometry() : QRect(),
-                                        screen->availableGeometry()));
+        // The window manager centres a transient dialog on its owner, also on an owner it is
+        // still placing (the first prompt comes with the main window), where a position of
+        // ours would be taken from where the owner was before it was placed.
+        if (!owner)
+            m_dialog->setPosition(placement(m_dialog->size(), screen->availableGeometry()));
     }
     m_dialog->show();
     bringForward();
@@ -67,19 +70,11 @@ void AuthenticationDialogHost::bringForward()
     m_dialog->requestActivate();
 }
 
-QPoint AuthenticationDialogHost::placement(QSize dialogSize, const QRect &parentGeometry, const QRect &screenArea)
+QPoint AuthenticationDialogHost::placement(QSize dialogSize, const QRect &screenArea)
 {
-    const QRect around = parentGeometry.isValid() ? parentGeometry : screenArea;
-    QPoint topLeft(around.x() + (around.width() - dialogSize.width()) / 2,
-                   around.y() + (around.height() - dialogSize.height()) / 3);
-    // Wholly on the screen, even when the window that asks is partly off it.
-    if (screenArea.isValid()) {
-        topLeft.setX(std::clamp(topLeft.x(), screenArea.left(),
-                                std::max(screenArea.left(), screenArea.right() + 1 - dialogSize.width())));
-        topLeft.setY(std::clamp(topLeft.y(), screenArea.top(),
-                                std::max(screenArea.top(), screenArea.bottom() + 1 - dialogSize.height())));
-    }
-    return topLeft;
+    // Never above or left of the screen, even on a screen smaller than the dialog.
+    return {screenArea.x() + std::max(0, (screenArea.width() - dialogSize.width()) / 2),
+            screenArea.y() + std::max(0, (screenArea.height() - dialogSize.height()) / 3)};
 }
 
 } // namespace vantorel

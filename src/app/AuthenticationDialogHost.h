@@ -15,8 +15,8 @@ namespace vantorel {
 class QmlAuthenticationPrompt;
 
 // Shows the authentication dialog as a top-level window of its own whenever the prompt asks,
-// whichever other windows exist: transient for the window that asks (the chooser's answer)
-// and centred on it, or centred on the screen when none is shown. It never waits for
+// whichever other windows exist: transient for the window that asks (the chooser's answer),
+// which the window manager centres it on, or centred on the screen when none is shown. It never waits for
 // another window to appear, so a prompt from the tray with the main window closed shows.
 class AuthenticationDialogHost : public QObject {
     Q_OBJECT
@@ -34,8 +34,8 @@ public:
     // Raises and focuses the dialog when it is shown (a second launch, a click on the tray).
     void bringForward();
 
-    // Where a dialog of that size goes: a third down the parent, or the available screen area.
-    static QPoint placement(QSize dialogSize, const QRect &parentGeometry, const QRect &screenArea);
+    // Where a dialog of that size goes without an owner: centred across, a third down the screen.
+    static QPoint placement(QSize dialogSize, const QRect &screenArea);
 
 private:
     void follow();

@@ -109,14 +109,13 @@ TEST(AuthenticationPromptState, QuestionsWithoutAnAttemptCloseOnAnswer)
     EXPECT_FALSE(prompt.isShown());
 }
 
-TEST(AuthenticationDialogPlacement, CentredOnTheAskingWindowAndOnScreen)
+TEST(AuthenticationDialogPlacement, CentredOnTheScreenWithoutAnOwner)
 {
     const QSize dialog(380, 200);
-    const QRect screen(0, 0, 1600, 1000);
-    EXPECT_EQ(AuthenticationDialogHost::placement(dialog, QRect(), screen), QPoint(610, 266)) << "no window: the screen";
-    EXPECT_EQ(AuthenticationDialogHost::placement(dialog, QRect(100, 100, 980, 640), screen), QPoint(400, 246));
-    EXPECT_EQ(AuthenticationDialogHost::placement(dialog, QRect(1400, 900, 390, 460), screen), QPoint(1220, 800))
-        << "kept on the screen";
+    EXPECT_EQ(AuthenticationDialogHost::placement(dialog, QRect(0, 0, 1600, 1000)), QPoint(610, 266));
+    EXPECT_EQ(AuthenticationDialogHost::placement(dialog, QRect(1600, 24, 800, 576)), QPoint(1810, 149))
+        << "on the screen it belongs to, below a panel";
+    EXPECT_EQ(AuthenticationDialogHost::placement(dialog, QRect(0, 0, 300, 150)), QPoint(0, 0)) << "a tiny screen";
 }
 
 class AuthenticationDialogHostTest : public fakes::AppFixture {
