@@ -3,9 +3,13 @@
 #include "app/AuthenticationDialogHost.h"
 #include "app/QmlAuthenticationPrompt.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
+#include <array>
+#include <cstring>
 
 using namespace vantorel;
 
@@ -180,6 +184,70 @@ TEST_F(AuthenticationDialogHostTest, BelongsToTheShownWindowThatAsks)
     QTest::keyClick(host.dialog(), Qt::Key_Escape);
     EXPECT_FALSE(prompt.isShown());
     EXPECT_FALSE(host.dialog()->isVisible());
+}
+
+// Whether a byte sequence lies anywhere in the process's writable anonymous memory (the heap,
+// the script engine's pages); the stack, where the test keeps its own copy, is not searched.
+bool inWritableMemory(const void *needle, std::size_t length)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || !fields[1].startsWith("rw"))
+            continue;
+        const QByteArray name = fields.size() > 5 ? fields[5] : QByteArray();
+        if (!name.isEmpty() && name != "[heap]")
+            continue;
+        const QList<QByteArray> range = fields[0].split('-');
+        const auto begin = static_cast<std::uintptr_t>(range[0].toULongLong(nullptr, 16));
+        const auto end = static_cast<std::uintptr_t>(range[1].toULongLong(nullptr, 16));
+        if (memmem(reinterpret_cast<const void *>(begin), end - begin, needle, length))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(AuthenticationDialogHostTest, NoCopyOfTheTypedPasswordStaysInMemory)
+{
+    // Built on the stack, a character at a time, so the only heap copies are the program's.
+    std::array<char, 15> typed{};
+    const char *pieces[] = {"Qz7", "-un", "lock", "-9Vx", "#m"};
+    std::size_t length = 0;
+    for (const char *piece : pieces)
+        for (const char *c = piece; *c; ++c)
+            typed[length++] = *c;
+    std::array<char16_t, 15> wide{};
+    for (std::size_t i = 0; i < length; ++i)
+        wide[i] = char16_t(typed[i]);
+
+    AuthenticationDialogHost host(prompt, [this] { return createDialog(); }, [] { return nullptr; });
+    bool answered = false;
+    // What the authentication stack does with an answer: its own bytes, wiped after use.
+    prompt.ask(passwordQuestion(5), [&](std::optional<QString> answer) {
+        ASSERT_TRUE(answer);
+        QByteArray bytes = answer->toLocal8Bit();
+        answered = std::memcmp(bytes.constData(), typed.data(), length) == 0 && std::size_t(bytes.size()) == length;
+        explicit_bzero(bytes.data(), std::size_t(bytes.size()));
+    });
+    ASSERT_TRUE(host.dialog());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.dialog()));
+    for (std::size_t i = 0; i < length; ++i)
+        QTest::keyClick(host.dialog(), typed[i]);
+    ASSERT_TRUE(inWritableMemory(wide.data(), length * sizeof(char16_t))) << "the scan sees the field's text";
+    QTest::keyClick(host.dialog(), Qt::Key_Return);
+    prompt.conversationEnded(5);
+    QCoreApplication::processEvents();
+    host.dialog()->findChild<QQuickItem *>(QStringLiteral("passwordField"))->polish();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(inWritableMemory(wide.data(), length * sizeof(char16_t))) << "a copy as UTF-16";
+    EXPECT_FALSE(inWritableMemory(typed.data(), length)) << "a copy as UTF-8";
+    explicit_bzero(typed.data(), typed.size());
+    explicit_bzero(wide.data(), wide.size() * sizeof(char16_t));
 }
 
 } // namespace
