@@ -351,16 +351,30 @@ private:
         return readText(value, out);
     }
 
-    static bool readDate(ondemand::value &value, Timestamp &out)
+    static std::string_view numberToken(ondemand::value &value)
     {
-        // simdjson 3.0's on-demand number reads some numbers of 20 digits or more as 0; the
-        // writer's forms are shorter, and longer ones are left to the full parser.
         std::string_view token = value.raw_json_token();
         while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r'
                                   || token.back() == '\t'))
             token.remove_suffix(1);
-        if (token.size() > maximumNumberLength)
-            return false;
+        return token;
+    }
+
+    static bool readDate(ondemand::value &value, Timestamp &out)
+    {
+        // simdjson 3.0's on-demand number reads some numbers of 20 digits or more as 0, so
+        // those are read from their text; the value is then skipped with the record.
+        const std::string_view token = numberToken(value);
+        if (token.size() > maximumNumberLength) {
+            ondemand::json_type type;
+            if (value.type().get(type) || type != ondemand::json_type::number)
+                return false;
+            const auto seconds = JsonText::parseNumber(token);
+            if (!seconds)
+                return false;
+            out = Timestamp(*seconds);
+            return true;
+        }
         ondemand::number number;
         if (value.get_number().get(number))
             return false;
@@ -436,8 +450,11 @@ private:
             return true;
         }
         case ondemand::json_type::number: {
+            const std::string_view token = numberToken(value);
+            if (token.size() > maximumNumberLength)
+                return JsonText::parseNumber(token).has_value();
             ondemand::number number;
-            return value.raw_json_token().size() <= maximumNumberLength && !value.get_number().get(number);
+            return !value.get_number().get(number);
         }
         case ondemand::json_type::string: {
             std::string_view text;
@@ -458,6 +475,19 @@ private:
     static constexpr int maximumSkippedDepth = 32;
     static constexpr std::size_t maximumNumberLength = 19;
 };
+
+// The document as simdjson's full parser reads it, also when it holds integers beyond 64
+// bits, which that parser refuses but which are numbers like any other for a date.
+simdjson::error_code parseWhole(simdjson::dom::parser &parser, const QByteArray &json, element &root)
+{
+    const auto code = parser.parse(json.constData(), size_t(json.size())).get(root);
+    if (code != simdjson::NUMBER_ERROR)
+        return code;
+    const auto widened = JsonText::widenLongIntegers(std::string_view(json.constData(), size_t(json.size())));
+    if (!widened)
+        return code;
+    return parser.parse(widened->constData(), size_t(widened->size())).get(root);
+}
 
 Error syntaxError(simdjson::error_code code)
 {
@@ -594,7 +624,7 @@ Result<LicenseItem> decode(const QByteArray &utf8Json)
 {
     simdjson::dom::parser parser;
     element root;
-    if (auto code = parser.parse(utf8Json.constData(), size_t(utf8Json.size())).get(root))
+    if (auto code = parseWhole(parser, utf8Json, root))
         return syntaxError(code);
     if (!root.is_object())
         return Error{QStringLiteral("The saved record is not a JSON object.")};
@@ -611,7 +641,7 @@ Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json)
 
     simdjson::dom::parser parser;
     element root;
-    if (auto code = parser.parse(utf8Json.constData(), size_t(utf8Json.size())).get(root))
+    if (auto code = parseWhole(parser, utf8Json, root))
         return syntaxError(code);
     if (!root.is_array())
         return Error{QStringLiteral("The saved vault is not a list of records.")};
