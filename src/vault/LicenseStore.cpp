@@ -236,11 +236,13 @@ void LicenseStore::saveDraft()
                 return iconFailure(removed.error());
             item.iconFilename.reset();
         } else if (m_draft.selectedIconURL) {
-            if (auto removed = m_iconStorage.removeIcon(stored.iconFilename); !removed)
-                return iconFailure(removed.error());
+            // Imported before the old file goes: the chosen file may be that very file.
             auto imported = m_iconStorage.importIcon(*m_draft.selectedIconURL, item.id);
             if (!imported)
                 return iconFailure(imported.error());
+            if (stored.iconFilename != imported.value())
+                if (auto removed = m_iconStorage.removeIcon(stored.iconFilename); !removed)
+                    return iconFailure(removed.error());
             item.iconFilename = imported.value();
         }
         m_items[*existing] = item;

@@ -506,6 +506,28 @@ TEST_F(LicenseStoreTest, FailedDeleteBringsTheRecordBackSelectedAndKeepsItsIcon)
     EXPECT_FALSE(store->errorMessage());
 }
 
+TEST_F(LicenseStoreTest, ChoosingTheStoredIconAgainKeepsIt)
+{
+    storeVault({record("App")});
+    auto store = open();
+    LicenseDraft draft = LicenseDraft::from(store->items()[0], clock);
+    draft.chooseIcon(pictureFile(QStringLiteral("a.png")));
+    store->setDraft(draft);
+    store->saveDraft();
+    const QString name = *store->items()[0].iconFilename;
+    const QString storedPath = QDir(store->iconStorage().folderPath()).filePath(name);
+
+    draft = LicenseDraft::from(store->items()[0], clock);
+    draft.chooseIcon(QUrl::fromLocalFile(storedPath));
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_FALSE(store->errorMessage()) << store->errorMessageText().toStdString();
+    EXPECT_EQ(store->items()[0].iconFilename, name);
+    QFile file(storedPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("picture"));
+}
+
 TEST_F(LicenseStoreTest, FavouriteFlipsWithoutTouchingTheChangeTimeAndRollsBack)
 {
     LicenseItem a = record("A", 7);
