@@ -273,7 +273,7 @@ void LicenseStore::saveDraft()
     setShowingEditor(false);
 }
 
-void LicenseStore::deleteItem(const LicenseItem &item)
+void LicenseStore::deleteItem(LicenseItem item)
 {
     if (refuseChangeAfterFailedOpen())
         return;

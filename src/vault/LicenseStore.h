@@ -79,7 +79,8 @@ public:
     void beginEdit(const LicenseItem &item);
     // Applies the draft; on success the editor closes.
     Q_INVOKABLE void saveDraft();
-    void deleteItem(const LicenseItem &item);
+    // By value: the record may be one of items(), which the deletion changes.
+    void deleteItem(LicenseItem item);
     void toggleFavorite(const QUuid &id);
 
     // The same operations for the views, by identity text; an unknown identity does nothing.

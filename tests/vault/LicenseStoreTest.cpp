@@ -506,6 +506,25 @@ TEST_F(LicenseStoreTest, FailedDeleteBringsTheRecordBackSelectedAndKeepsItsIcon)
     EXPECT_FALSE(store->errorMessage());
 }
 
+TEST_F(LicenseStoreTest, DeletingARecordOfTheListItselfDeletesThatRecordAndItsIconOnly)
+{
+    LicenseItem a = record("A");
+    LicenseItem b = record("B");
+    storeVault({a, b});
+    auto store = open();
+    LicenseDraft draft = LicenseDraft::from(b, clock);
+    draft.chooseIcon(pictureFile(QStringLiteral("b.png")));
+    store->setDraft(draft);
+    store->saveDraft();
+    const QString nextIcon = QDir(store->iconStorage().folderPath()).filePath(*store->items()[1].iconFilename);
+    store->setSelectedID(a.id);
+
+    store->deleteItem(store->items()[0]);
+    EXPECT_EQ(names(store->items()), QStringList{"B"});
+    EXPECT_EQ(store->selectedID(), b.id) << "the deleted record's selection moves on";
+    EXPECT_TRUE(QFile::exists(nextIcon)) << "the next record keeps its icon";
+}
+
 TEST_F(LicenseStoreTest, ChoosingTheStoredIconAgainKeepsIt)
 {
     storeVault({record("App")});
