@@ -7,9 +7,30 @@
 
 #include "services/AppSettings.h"
 
+#include <QSet>
+
 #include <simdjson.h>
 
 namespace vantorel {
+
+namespace {
+
+// Every change finds its record by identity, so a repeated one would make an edit of the
+// later record overwrite the earlier. The later one gets a new identity, stored with the
+// next save.
+std::vector<LicenseItem> withUniqueIds(std::vector<LicenseItem> items)
+{
+    QSet<QUuid> seen;
+    seen.reserve(qsizetype(items.size()));
+    for (LicenseItem &item : items) {
+        while (seen.contains(item.id))
+            item.id = QUuid::createUuid();
+        seen.insert(item.id);
+    }
+    return items;
+}
+
+} // namespace
 
 LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObject *parent)
     : QObject(parent)
@@ -50,7 +71,7 @@ void LicenseStore::load()
         auto decoded = LicenseCodec::decodeVault(stored.value());
         if (!decoded)
             return fail(decoded.error().description);
-        setItems(std::move(decoded).value());
+        setItems(withUniqueIds(std::move(decoded).value()));
         return;
     }
 
@@ -70,7 +91,7 @@ void LicenseStore::load()
     auto decoded = LicenseCodec::decodeVault(*legacy);
     if (!decoded)
         return fail(decoded.error().description);
-    setItems(std::move(decoded).value());
+    setItems(withUniqueIds(std::move(decoded).value()));
     if (auto persisted = persist(); !persisted)
         return fail(persisted.error().description);
 

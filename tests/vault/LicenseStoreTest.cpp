@@ -547,6 +547,27 @@ TEST_F(LicenseStoreTest, ChoosingTheStoredIconAgainKeepsIt)
     EXPECT_EQ(file.readAll(), QByteArray("picture"));
 }
 
+TEST_F(LicenseStoreTest, ARepeatedIdentityIsReplacedOnLoadSoAnEditKeepsBothRecords)
+{
+    LicenseItem first = record("First");
+    LicenseItem second = record("Second");
+    second.id = first.id;
+    storeVault({first, second});
+    auto store = open();
+    ASSERT_EQ(store->items().size(), 2u);
+    EXPECT_EQ(store->items()[0].id, first.id) << "the first keeps its identity";
+    EXPECT_NE(store->items()[1].id, first.id);
+
+    LicenseDraft draft = LicenseDraft::from(store->items()[1], clock);
+    draft.appName = QStringLiteral("Second edited");
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_EQ(names(store->items()), (QStringList{"First", "Second edited"}));
+    const auto stored = *storedVault();
+    EXPECT_EQ(names(stored), (QStringList{"First", "Second edited"}));
+    EXPECT_NE(stored[0].id, stored[1].id);
+}
+
 TEST_F(LicenseStoreTest, FavouriteFlipsWithoutTouchingTheChangeTimeAndRollsBack)
 {
     LicenseItem a = record("A", 7);
