@@ -417,8 +417,13 @@ Result<void, KeychainError> Keychain::writeStore(const Dictionary &dictionary)
     std::int32_t status = m_store.update(service, secureStoreAccount, data);
     if (status == SecretStatus::itemNotFound)
         status = m_store.add(service, secureStoreAccount, data);
-    if (status != SecretStatus::success)
-        return KeychainError::unexpectedStatus(status);
+    // A keyring that dies mid-write may have stored the data before it failed to answer:
+    // then the change stands, and undoing it would show what is no longer stored.
+    if (status != SecretStatus::success) {
+        const SecretLookup stored = m_store.find(service, secureStoreAccount);
+        if (stored.status != SecretStatus::success || stored.data != data)
+            return KeychainError::unexpectedStatus(status);
+    }
     setCache(dictionary);
     return {};
 }

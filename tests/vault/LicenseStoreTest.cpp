@@ -568,6 +568,23 @@ TEST_F(LicenseStoreTest, ARepeatedIdentityIsReplacedOnLoadSoAnEditKeepsBothRecor
     EXPECT_NE(stored[0].id, stored[1].id);
 }
 
+TEST_F(LicenseStoreTest, ASaveThatReachedTheKeyringBeforeItDiedIsNotRolledBack)
+{
+    storeVault({record("First")});
+    auto store = open();
+    store->beginAdd();
+    LicenseDraft draft = store->draft();
+    draft.appName = QStringLiteral("New");
+    store->setDraft(draft);
+    secrets.statusAfterWriting = SecretStatus::noService;
+    store->saveDraft();
+
+    EXPECT_FALSE(store->errorMessage());
+    EXPECT_EQ(names(store->items()), (QStringList{"First", "New"}));
+    EXPECT_FALSE(store->isShowingEditor());
+    EXPECT_EQ(names(*storedVault()), (QStringList{"First", "New"}));
+}
+
 TEST_F(LicenseStoreTest, FavouriteFlipsWithoutTouchingTheChangeTimeAndRollsBack)
 {
     LicenseItem a = record("A", 7);
