@@ -137,6 +137,23 @@ Result<void> LicenseStore::persist()
     return {};
 }
 
+bool LicenseStore::persistOrRollBack(std::vector<LicenseItem> before, std::optional<QUuid> selectionOnFailure,
+                                     bool selectionChanges)
+{
+    const Result<void> persisted = persist();
+    if (!persisted) {
+        setItems(std::move(before));
+        m_selectedID = selectionOnFailure;
+    }
+    refreshDerived();
+    emit itemsChanged();
+    if (selectionChanges)
+        emit selectedIDChanged();
+    if (!persisted)
+        setErrorMessage(persisted.error().description);
+    return persisted.ok();
+}
+
 bool LicenseStore::refuseChangeAfterFailedOpen()
 {
     if (!m_openFailure)
@@ -244,7 +261,7 @@ void LicenseStore::saveDraft()
 
     LicenseItem item = m_draft.makeItem(m_environment.clock);
     item.updatedAt = m_environment.clock.now();
-    const std::vector<LicenseItem> rollback = m_items;
+    std::vector<LicenseItem> rollback = m_items;
     const auto existing = positionOf(item.id);
 
     auto iconFailure = [this](const Error &error) { setErrorMessage(error.description); };
@@ -280,18 +297,8 @@ void LicenseStore::saveDraft()
     }
     m_selectedID = item.id;
 
-    if (auto persisted = persist(); !persisted) {
-        setItems(rollback);
-        refreshDerived();
-        emit itemsChanged();
-        emit selectedIDChanged();
-        setErrorMessage(persisted.error().description);
-        return;
-    }
-    refreshDerived();
-    emit itemsChanged();
-    emit selectedIDChanged();
-    setShowingEditor(false);
+    if (persistOrRollBack(std::move(rollback), m_selectedID, true))
+        setShowingEditor(false);
 }
 
 void LicenseStore::deleteItem(LicenseItem item)
@@ -299,7 +306,7 @@ void LicenseStore::deleteItem(LicenseItem item)
     if (refuseChangeAfterFailedOpen())
         return;
 
-    const std::vector<LicenseItem> rollback = m_items;
+    std::vector<LicenseItem> rollback = m_items;
     for (std::size_t i = m_items.size(); i-- > 0;) {
         if (m_items[i].id == item.id) {
             m_items.erase(m_items.begin() + std::ptrdiff_t(i));
@@ -311,18 +318,8 @@ void LicenseStore::deleteItem(LicenseItem item)
         m_selectedID = m_filtered.empty() ? std::nullopt
                                           : std::optional<QUuid>(m_items[std::size_t(m_filtered.front())].id);
 
-    if (auto persisted = persist(); !persisted) {
-        setItems(rollback);
-        m_selectedID = item.id;
-        refreshDerived();
-        emit itemsChanged();
-        emit selectedIDChanged();
-        setErrorMessage(persisted.error().description);
+    if (!persistOrRollBack(std::move(rollback), item.id, true))
         return;
-    }
-    emit itemsChanged();
-    emit selectedIDChanged();
-
     if (auto removed = m_iconStorage.removeIcon(item.iconFilename); !removed)
         setErrorMessage(removed.error().description);
 }
@@ -335,18 +332,10 @@ void LicenseStore::toggleFavorite(const QUuid &id)
     if (refuseChangeAfterFailedOpen())
         return;
 
-    const std::vector<LicenseItem> rollback = m_items;
+    std::vector<LicenseItem> rollback = m_items;
     m_items[*position].isFavorite = !m_items[*position].isFavorite;
 
-    if (auto persisted = persist(); !persisted) {
-        setItems(rollback);
-        refreshDerived();
-        emit itemsChanged();
-        setErrorMessage(persisted.error().description);
-        return;
-    }
-    refreshDerived();
-    emit itemsChanged();
+    persistOrRollBack(std::move(rollback), m_selectedID, false);
 }
 
 } // namespace vantorel

@@ -118,6 +118,10 @@ signals:
 private:
     void load();
     Result<void> persist();
+    // Stores the changed list; when that fails, puts `before` and that selection back and
+    // shows why, so that what is shown always matches what is stored. Views hear either way.
+    bool persistOrRollBack(std::vector<LicenseItem> before, std::optional<QUuid> selectionOnFailure,
+                           bool selectionChanges);
     // Refuses a change while the vault failed to open, so a partial list never replaces it.
     bool refuseChangeAfterFailedOpen();
     void setItems(std::vector<LicenseItem> items);
