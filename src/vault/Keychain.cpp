@@ -170,9 +170,10 @@ Result<void, KeychainError> Keychain::writeStore(const Dictionary &dictionary)
     // A keyring that dies mid-write may have stored the data before it failed to answer:
     // then the change stands, and undoing it would show what is no longer stored.
     if (status != SecretStatus::success) {
+        const QString failureText = m_store.failureText();
         const SecretLookup stored = m_store.find(service, secureStoreAccount);
         if (stored.status != SecretStatus::success || stored.data != data)
-            return KeychainError::unexpectedStatus(status);
+            return KeychainError::unexpectedStatus(status, failureText);
     }
     setCache(dictionary);
     return {};

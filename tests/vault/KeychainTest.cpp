@@ -144,6 +144,17 @@ TEST_F(KeychainTest, AFailedWriteLeavesStoreAndCacheAsTheyWere)
     EXPECT_EQ(storeItem(), (QJsonObject{{"a", "1"}}));
 }
 
+TEST_F(KeychainTest, AFailedWriteKeepsTheSystemsOwnWordsAfterTheStatus)
+{
+    putStoreItem(R"({"a":"1"})");
+    ASSERT_TRUE(keychain.read(QStringLiteral("a")).ok());
+    store.updateStatus = SecretStatus::accessDenied;
+    store.writeFailureText = QStringLiteral("Read-only file system");
+    const auto saved = keychain.save("2", QStringLiteral("a"));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().description(), QStringLiteral("Keychain returned status -25293. Read-only file system."));
+}
+
 TEST_F(KeychainTest, AWriteReportedAsFailedStandsWhenTheItemHoldsItAlready)
 {
     const struct {
