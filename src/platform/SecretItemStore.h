@@ -49,6 +49,9 @@ public:
     virtual std::int32_t update(const QString &service, const QString &account, const QByteArray &data) = 0;
     // Creates the item; fails when it cannot be stored.
     virtual std::int32_t add(const QString &service, const QString &account, const QByteArray &data) = 0;
+    // The system's own words for the last failed write, where the store has them
+    // ("Read-only file system"); empty otherwise.
+    virtual QString failureText() const { return {}; }
 };
 
 } // namespace vantorel

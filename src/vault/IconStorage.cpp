@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace vantorel {
@@ -24,6 +28,35 @@ bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// Icons show which programs the user holds licences for: owner only, whatever the umask.
+constexpr mode_t privateFolderMode = 0700;
+constexpr QFileDevice::Permissions privateFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+Error systemError(const QString &path, int code)
+{
+    return Error{QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)))};
+}
+
+// Makes each missing folder from `below` down to `folder` and makes them all private.
+Result<void> makePrivateFolders(const QString &below, const QString &folder)
+{
+    std::error_code code;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(below).toStdString()), code);
+    if (code)
+        return Error{QStringLiteral("%1: %2").arg(below, QString::fromLocal8Bit(code.message().c_str()))};
+    QString path = below;
+    for (const QString &part : QDir(below).relativeFilePath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path = QDir(path).filePath(part);
+        const QByteArray encoded = QFile::encodeName(path);
+        if (::mkdir(encoded.constData(), privateFolderMode) != 0 && errno != EEXIST)
+            return systemError(path, errno);
+        // mkdir's mode passes through the umask, and an older folder may be looser.
+        if (::chmod(encoded.constData(), privateFolderMode) != 0)
+            return systemError(path, errno);
+    }
+    return {};
 }
 
 QImage loadImage(const QString &path)
@@ -64,21 +97,43 @@ Result<QString> IconStorage::importIcon(const QUrl &from, const QUuid &id) const
     const QString folder = folderPath();
     if (folder.isEmpty())
         return Error{noFolderText()};
-    std::error_code code;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), code);
-    if (code)
-        return Error{QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(code.message().c_str()))};
+    if (auto made = makePrivateFolders(m_applicationDataPath, folder); !made)
+        return made.error();
 
     const QString name = iconFileName(from, id);
     const QString target = QDir(folder).filePath(name);
-    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
-        QFile existing(target);
-        if (!existing.remove())
-            return Error{existing.errorString()};
+    const QString sourcePath = from.toLocalFile();
+    QFile source(sourcePath);
+
+    // The record's own stored file chosen again: it is already in place, and replacing it
+    // would remove the very file to be copied.
+    const QFileInfo targetInfo(target);
+    if (!targetInfo.isSymLink() && targetInfo.exists()
+        && QFileInfo(sourcePath).canonicalFilePath() == targetInfo.canonicalFilePath()) {
+        if (!source.setPermissions(privateFilePermissions))
+            return Error{source.errorString()};
+        return name;
     }
-    QFile source(from.toLocalFile());
-    if (!source.copy(target))
+
+    if (!source.open(QIODevice::ReadOnly))
         return Error{source.errorString()};
+    // Written beside the old file and renamed over it: a failed copy leaves the old icon.
+    QSaveFile copy(target);
+    copy.setDirectWriteFallback(false);
+    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(privateFilePermissions))
+        return Error{copy.errorString()};
+    char buffer[65536];
+    for (;;) {
+        const qint64 count = source.read(buffer, sizeof buffer);
+        if (count < 0)
+            return Error{source.errorString()};
+        if (count == 0)
+            break;
+        if (copy.write(buffer, count) != count)
+            return Error{copy.errorString()};
+    }
+    if (!copy.commit())
+        return Error{copy.errorString()};
     return name;
 }
 

@@ -184,10 +184,129 @@ void appendNumber(QByteArray &out, double value)
         out.append("null", 4);
         return;
     }
-    char buffer[512]; // room for any double in fixed notation
-    // Fixed notation, shortest digits that round-trip: 737000000.5, never 7.37e+08.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (value == 0) {
+        // "-0" would read back as the integer 0.
+        if (std::signbit(value))
+            out.append("-0.0", 4);
+        else
+            out.append('0');
+        return;
+    }
+    // Dates are written as 737000000.5, never 7.37e+08; outside this range the fixed form
+    // grows to hundreds of digits, and integers of 2^64 and more are refused by simdjson.
+    const double magnitude = std::fabs(value);
+    const auto format = magnitude >= 1e-4 && magnitude < 1e16 ? std::chars_format::fixed
+                                                               : std::chars_format::scientific;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     out.append(buffer, result.ptr - buffer);
+}
+
+std::optional<double> parseNumber(std::string_view token)
+{
+    // The JSON grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+    const char *p = token.data();
+    const char *end = p + token.size();
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    const char *integerStart = p;
+    if (p == end || !isDigit(*p))
+        return std::nullopt;
+    if (*p == '0')
+        ++p;
+    else
+        while (p != end && isDigit(*p))
+            ++p;
+    const std::ptrdiff_t integerDigits = p - integerStart;
+    if (p != end && *p == '.') {
+        ++p;
+        if (p == end || !isDigit(*p))
+            return std::nullopt;
+        while (p != end && isDigit(*p))
+            ++p;
+    }
+    const char *mantissaEnd = p;
+    std::int64_t exponent = 0;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == '+' || *p == '-'))
+            negativeExponent = *p++ == '-';
+        if (p == end || !isDigit(*p))
+            return std::nullopt;
+        for (; p != end && isDigit(*p); ++p)
+            exponent = std::min<std::int64_t>(exponent * 10 + (*p - '0'), 1'000'000'000);
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (p != end)
+        return std::nullopt;
+
+    double value = 0;
+    const auto result = std::from_chars(token.data(), end, value);
+    if (result.ptr != end)
+        return std::nullopt;
+    if (result.ec == std::errc())
+        return value;
+    if (result.ec != std::errc::result_out_of_range)
+        return std::nullopt;
+    // Beyond the doubles one way or the other: the place of the first significant digit
+    // tells which.
+    std::int64_t firstDigitPlace = integerDigits - 1;
+    for (const char *q = integerStart; q != mantissaEnd; ++q) {
+        if (*q == '.')
+            continue;
+        if (*q != '0')
+            break;
+        --firstDigitPlace;
+    }
+    if (firstDigitPlace + exponent > 0)
+        return std::nullopt;
+    return negative ? -0.0 : 0.0;
+}
+
+std::optional<QByteArray> widenLongIntegers(std::string_view json)
+{
+    std::optional<QByteArray> widened;
+    const char *p = json.data();
+    const char *end = p + json.size();
+    const char *copied = p; // what precedes it is in `widened` already
+    auto isNumberByte = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    while (p != end) {
+        if (*p == '"') {
+            for (++p; p != end && *p != '"'; ++p)
+                if (*p == '\\' && p + 1 != end)
+                    ++p;
+            if (p != end)
+                ++p;
+            continue;
+        }
+        if (!isNumberByte(*p)) {
+            ++p;
+            continue;
+        }
+        const char *start = p;
+        while (p != end && isNumberByte(*p))
+            ++p;
+        std::string_view number(start, std::size_t(p - start));
+        if (!number.empty() && number.front() == '-')
+            number.remove_prefix(1);
+        const bool integer = !number.empty()
+            && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!integer || number.size() < 19)
+            continue;
+        if (!widened)
+            widened.emplace().reserve(qsizetype(json.size()) + 64);
+        widened->append(copied, p - copied);
+        widened->append(".0", 2);
+        copied = p;
+    }
+    if (widened)
+        widened->append(copied, end - copied);
+    return widened;
 }
 
 } // namespace vantorel::JsonText

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vantorel::JsonText {
@@ -12,9 +13,20 @@ namespace vantorel::JsonText {
 void appendString(QByteArray &out, QStringView text);
 // Appends UTF-8 bytes (already valid) as a quoted JSON string.
 void appendString(QByteArray &out, std::string_view utf8);
-// Appends the shortest decimal form that reads back as the same double; NaN and
-// infinities, which JSON cannot carry, are written as null.
+// Appends the shortest decimal form that reads back as the same double, also -0.0: fixed
+// notation (737000000.5) where that stays short, an exponent (1e+20) beyond, so that every
+// number written is one simdjson reads. NaN and infinities, which JSON cannot carry, are
+// written as null.
 void appendNumber(QByteArray &out, double value);
+
+// The double nearest a JSON number token (exactly the token, no spaces), however many digits
+// it has; none when it is not a JSON number or lies beyond the doubles. One too small for a
+// double reads as zero, as simdjson reads it.
+std::optional<double> parseNumber(std::string_view token);
+// The JSON text with ".0" after each integer of 19 digits or more, which simdjson's full
+// parser refuses as beyond 64 bits but reads as a double once it has a fraction; none when
+// the text holds no such integer.
+std::optional<QByteArray> widenLongIntegers(std::string_view json);
 
 // Whether any of eight bytes, read as one word, is a quote, a backslash or below 0x20: a
 // byte a JSON string cannot hold as it is. Lets plain text be scanned a word at a time.

@@ -11,8 +11,12 @@ class KeychainError {
 public:
     enum class Kind { UnexpectedStatus, InvalidData };
 
-    static KeychainError unexpectedStatus(std::int32_t status) { return KeychainError(Kind::UnexpectedStatus, status); }
-    static KeychainError invalidData() { return KeychainError(Kind::InvalidData, 0); }
+    // detail: the system's own words for the failure, where the store has them.
+    static KeychainError unexpectedStatus(std::int32_t status, QString detail = {})
+    {
+        return KeychainError(Kind::UnexpectedStatus, status, std::move(detail));
+    }
+    static KeychainError invalidData() { return KeychainError(Kind::InvalidData, 0, {}); }
 
     Kind kind() const { return m_kind; }
     std::int32_t status() const { return m_status; }
@@ -21,17 +25,23 @@ public:
     bool operator==(const KeychainError &) const = default;
 
 private:
-    KeychainError(Kind kind, std::int32_t status) : m_kind(kind), m_status(status) {}
+    KeychainError(Kind kind, std::int32_t status, QString detail)
+        : m_kind(kind), m_status(status), m_detail(std::move(detail))
+    {
+    }
 
     Kind m_kind;
     std::int32_t m_status;
+    QString m_detail;
 };
 
 inline QString KeychainError::description() const
 {
     if (m_kind == Kind::InvalidData)
         return QStringLiteral("Could not decode the saved license key.");
-    return QStringLiteral("The keyring returned status %1.").arg(m_status);
+    // The status sentence stays as it is; the system's words follow it.
+    const QString status = QStringLiteral("The keyring returned status %1.").arg(m_status);
+    return m_detail.isEmpty() ? status : status + QLatin1Char(' ') + m_detail + QLatin1Char('.');
 }
 
 } // namespace vantorel

@@ -1,47 +1,14 @@
 #include "LicenseIndex.h"
 
+#include "SubstringSearch.h"
+
 #include <QLocale>
 
 #include <algorithm>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vantorel {
 
 namespace {
-
-// Where the query first occurs in the text, or null. Looks for the query's first and last
-// bytes sixteen places at a time and compares only where both are in place, which stays
-// fast for the short, common queries of a first keystroke, where memmem is slowest.
-const char *find(const char *text, std::size_t length, const QByteArray &query)
-{
-    const std::size_t size = std::size_t(query.size());
-    if (size > length)
-        return nullptr;
-    const char *needle = query.constData();
-    if (size == 1)
-        return static_cast<const char *>(std::memchr(text, needle[0], length));
-    const char *end = text + length;
-    const char *at = text;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(needle[0]);
-    const __m128i last = _mm_set1_epi8(needle[size - 1]);
-    for (; end - at >= std::ptrdiff_t(size - 1 + 16); at += 16) {
-        const __m128i firsts = _mm_cmpeq_epi8(first, _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)));
-        const __m128i lasts =
-            _mm_cmpeq_epi8(last, _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + size - 1)));
-        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(firsts, lasts))); mask; mask &= mask - 1) {
-            const char *candidate = at + __builtin_ctz(mask);
-            if (size == 2 || std::memcmp(candidate + 1, needle + 1, size - 2) == 0)
-                return candidate;
-        }
-    }
-#endif
-    return static_cast<const char *>(::memmem(at, std::size_t(end - at), needle, size));
-}
 
 // Sorts positions by a key made once per record, kept beside the position so that the
 // comparisons read one small array rather than the records. The position breaks ties,
@@ -229,7 +196,7 @@ void LicenseIndex::buildBuffer(const std::vector<LicenseItem> &items)
 bool LicenseIndex::recordContains(std::size_t index, const QByteArray &query) const
 {
     const Span &span = m_spans[index];
-    return find(m_buffer.constData() + span.start, std::size_t(span.length), query) != nullptr;
+    return SubstringSearch::find(m_buffer.constData() + span.start, std::size_t(span.length), query) != nullptr;
 }
 
 // One pass over the whole buffer; after a hit the scan skips to the next record.
@@ -243,7 +210,7 @@ std::vector<char> LicenseIndex::matchAll(const QByteArray &query) const
     size_t position = 0;
     std::size_t record = 0;
     while (position < total) {
-        const char *hit = find(base + position, total - position, query);
+        const char *hit = SubstringSearch::find(base + position, total - position, query);
         if (!hit)
             break;
         const auto offset = qsizetype(hit - base);

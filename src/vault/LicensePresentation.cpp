@@ -1,5 +1,7 @@
 #include "LicensePresentation.h"
 
+#include <QTextBoundaryFinder>
+
 namespace vantorel::LicensePresentation {
 
 QString initials(const LicenseItem &item)
@@ -7,9 +9,10 @@ QString initials(const LicenseItem &item)
     const QStringList words = item.displayName().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString letters;
     for (qsizetype i = 0; i < words.size() && i < 2; ++i) {
-        // A whole character, also beyond the basic plane.
-        const QString &word = words[i];
-        letters += word.left(word.at(0).isHighSurrogate() && word.size() > 1 ? 2 : 1);
+        // A whole user-perceived character: a letter with its accents, a flag's two letters.
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, words[i]);
+        const qsizetype end = graphemes.toNextBoundary();
+        letters += words[i].left(end > 0 ? end : words[i].size());
     }
     return letters.isEmpty() ? QStringLiteral("?") : letters.toUpper();
 }

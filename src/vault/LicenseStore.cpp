@@ -7,9 +7,30 @@
 
 #include "services/AppSettings.h"
 
+#include <QSet>
+
 #include <simdjson.h>
 
 namespace vantorel {
+
+namespace {
+
+// Every change finds its record by identity, so a repeated one would make an edit of the
+// later record overwrite the earlier. The later one gets a new identity, stored with the
+// next save.
+std::vector<LicenseItem> withUniqueIds(std::vector<LicenseItem> items)
+{
+    QSet<QUuid> seen;
+    seen.reserve(qsizetype(items.size()));
+    for (LicenseItem &item : items) {
+        while (seen.contains(item.id))
+            item.id = QUuid::createUuid();
+        seen.insert(item.id);
+    }
+    return items;
+}
+
+} // namespace
 
 LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObject *parent)
     : QObject(parent)
@@ -50,7 +71,7 @@ void LicenseStore::load()
         auto decoded = LicenseCodec::decodeVault(stored.value());
         if (!decoded)
             return fail(decoded.error().description);
-        setItems(std::move(decoded).value());
+        setItems(withUniqueIds(std::move(decoded).value()));
         return;
     }
 
@@ -70,7 +91,7 @@ void LicenseStore::load()
     auto decoded = LicenseCodec::decodeVault(*legacy);
     if (!decoded)
         return fail(decoded.error().description);
-    setItems(std::move(decoded).value());
+    setItems(withUniqueIds(std::move(decoded).value()));
     if (auto persisted = persist(); !persisted)
         return fail(persisted.error().description);
 
@@ -114,6 +135,23 @@ Result<void> LicenseStore::persist()
     if (!saved)
         return Error{saved.error().description()};
     return {};
+}
+
+bool LicenseStore::persistOrRollBack(std::vector<LicenseItem> before, std::optional<QUuid> selectionOnFailure,
+                                     bool selectionChanges)
+{
+    const Result<void> persisted = persist();
+    if (!persisted) {
+        setItems(std::move(before));
+        m_selectedID = selectionOnFailure;
+    }
+    refreshDerived();
+    emit itemsChanged();
+    if (selectionChanges)
+        emit selectedIDChanged();
+    if (!persisted)
+        setErrorMessage(persisted.error().description);
+    return persisted.ok();
 }
 
 bool LicenseStore::refuseChangeAfterFailedOpen()
@@ -223,7 +261,7 @@ void LicenseStore::saveDraft()
 
     LicenseItem item = m_draft.makeItem(m_environment.clock);
     item.updatedAt = m_environment.clock.now();
-    const std::vector<LicenseItem> rollback = m_items;
+    std::vector<LicenseItem> rollback = m_items;
     const auto existing = positionOf(item.id);
 
     auto iconFailure = [this](const Error &error) { setErrorMessage(error.description); };
@@ -236,11 +274,13 @@ void LicenseStore::saveDraft()
                 return iconFailure(removed.error());
             item.iconFilename.reset();
         } else if (m_draft.selectedIconURL) {
-            if (auto removed = m_iconStorage.removeIcon(stored.iconFilename); !removed)
-                return iconFailure(removed.error());
+            // Imported before the old file goes: the chosen file may be that very file.
             auto imported = m_iconStorage.importIcon(*m_draft.selectedIconURL, item.id);
             if (!imported)
                 return iconFailure(imported.error());
+            if (stored.iconFilename != imported.value())
+                if (auto removed = m_iconStorage.removeIcon(stored.iconFilename); !removed)
+                    return iconFailure(removed.error());
             item.iconFilename = imported.value();
         }
         m_items[*existing] = item;
@@ -257,26 +297,16 @@ void LicenseStore::saveDraft()
     }
     m_selectedID = item.id;
 
-    if (auto persisted = persist(); !persisted) {
-        setItems(rollback);
-        refreshDerived();
-        emit itemsChanged();
-        emit selectedIDChanged();
-        setErrorMessage(persisted.error().description);
-        return;
-    }
-    refreshDerived();
-    emit itemsChanged();
-    emit selectedIDChanged();
-    setShowingEditor(false);
+    if (persistOrRollBack(std::move(rollback), m_selectedID, true))
+        setShowingEditor(false);
 }
 
-void LicenseStore::deleteItem(const LicenseItem &item)
+void LicenseStore::deleteItem(LicenseItem item)
 {
     if (refuseChangeAfterFailedOpen())
         return;
 
-    const std::vector<LicenseItem> rollback = m_items;
+    std::vector<LicenseItem> rollback = m_items;
     for (std::size_t i = m_items.size(); i-- > 0;) {
         if (m_items[i].id == item.id) {
             m_items.erase(m_items.begin() + std::ptrdiff_t(i));
@@ -288,18 +318,8 @@ void LicenseStore::deleteItem(const LicenseItem &item)
         m_selectedID = m_filtered.empty() ? std::nullopt
                                           : std::optional<QUuid>(m_items[std::size_t(m_filtered.front())].id);
 
-    if (auto persisted = persist(); !persisted) {
-        setItems(rollback);
-        m_selectedID = item.id;
-        refreshDerived();
-        emit itemsChanged();
-        emit selectedIDChanged();
-        setErrorMessage(persisted.error().description);
+    if (!persistOrRollBack(std::move(rollback), item.id, true))
         return;
-    }
-    emit itemsChanged();
-    emit selectedIDChanged();
-
     if (auto removed = m_iconStorage.removeIcon(item.iconFilename); !removed)
         setErrorMessage(removed.error().description);
 }
@@ -312,18 +332,10 @@ void LicenseStore::toggleFavorite(const QUuid &id)
     if (refuseChangeAfterFailedOpen())
         return;
 
-    const std::vector<LicenseItem> rollback = m_items;
+    std::vector<LicenseItem> rollback = m_items;
     m_items[*position].isFavorite = !m_items[*position].isFavorite;
 
-    if (auto persisted = persist(); !persisted) {
-        setItems(rollback);
-        refreshDerived();
-        emit itemsChanged();
-        setErrorMessage(persisted.error().description);
-        return;
-    }
-    refreshDerived();
-    emit itemsChanged();
+    persistOrRollBack(std::move(rollback), m_selectedID, false);
 }
 
 } // namespace vantorel

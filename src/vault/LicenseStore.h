@@ -79,7 +79,8 @@ public:
     void beginEdit(const LicenseItem &item);
     // Applies the draft; on success the editor closes.
     Q_INVOKABLE void saveDraft();
-    void deleteItem(const LicenseItem &item);
+    // By value: the record may be one of items(), which the deletion changes.
+    void deleteItem(LicenseItem item);
     void toggleFavorite(const QUuid &id);
 
     // The same operations for the views, by identity text; an unknown identity does nothing.
@@ -117,6 +118,10 @@ signals:
 private:
     void load();
     Result<void> persist();
+    // Stores the changed list; when that fails, puts `before` and that selection back and
+    // shows why, so that what is shown always matches what is stored. Views hear either way.
+    bool persistOrRollBack(std::vector<LicenseItem> before, std::optional<QUuid> selectionOnFailure,
+                           bool selectionChanges);
     // Refuses a change while the vault failed to open, so a partial list never replaces it.
     bool refuseChangeAfterFailedOpen();
     void setItems(std::vector<LicenseItem> items);

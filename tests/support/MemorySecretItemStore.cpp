@@ -43,7 +43,7 @@ std::int32_t MemorySecretItemStore::update(const QString &service, const QString
     if (!entry)
         return SecretStatus::itemNotFound;
     entry->item.data = data;
-    return SecretStatus::success;
+    return statusAfterWriting.value_or(SecretStatus::success);
 }
 
 std::int32_t MemorySecretItemStore::add(const QString &service, const QString &account, const QByteArray &data)
@@ -54,7 +54,7 @@ std::int32_t MemorySecretItemStore::add(const QString &service, const QString &a
     if (lookup(service, account))
         return SecretStatus::internalError; // a duplicate item
     m_items.push_back({service, {account, data}});
-    return SecretStatus::success;
+    return statusAfterWriting.value_or(SecretStatus::success);
 }
 
 void MemorySecretItemStore::put(const QString &service, const QString &account, std::optional<QByteArray> data)

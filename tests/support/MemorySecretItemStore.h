@@ -21,6 +21,12 @@ public:
     std::optional<std::int32_t> findAllStatus;
     std::optional<std::int32_t> updateStatus;
     std::optional<std::int32_t> addStatus;
+    // A status update and add answer after they stored the data, as a keyring that dies
+    // between storing and replying does.
+    std::optional<std::int32_t> statusAfterWriting;
+    // What failureText() answers.
+    QString writeFailureText;
+    QString failureText() const override { return writeFailureText; }
 
     // Direct access for arranging and inspecting, bypassing the counters.
     void put(const QString &service, const QString &account, std::optional<QByteArray> data);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace vantorel;
 
 namespace {
@@ -123,6 +125,64 @@ TEST_F(IconStorageTest, FileSystemErrorsAreReportedWithTheirText)
     IconStorage nowhere{QString()};
     EXPECT_FALSE(nowhere.importIcon(writeFile(QStringLiteral("b.png"), "x"), id).ok());
     EXPECT_TRUE(nowhere.image(std::optional<QString>(QStringLiteral("b.png"))).isNull());
+}
+
+unsigned modeOf(const QString &path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+}
+
+// Sets the process's umask for the test's lifetime.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_previous); }
+
+private:
+    mode_t m_previous;
+};
+
+TEST_F(IconStorageTest, FolderAndFilesArePrivateWhateverTheUmaskOrTheSourceMode)
+{
+    const struct {
+        const char *name;
+        mode_t umask;
+        mode_t sourceMode;
+    } cases[] = {
+        {"usual umask", 022, 0644},
+        {"no umask, world-writable source", 0, 0666},
+        {"no umask, executable source", 0, 0755},
+        {"strict umask", 077, 0600},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir root;
+        IconStorage icons(root.path());
+        const ScopedUmask umask(c.umask);
+        const QUrl from = writeFile(QStringLiteral("logo.png"), "bytes");
+        ASSERT_EQ(::chmod(QFile::encodeName(from.toLocalFile()).constData(), c.sourceMode), 0);
+        const auto imported = icons.importIcon(from, id);
+        ASSERT_TRUE(imported.ok()) << c.name;
+        EXPECT_EQ(modeOf(icons.folderPath()), 0700u) << c.name;
+        EXPECT_EQ(modeOf(root.filePath(QStringLiteral("Orrisgate"))), 0700u) << c.name;
+        EXPECT_EQ(modeOf(QDir(icons.folderPath()).filePath(imported.value())), 0600u) << c.name;
+    }
+}
+
+TEST_F(IconStorageTest, AnOlderLooseFolderAndFileBecomePrivateOnTheNextImport)
+{
+    const ScopedUmask umask(0);
+    ASSERT_TRUE(QDir().mkpath(storage.folderPath()));
+    ASSERT_EQ(::chmod(QFile::encodeName(storage.folderPath()).constData(), 0777), 0);
+    const QString name = storage.importIcon(writeFile(QStringLiteral("a.png"), "x"), id).value();
+    const QString path = QDir(storage.folderPath()).filePath(name);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+
+    ASSERT_TRUE(storage.importIcon(QUrl::fromLocalFile(path), id).ok()) << "the stored file chosen again";
+    EXPECT_EQ(modeOf(storage.folderPath()), 0700u);
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(stored(name), QByteArray("x"));
 }
 
 TEST_F(IconStorageTest, ImagesLoadFromStoredNamesRecordsAndAnyFile)

@@ -144,4 +144,50 @@ TEST_F(KeychainTest, AFailedWriteLeavesStoreAndCacheAsTheyWere)
     EXPECT_EQ(storeItem(), (QJsonObject{{"a", "1"}}));
 }
 
+TEST_F(KeychainTest, AFailedWriteKeepsTheSystemsOwnWordsAfterTheStatus)
+{
+    putStoreItem(R"({"a":"1"})");
+    ASSERT_TRUE(keychain.read(QStringLiteral("a")).ok());
+    store.updateStatus = SecretStatus::accessDenied;
+    store.writeFailureText = QStringLiteral("Read-only file system");
+    const auto saved = keychain.save("2", QStringLiteral("a"));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().description(), QStringLiteral("The keyring returned status -25293. Read-only file system."));
+}
+
+TEST_F(KeychainTest, AWriteReportedAsFailedStandsWhenTheItemHoldsItAlready)
+{
+    const struct {
+        const char *name;
+        void (*arrange)(fakes::MemorySecretItemStore &);
+        bool stands;
+        const char *storedAfter;
+    } cases[] = {
+        {"stored, then the keyring died before answering",
+         [](auto &s) { s.statusAfterWriting = SecretStatus::noService; }, true, "2"},
+        {"refused before storing", [](auto &s) { s.updateStatus = SecretStatus::noService; }, false, "1"},
+        {"stored, but the read-back fails too: not known to stand",
+         [](auto &s) {
+             s.statusAfterWriting = SecretStatus::noService;
+             s.findStatus = SecretStatus::noService;
+         },
+         false, "2"},
+    };
+    for (const auto &c : cases) {
+        Keychain::resetCache();
+        fakes::MemorySecretItemStore failing;
+        failing.put(Keychain::service, Keychain::secureStoreAccount, R"({"a":"1"})");
+        Keychain subject(failing);
+        ASSERT_TRUE(subject.read(QStringLiteral("a")).ok()) << c.name;
+        c.arrange(failing);
+        const int finds = failing.findCount;
+        const auto saved = subject.save("2", QStringLiteral("a"));
+        EXPECT_EQ(saved.ok(), c.stands) << c.name;
+        EXPECT_EQ(failing.findCount, finds + 1) << c.name << ": read back once";
+        failing.findStatus.reset();
+        Keychain::resetCache();
+        EXPECT_EQ(subject.read(QStringLiteral("a")).value(), QByteArray(c.storedAfter)) << c.name;
+    }
+}
+
 } // namespace

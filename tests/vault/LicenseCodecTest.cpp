@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+
 using namespace vantorel;
 
 namespace {
@@ -158,6 +163,166 @@ TEST(LicenseCodec, ReadsVaultsFromTheOtherPlatformsEncoder)
     ASSERT_EQ(decoded.value().size(), 1u);
     EXPECT_EQ(decoded.value()[0].website, QStringLiteral("https://example.com/a"));
     EXPECT_EQ(decoded.value()[0].createdAt, Timestamp(699999999.5));
+}
+
+TEST(LicenseCodec, DatesWithManyDigitsReadAsTheSameNumber)
+{
+    // Twenty and more significant digits: the fast reader must hand these to the full one.
+    const QByteArray json =
+        R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","appName":"A","company":"","email":"","website":"",)"
+        R"("notes":"","tags":[],"createdAt":623002708.991045123456789,"updatedAt":700000000.12345678901234567890,)"
+        R"("purchaseDate":0.000000000000000000001}])";
+    const auto decoded = LicenseCodec::decodeVault(json);
+    ASSERT_TRUE(decoded.ok()) << decoded.error().description.toStdString();
+    EXPECT_EQ(decoded.value()[0].createdAt, Timestamp(623002708.991045123456789));
+    EXPECT_EQ(decoded.value()[0].updatedAt, Timestamp(700000000.12345678901234567890));
+    EXPECT_EQ(decoded.value()[0].purchaseDate, Timestamp(0.000000000000000000001));
+}
+
+// A record whose dates are all `seconds`, as the vault holds it.
+LicenseItem datedRecord(double seconds)
+{
+    LicenseItem item = LicenseCodec::decode(completeRecord).value();
+    item.createdAt = Timestamp(seconds);
+    item.updatedAt = Timestamp(seconds);
+    item.purchaseDate = Timestamp(seconds);
+    item.renewalDate = Timestamp(seconds);
+    return item;
+}
+
+// Whether every date of the decoded vault holds the very bits of `seconds` (so -0.0 is not 0).
+::testing::AssertionResult readsBackAs(const Result<std::vector<LicenseItem>> &decoded, double seconds)
+{
+    if (!decoded.ok())
+        return ::testing::AssertionFailure() << decoded.error().description.toStdString();
+    const LicenseItem &item = decoded.value().at(0);
+    for (const double read : {item.createdAt.secondsSinceReferenceDate(), item.updatedAt.secondsSinceReferenceDate(),
+                              item.purchaseDate->secondsSinceReferenceDate(),
+                              item.renewalDate->secondsSinceReferenceDate()})
+        if (std::bit_cast<std::uint64_t>(read) != std::bit_cast<std::uint64_t>(seconds))
+            return ::testing::AssertionFailure() << "read " << read << " for " << seconds;
+    return ::testing::AssertionSuccess();
+}
+
+// Both readers of a vault: the quick one takes what the writer writes; an escaped key sends
+// the same vault to the full one.
+::testing::AssertionResult roundTrips(double seconds)
+{
+    const QByteArray written = LicenseCodec::encodeVault({datedRecord(seconds)});
+    if (auto quick = readsBackAs(LicenseCodec::decodeVault(written), seconds); !quick)
+        return quick << " (quick reader) in " << written.constData();
+    QByteArray escaped = written;
+    escaped.insert(2, R"("\u0078":0,)");
+    if (auto full = readsBackAs(LicenseCodec::decodeVault(escaped), seconds); !full)
+        return full << " (full reader) in " << escaped.constData();
+    return ::testing::AssertionSuccess();
+}
+
+TEST(LicenseCodec, EveryFiniteDateReadsBackAsTheSameDouble)
+{
+    using limits = std::numeric_limits<double>;
+    const struct {
+        const char *name;
+        double seconds;
+    } cases[] = {
+        {"zero", 0.0},
+        {"negative zero", -0.0},
+        {"a date of this era", 737000000.5},
+        {"before the reference date", -12.000001},
+        {"smallest subnormal", limits::denorm_min()},
+        {"largest subnormal", limits::min() - limits::denorm_min()},
+        {"smallest normal", limits::min()},
+        {"below fixed notation", 9.999999999999999e-5},
+        {"last integer a double counts exactly", 9007199254740993.0},
+        {"first exponent form", 1e16},
+        {"two to the sixty-fourth", 18446744073709551616.0},
+        {"ten to the twentieth", 1e20},
+        {"minus ten to the nineteenth", -1e19},
+        {"largest", limits::max()},
+        {"lowest", limits::lowest()},
+        {"seventeen significant digits", 0.1 + 0.2},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(roundTrips(c.seconds)) << c.name;
+}
+
+TEST(LicenseCodec, RandomDatesAcrossTheWholeRangeReadBackAsTheSameDouble)
+{
+    std::mt19937_64 random(20240425);
+    std::uniform_real_distribution<double> era(-1e10, 1e10);
+    for (int i = 0; i < 3000; ++i) {
+        // Any bit pattern covers every exponent, subnormals and signs alike; dates of the
+        // era cover the fixed notation's digits.
+        double seconds = std::bit_cast<double>(random());
+        if (i % 2 == 0)
+            seconds = era(random);
+        if (!std::isfinite(seconds))
+            continue;
+        ASSERT_TRUE(roundTrips(seconds)) << "case " << i;
+    }
+}
+
+TEST(LicenseCodec, DatesBeyondSixtyFourBitIntegersRead)
+{
+    // Earlier versions wrote every date in fixed notation, whatever its size.
+    const struct {
+        const char *name;
+        const char *text;
+        double seconds;
+    } cases[] = {
+        {"two to the sixty-fourth", "18446744073709551616", 18446744073709551616.0},
+        {"ten to the twentieth", "100000000000000000000", 1e20},
+        {"minus ten to the nineteenth", "-10000000000000000000", -1e19},
+        {"three hundred and nine digits", "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368", std::numeric_limits<double>::max()},
+    };
+    for (const auto &c : cases) {
+        QByteArray record = completeRecord;
+        record.replace("699999999.123456", c.text);
+        for (const QByteArray &json : {"[" + record + "]", QByteArray(R"([{"\u0078":0,)") + record.mid(1) + "]"}) {
+            const auto decoded = LicenseCodec::decodeVault(json);
+            ASSERT_TRUE(decoded.ok()) << c.name << ": " << decoded.error().description.toStdString();
+            EXPECT_EQ(decoded.value()[0].createdAt, Timestamp(c.seconds)) << c.name;
+        }
+        const auto single = LicenseCodec::decode(record);
+        ASSERT_TRUE(single.ok()) << c.name;
+        EXPECT_EQ(single.value().createdAt, Timestamp(c.seconds)) << c.name;
+    }
+}
+
+TEST(LicenseCodec, NumbersBeyondTheDoublesOrOutsideTheGrammarAreRefused)
+{
+    const struct {
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {"past the largest double", "1e309"},
+        {"past the largest double in many digits", "1797693134862315708145274237317043567981000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+        {"leading zero", "012345678901234567890"},
+        {"fraction without digits", "100000000000000000000."},
+        {"plus sign", "+100000000000000000000"},
+    };
+    for (const auto &c : cases) {
+        QByteArray record = completeRecord;
+        record.replace("699999999.123456", c.text);
+        EXPECT_FALSE(LicenseCodec::decodeVault("[" + record + "]").ok()) << c.name;
+    }
+}
+
+TEST(LicenseCodec, LargeAndTinyDatesAreWrittenWithAnExponent)
+{
+    const struct {
+        const char *name;
+        double seconds;
+        const char *written;
+    } cases[] = {
+        {"ten to the twentieth", 1e20, R"("createdAt":1e+20,)"},
+        {"minus ten to the nineteenth", -1e19, R"("createdAt":-1e+19,)"},
+        {"tiny", 1.5e-7, R"("createdAt":1.5e-07,)"},
+        {"a date of this era", 737000000.5, R"("createdAt":737000000.5,)"},
+        {"negative zero", -0.0, R"("createdAt":-0.0,)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(LicenseCodec::encode(datedRecord(c.seconds)).contains(c.written)) << c.name;
 }
 
 TEST(LicenseCodec, VaultErrorsNameTheRecordAndTheKey)

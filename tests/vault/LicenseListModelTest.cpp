@@ -6,8 +6,10 @@
 #include "support/ManualClock.h"
 #include "support/MemoryDefaultsStore.h"
 #include "support/MemorySecretItemStore.h"
+#include "support/ModelTesterFailures.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractListModel>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -106,6 +108,7 @@ protected:
 TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
 {
     LicenseListModel &model = *store->model();
+    ModelTesterFailures failures;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     SignalReplay replay(model);
     ASSERT_EQ(model.rowCount(), 60);
@@ -150,8 +153,38 @@ TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
         ASSERT_EQ(model.rowCount(), int(store->filteredItems().size())) << "step " << step;
         ASSERT_EQ(replay.ids(), filteredIds()) << "step " << step;
         ASSERT_EQ(replay.replayed(), filteredIds()) << "step " << step;
+        ASSERT_EQ(failures.messages(), QStringList()) << "step " << step;
     }
     EXPECT_EQ(replay.resets, 0) << "small changes never reset the list";
+}
+
+// Announces one inserted row and inserts two.
+class MiscountingModel : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return index.isValid() && role == Qt::DisplayRole ? QVariant(index.row()) : QVariant();
+    }
+    void insertTwoAnnouncingOne()
+    {
+        beginInsertRows({}, m_rows, m_rows);
+        m_rows += 2;
+        endInsertRows();
+    }
+
+private:
+    int m_rows = 1;
+};
+
+TEST(ModelTesterFailures, AModelThatMiscountsItsRowsIsCaught)
+{
+    MiscountingModel model;
+    ModelTesterFailures failures;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(failures.messages(), QStringList()) << "a consistent model is not reported";
+    model.insertTwoAnnouncingOne();
+    EXPECT_NE(failures.messages(), QStringList());
 }
 
 TEST_F(LicenseListModelTest, RolesCarryWhatTheRowsShow)

@@ -26,6 +26,12 @@ TEST(LicensePresentation, InitialsComeFromTheFirstTwoWords)
         {"runs of spaces", QStringLiteral("  Focus    Timer  "), QStringLiteral("FT")},
         {"non-ASCII", QStringLiteral("éclair über"), QStringLiteral("ÉÜ")},
         {"outside the basic plane", QStringLiteral("\U0001D400x y"), QStringLiteral("\U0001D400Y")},
+        {"combining accent", QStringLiteral("e\u0301clair Studio"), QStringLiteral("E\u0301S")},
+        {"flag", QStringLiteral("\U0001F1EB\U0001F1F7 Fonts"), QStringLiteral("\U0001F1EB\U0001F1F7F")},
+        {"emoji with skin tone", QStringLiteral("\U0001F44B\U0001F3FD hello"), QStringLiteral("\U0001F44B\U0001F3FDH")},
+        {"family joined by zero-width joiners", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 app"),
+         QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467A")},
+        {"Hangul syllable from jamo", QStringLiteral("\u1112\u1161\u11AB x"), QStringLiteral("\u1112\u1161\u11ABX")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LicensePresentation::initials(named(c.appName)), c.initials) << c.name;

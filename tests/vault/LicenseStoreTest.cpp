@@ -506,6 +506,85 @@ TEST_F(LicenseStoreTest, FailedDeleteBringsTheRecordBackSelectedAndKeepsItsIcon)
     EXPECT_FALSE(store->errorMessage());
 }
 
+TEST_F(LicenseStoreTest, DeletingARecordOfTheListItselfDeletesThatRecordAndItsIconOnly)
+{
+    LicenseItem a = record("A");
+    LicenseItem b = record("B");
+    storeVault({a, b});
+    auto store = open();
+    LicenseDraft draft = LicenseDraft::from(b, clock);
+    draft.chooseIcon(pictureFile(QStringLiteral("b.png")));
+    store->setDraft(draft);
+    store->saveDraft();
+    const QString nextIcon = QDir(store->iconStorage().folderPath()).filePath(*store->items()[1].iconFilename);
+    store->setSelectedID(a.id);
+
+    store->deleteItem(store->items()[0]);
+    EXPECT_EQ(names(store->items()), QStringList{"B"});
+    EXPECT_EQ(store->selectedID(), b.id) << "the deleted record's selection moves on";
+    EXPECT_TRUE(QFile::exists(nextIcon)) << "the next record keeps its icon";
+}
+
+TEST_F(LicenseStoreTest, ChoosingTheStoredIconAgainKeepsIt)
+{
+    storeVault({record("App")});
+    auto store = open();
+    LicenseDraft draft = LicenseDraft::from(store->items()[0], clock);
+    draft.chooseIcon(pictureFile(QStringLiteral("a.png")));
+    store->setDraft(draft);
+    store->saveDraft();
+    const QString name = *store->items()[0].iconFilename;
+    const QString storedPath = QDir(store->iconStorage().folderPath()).filePath(name);
+
+    draft = LicenseDraft::from(store->items()[0], clock);
+    draft.chooseIcon(QUrl::fromLocalFile(storedPath));
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_FALSE(store->errorMessage()) << store->errorMessageText().toStdString();
+    EXPECT_EQ(store->items()[0].iconFilename, name);
+    QFile file(storedPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("picture"));
+}
+
+TEST_F(LicenseStoreTest, ARepeatedIdentityIsReplacedOnLoadSoAnEditKeepsBothRecords)
+{
+    LicenseItem first = record("First");
+    LicenseItem second = record("Second");
+    second.id = first.id;
+    storeVault({first, second});
+    auto store = open();
+    ASSERT_EQ(store->items().size(), 2u);
+    EXPECT_EQ(store->items()[0].id, first.id) << "the first keeps its identity";
+    EXPECT_NE(store->items()[1].id, first.id);
+
+    LicenseDraft draft = LicenseDraft::from(store->items()[1], clock);
+    draft.appName = QStringLiteral("Second edited");
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_EQ(names(store->items()), (QStringList{"First", "Second edited"}));
+    const auto stored = *storedVault();
+    EXPECT_EQ(names(stored), (QStringList{"First", "Second edited"}));
+    EXPECT_NE(stored[0].id, stored[1].id);
+}
+
+TEST_F(LicenseStoreTest, ASaveThatReachedTheKeyringBeforeItDiedIsNotRolledBack)
+{
+    storeVault({record("First")});
+    auto store = open();
+    store->beginAdd();
+    LicenseDraft draft = store->draft();
+    draft.appName = QStringLiteral("New");
+    store->setDraft(draft);
+    secrets.statusAfterWriting = SecretStatus::noService;
+    store->saveDraft();
+
+    EXPECT_FALSE(store->errorMessage());
+    EXPECT_EQ(names(store->items()), (QStringList{"First", "New"}));
+    EXPECT_FALSE(store->isShowingEditor());
+    EXPECT_EQ(names(*storedVault()), (QStringList{"First", "New"}));
+}
+
 TEST_F(LicenseStoreTest, FavouriteFlipsWithoutTouchingTheChangeTimeAndRollsBack)
 {
     LicenseItem a = record("A", 7);

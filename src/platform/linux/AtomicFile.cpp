@@ -13,9 +13,9 @@ namespace vantorel::AtomicFile {
 
 namespace {
 
-Error systemError(int code, const QString &path)
+Failure systemError(int code, const QString &path)
 {
-    return Error{QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)))};
+    return Failure{code, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)))};
 }
 
 bool writeAll(int fd, const char *data, qsizetype size)
@@ -35,7 +35,7 @@ bool writeAll(int fd, const char *data, qsizetype size)
 
 } // namespace
 
-Result<void> write(const QString &path, const QByteArray &data, unsigned permissions)
+Result<void, Failure> write(const QString &path, const QByteArray &data, unsigned permissions)
 {
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -74,7 +74,7 @@ Result<void> write(const QString &path, const QByteArray &data, unsigned permiss
     return {};
 }
 
-Result<void> makeFolder(const QString &path, unsigned permissions)
+Result<void, Failure> makeFolder(const QString &path, unsigned permissions)
 {
     const QString absolute = QDir(path).absolutePath();
     const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);

@@ -49,6 +49,7 @@ std::int32_t statusForErrno(int code)
         return SecretStatus::itemNotFound;
     case EACCES:
     case EPERM:
+    case EROFS:
         return SecretStatus::accessDenied;
     default:
         return SecretStatus::internalError;
@@ -58,7 +59,7 @@ std::int32_t statusForErrno(int code)
 // The status of a failed write or creation, where a missing file is no answer of its own.
 std::int32_t writeFailure(int code)
 {
-    return code == EACCES || code == EPERM ? SecretStatus::accessDenied : SecretStatus::internalError;
+    return code == ENOENT ? SecretStatus::internalError : statusForErrno(code);
 }
 
 // Reads a whole regular file; answers 0 or the errno of the failure.
@@ -208,6 +209,18 @@ QString FileSecretItemStore::defaultMachineIdPath()
     return QFileInfo::exists(systemd) ? systemd : QStringLiteral("/var/lib/dbus/machine-id");
 }
 
+std::int32_t FileSecretItemStore::failed(int code)
+{
+    m_failureText = QString::fromLocal8Bit(std::strerror(code));
+    return writeFailure(code);
+}
+
+QString FileSecretItemStore::failureText() const
+{
+    const std::lock_guard guard(m_mutex);
+    return m_failureText;
+}
+
 QString FileSecretItemStore::itemPath(const QString &service, const QString &account) const
 {
     return m_folder + QLatin1Char('/') + itemFileName(service, account);
@@ -279,6 +292,7 @@ SecretListing FileSecretItemStore::findAll(const QString &service)
 std::int32_t FileSecretItemStore::update(const QString &service, const QString &account, const QByteArray &data)
 {
     const std::lock_guard guard(m_mutex);
+    m_failureText.clear();
     if (!sodiumReady())
         return SecretStatus::internalError;
     struct stat status {};
@@ -293,13 +307,14 @@ std::int32_t FileSecretItemStore::update(const QString &service, const QString &
 std::int32_t FileSecretItemStore::add(const QString &service, const QString &account, const QByteArray &data)
 {
     const std::lock_guard guard(m_mutex);
+    m_failureText.clear();
     if (!sodiumReady())
         return SecretStatus::internalError;
     struct stat status {};
     if (::lstat(QFile::encodeName(itemPath(service, account)).constData(), &status) == 0)
         return SecretStatus::internalError; // a duplicate item
     if (const int code = errno; code != ENOENT)
-        return writeFailure(code);
+        return failed(code);
     if (const std::int32_t folderStatus = prepareFolder(); folderStatus != SecretStatus::success)
         return folderStatus;
     Key key;
@@ -310,11 +325,11 @@ std::int32_t FileSecretItemStore::add(const QString &service, const QString &acc
 
 std::int32_t FileSecretItemStore::prepareFolder()
 {
-    if (!AtomicFile::makeFolder(m_folder, 0700))
-        return SecretStatus::internalError;
+    if (auto made = AtomicFile::makeFolder(m_folder, 0700); !made)
+        return failed(made.error().code);
     // The folder may predate us with looser bits; it holds only our files.
     if (::chmod(QFile::encodeName(m_folder).constData(), 0700) != 0)
-        return writeFailure(errno);
+        return failed(errno);
     return SecretStatus::success;
 }
 
@@ -385,7 +400,7 @@ std::int32_t FileSecretItemStore::createInstallationKey(unsigned char *bytes)
 
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return writeFailure(errno);
+        return failed(errno);
     bool written = ::fchmod(fd, 0600) == 0;
     for (qsizetype total = 0; written && total < keyBytes;) {
         const ssize_t count = ::write(fd, bytes + total, size_t(keyBytes - total));
@@ -406,7 +421,7 @@ std::int32_t FileSecretItemStore::createInstallationKey(unsigned char *bytes)
     if (linked == EEXIST)
         return readInstallationKey(bytes);
     if (linked != 0)
-        return writeFailure(linked);
+        return failed(linked);
     syncFolder(m_folder);
     return SecretStatus::success;
 }
@@ -440,8 +455,8 @@ std::int32_t FileSecretItemStore::write(const QString &service, const QString &a
                                                reinterpret_cast<const unsigned char *>(data.constData()),
                                                quint64(data.size()), bytes, quint64(sealedOffset), nullptr,
                                                bytes + nonceOffset, key.data());
-    if (!AtomicFile::write(itemPath(service, account), file, 0600))
-        return SecretStatus::internalError;
+    if (auto written = AtomicFile::write(itemPath(service, account), file, 0600); !written)
+        return failed(written.error().code);
     removeStaleTemporaryFiles();
     return SecretStatus::success;
 }

@@ -23,7 +23,8 @@ namespace vantorel {
 // Statuses:
 // - success;
 // - itemNotFound: no file for the item (find, update), no item of the service (findAll);
-// - accessDenied: a file or the folder may not be read or written;
+// - accessDenied: a file or the folder may not be read or written (also a read-only file
+//   system);
 // - internalError: a file that does not decrypt, is truncated or names another item (it
 //   is left exactly as it is), add of an item that exists, a machine id that cannot be
 //   read, a failed write, and a missing or damaged installation key while item files exist.
@@ -45,6 +46,8 @@ public:
     SecretListing findAll(const QString &service) override;
     std::int32_t update(const QString &service, const QString &account, const QByteArray &data) override;
     std::int32_t add(const QString &service, const QString &account, const QByteArray &data) override;
+    // The file system's text for the last failed write ("Read-only file system").
+    QString failureText() const override;
 
     QString folder() const { return m_folder; }
     // Where the item's file is (whether or not it exists).
@@ -59,10 +62,13 @@ private:
     std::int32_t prepareFolder();
     std::int32_t write(const QString &service, const QString &account, const QByteArray &data, const Key &key);
     void removeStaleTemporaryFiles() const;
+    // Keeps the file system's text of a failed write and answers its status.
+    std::int32_t failed(int code);
 
     QString m_folder;
     QString m_machineIdPath;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
+    QString m_failureText;
 };
 
 } // namespace vantorel

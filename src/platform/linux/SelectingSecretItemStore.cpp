@@ -86,4 +86,10 @@ std::int32_t SelectingSecretItemStore::add(const QString &service, const QString
     return chosen().add(service, account, data);
 }
 
+QString SelectingSecretItemStore::failureText() const
+{
+    const std::lock_guard guard(m_mutex);
+    return m_chosen ? m_chosen->failureText() : QString();
+}
+
 } // namespace vantorel

@@ -41,6 +41,7 @@ public:
     SecretListing findAll(const QString &service) override;
     std::int32_t update(const QString &service, const QString &account, const QByteArray &data) override;
     std::int32_t add(const QString &service, const QString &account, const QByteArray &data) override;
+    QString failureText() const override;
 
 private:
     SecretItemStore &chosen();
@@ -49,7 +50,7 @@ private:
     Probe m_secretServiceAnswers;
     Factory m_makeSecretService;
     Factory m_makeFileStore;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::atomic<Backend> m_backend = Backend::undecided;
     std::unique_ptr<SecretItemStore> m_chosen;
     // Where copies come from while the Secret Service is chosen; made on the first miss.

@@ -103,9 +103,11 @@ Result<void> XdgAutostartLoginItemService::registerItem()
     if (!executableExists())
         return fileSystemError(ENOENT, m_executablePath);
     if (auto made = AtomicFile::makeFolder(m_autostartFolder); !made)
-        return made;
+        return Error{made.error().description};
     // Only the user's own session reads it, so it needs no wider mode than the project's files.
-    return AtomicFile::write(entryPath(), entryText(), 0600);
+    if (auto written = AtomicFile::write(entryPath(), entryText(), 0600); !written)
+        return Error{written.error().description};
+    return {};
 }
 
 Result<void> XdgAutostartLoginItemService::unregisterItem()

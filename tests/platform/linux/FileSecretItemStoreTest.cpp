@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <optional>
@@ -287,6 +290,59 @@ TEST_F(FileSecretItemStoreTest, LeftoverTemporaryFilesAreRemovedOnceStale)
     ASSERT_EQ(store().update(service, QStringLiteral("first"), "two"), SecretStatus::success);
     EXPECT_FALSE(QFileInfo::exists(stale));
     EXPECT_TRUE(QFileInfo::exists(fresh));
+}
+
+QString systemText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// What creating a folder at `path` fails with here, without leaving one behind.
+int creationError(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::mkdir(encoded.constData(), 0700) == 0) {
+        ::rmdir(encoded.constData());
+        return 0;
+    }
+    return errno;
+}
+
+TEST_F(FileSecretItemStoreTest, WritesTheFileSystemRefusesAreAccessDeniedAndKeepItsText)
+{
+    // sysfs refuses new folders even to root (EPERM), so these fail whoever runs the tests.
+    const struct {
+        const char *name;
+        QString folder;
+        int code;
+        std::int32_t status;
+    } cases[] = {
+        {"folder sysfs refuses to make", QStringLiteral("/sys/vantorel-test-store/secure-store"), EPERM,
+         SecretStatus::accessDenied},
+        {"folder under a regular file", machineIdPath() + QStringLiteral("/secure-store"), ENOTDIR,
+         SecretStatus::internalError},
+    };
+    for (const auto &c : cases) {
+        if (c.code != ENOTDIR && creationError(c.folder.section(QLatin1Char('/'), 0, 2)) != c.code) {
+            ADD_FAILURE() << c.name << ": this system's /sys does not refuse as expected; row not run";
+            continue;
+        }
+        FileSecretItemStore refused(c.folder, machineIdPath());
+        EXPECT_EQ(refused.add(service, account, "secret"), c.status) << c.name;
+        EXPECT_EQ(refused.failureText(), systemText(c.code)) << c.name;
+    }
+}
+
+TEST_F(FileSecretItemStoreTest, AReadOnlyFolderIsAccessDenied)
+{
+    ASSERT_EQ(store().add(service, account, "first"), SecretStatus::success);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the permission bits do not deny root";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0500), 0);
+    FileSecretItemStore readOnly(folder(), machineIdPath());
+    EXPECT_EQ(readOnly.update(service, account, "second"), SecretStatus::accessDenied);
+    EXPECT_EQ(readOnly.failureText(), systemText(EACCES));
+    ::chmod(QFile::encodeName(folder()).constData(), 0700);
 }
 
 } // namespace
