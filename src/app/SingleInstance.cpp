@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "platform/linux/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -10,7 +12,7 @@ SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
 
 bool SingleInstance::claim()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBus::connection();
     if (!bus.isConnected())
         return true;
     if (!bus.registerService(serviceName))
@@ -22,7 +24,7 @@ bool SingleInstance::claim()
 bool SingleInstance::activateRunningInstance()
 {
     QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, serviceName, QStringLiteral("Activate"));
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    return SessionBus::connection().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
 }
 
 void SingleInstance::Activate()

@@ -1,6 +1,8 @@
 #include "SingleInstance.h"
 #include "VantorelApp.h"
 
+#include "platform/linux/SessionBus.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QQmlEngineExtensionPlugin>
@@ -14,6 +16,8 @@ int main(int argc, char *argv[])
 {
     // No core dumps and no ptrace attachment: the process holds the unlocked vault.
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    // Before Qt's platform code, which looks for the session bus on its own, can start one.
+    vantorel::SessionBus::preventAutolaunch();
 
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     QApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
