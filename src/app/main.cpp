@@ -10,6 +10,8 @@
 
 #include <sys/prctl.h>
 
+#include <cstdio>
+
 Q_IMPORT_QML_PLUGIN(VantorelPlugin)
 
 int main(int argc, char *argv[])
@@ -28,9 +30,14 @@ int main(int argc, char *argv[])
         QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
 
     vantorel::SingleInstance instance;
-    if (!instance.claim()) {
-        vantorel::SingleInstance::activateRunningInstance();
-        return 0;
+    switch (instance.claim()) {
+    case vantorel::SingleInstance::Claim::Owned: break;
+    case vantorel::SingleInstance::Claim::HandedOver: return 0;
+    case vantorel::SingleInstance::Claim::NotAnswering:
+        std::fprintf(stderr,
+                     "Vantorel is already running but did not answer within %d seconds; end that process or try again.\n",
+                     vantorel::SingleInstance::answerTimeoutSeconds);
+        return 1;
     }
 
     vantorel::VantorelApp app(vantorel::ScreenshotDemo::flagsFrom(QCoreApplication::arguments()));
