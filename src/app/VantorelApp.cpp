@@ -1,6 +1,5 @@
 #include "VantorelApp.h"
 
-#include "CopyFeedback.h"
 #include "LicenseIconProvider.h"
 
 #include <QCoreApplication>
@@ -26,16 +25,14 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     , m_authentication(std::make_unique<AuthenticationManager>(m_settings, m_authenticator, m_scheduler, m_clipboard,
                                                                flags.isDemoMode))
     , m_launchAtLogin(std::make_unique<LaunchAtLoginManager>(m_loginItems))
-    , m_clipboardActions(m_clipboard, m_settings)
+    , m_clipboardActions(m_clipboard, m_settings, m_scheduler)
     , m_appearance(m_settings)
     , m_systemEventLock(m_systemEvents, m_settings, *m_authentication)
 {
-    CopyFeedback::setScheduler(&m_scheduler);
 }
 
 VantorelApp::~VantorelApp()
 {
-    CopyFeedback::setScheduler(nullptr);
     // Windows go before the objects they show.
     m_tray.reset();
     delete m_settingsWindow;

@@ -35,6 +35,7 @@ Item {
 
     CopyFeedback {
         id: feedback
+        clipboard: row.clipboard
     }
 
     RowLayout {

@@ -39,14 +39,12 @@ protected:
     void SetUp() override
     {
         Keychain::resetCache();
-        CopyFeedback::setScheduler(&scheduler);
         engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(iconStorage));
         window.resize(1100, 760);
     }
     void TearDown() override
     {
         delete view;
-        CopyFeedback::setScheduler(nullptr);
         Keychain::resetCache();
     }
 
@@ -137,7 +135,7 @@ protected:
     std::unique_ptr<LicenseStore> store;
     std::unique_ptr<AuthenticationManager> authentication;
     LaunchAtLoginManager launchAtLogin{loginItems};
-    ClipboardActions clipboardActions{clipboard, settings};
+    ClipboardActions clipboardActions{clipboard, settings, scheduler};
     Appearance appearance{settings};
 
     QQmlEngine engine;
