@@ -1,5 +1,6 @@
 #include "Appearance.h"
 
+#include "platform/linux/SessionBus.h"
 #include "services/AppSettings.h"
 
 #include <QDBusConnection>
@@ -71,7 +72,7 @@ void Appearance::setSystemIsDark(bool dark)
 
 void Appearance::watchPortal()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBus::connection();
     if (!bus.isConnected())
         return;
     bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,

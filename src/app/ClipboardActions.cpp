@@ -5,8 +5,9 @@
 
 namespace vantorel {
 
-ClipboardActions::ClipboardActions(SecureClipboard &clipboard, AppSettings &settings, QObject *parent)
-    : QObject(parent), m_clipboard(clipboard), m_settings(settings)
+ClipboardActions::ClipboardActions(SecureClipboard &clipboard, AppSettings &settings, Scheduler &scheduler,
+                                   QObject *parent)
+    : QObject(parent), m_clipboard(clipboard), m_settings(settings), m_scheduler(scheduler)
 {
 }
 

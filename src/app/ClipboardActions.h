@@ -6,16 +6,18 @@
 namespace vantorel {
 
 class AppSettings;
+class Scheduler;
 class SecureClipboard;
 
-// The views' way to the secure clipboard: every copy clears after the chosen delay.
+// The views' way to the secure clipboard: every copy clears after the chosen delay. It also
+// lends the application's scheduler to the "Copied" feedback of the views that copy.
 class ClipboardActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the clipboard actions.")
 
 public:
-    ClipboardActions(SecureClipboard &clipboard, AppSettings &settings, QObject *parent = nullptr);
+    ClipboardActions(SecureClipboard &clipboard, AppSettings &settings, Scheduler &scheduler, QObject *parent = nullptr);
 
     Q_INVOKABLE void copy(const QString &text);
     Q_INVOKABLE void clear();
@@ -23,9 +25,12 @@ public:
     Q_INVOKABLE void clearSelection();
     void selectionTaken();
 
+    Scheduler &scheduler() const { return m_scheduler; }
+
 private:
     SecureClipboard &m_clipboard;
     AppSettings &m_settings;
+    Scheduler &m_scheduler;
 };
 
 } // namespace vantorel

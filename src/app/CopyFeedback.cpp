@@ -1,36 +1,29 @@
 #include "CopyFeedback.h"
 
-#include "platform/linux/QtScheduler.h"
-
-#include <QPointer>
+#include "ClipboardActions.h"
+#include "platform/Scheduler.h"
 
 namespace vantorel {
 
-namespace {
-
-Scheduler *&scheduler()
-{
-    static QtScheduler timers;
-    static Scheduler *current = &timers;
-    return current;
-}
-
-} // namespace
-
 CopyFeedback::CopyFeedback(QObject *parent) : QObject(parent) {}
 
-void CopyFeedback::setScheduler(Scheduler *replacement)
+void CopyFeedback::setClipboard(ClipboardActions *clipboard)
 {
-    static QtScheduler timers;
-    scheduler() = replacement ? replacement : &timers;
+    if (m_clipboard == clipboard)
+        return;
+    m_clipboard = clipboard;
+    emit clipboardChanged();
 }
 
 void CopyFeedback::copied()
 {
+    // Without a scheduler nothing would ever end the state; views always set the clipboard.
+    if (!m_clipboard)
+        return;
     setCopied(true);
     // Never cancelled: each copy's wait ends on its own, and a discarded view is skipped.
     QPointer<CopyFeedback> self(this);
-    (void)scheduler()->schedule(feedbackSeconds, [self] {
+    (void)m_clipboard->scheduler().schedule(feedbackSeconds, [self] {
         if (self)
             self->setCopied(false);
     });

@@ -1,6 +1,5 @@
 #include "VantorelApp.h"
 
-#include "CopyFeedback.h"
 #include "LicenseIconProvider.h"
 
 #include <QCoreApplication>
@@ -26,19 +25,17 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     , m_authentication(std::make_unique<AuthenticationManager>(m_settings, m_authenticator, m_scheduler, m_clipboard,
                                                                flags.isDemoMode))
     , m_launchAtLogin(std::make_unique<LaunchAtLoginManager>(m_loginItems))
-    , m_clipboardActions(m_clipboard, m_settings)
+    , m_clipboardActions(m_clipboard, m_settings, m_scheduler)
     , m_drafts(*m_store)
     , m_appearance(m_settings)
     , m_systemEventLock(m_systemEvents, m_settings, *m_authentication)
 {
-    CopyFeedback::setScheduler(&m_scheduler);
     connect(&m_pasteboard, &QClipboardPasteboard::ownSelectionTaken, &m_clipboardActions,
             &ClipboardActions::selectionTaken);
 }
 
 VantorelApp::~VantorelApp()
 {
-    CopyFeedback::setScheduler(nullptr);
     // Windows go before the objects they show.
     m_dialogHost.reset();
     m_tray.reset();

@@ -40,7 +40,6 @@ class VantorelApp : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one application.")
-    Q_PROPERTY(bool isDemoMode READ isDemoMode CONSTANT)
     Q_PROPERTY(bool isMenuScreenshot READ isMenuScreenshot CONSTANT)
 
 public:
@@ -50,7 +49,6 @@ public:
     // Loads the windows; false when the interface could not be loaded.
     bool start();
 
-    bool isDemoMode() const { return m_flags.isDemoMode; }
     bool isMenuScreenshot() const { return m_flags.isMenuScreenshot; }
 
     AppSettings &settings() { return m_settings; }

@@ -1,6 +1,8 @@
 #include "SingleInstance.h"
 #include "VantorelApp.h"
 
+#include "platform/linux/SessionBus.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QQmlEngineExtensionPlugin>
@@ -8,12 +10,16 @@
 
 #include <sys/prctl.h>
 
+#include <cstdio>
+
 Q_IMPORT_QML_PLUGIN(VantorelPlugin)
 
 int main(int argc, char *argv[])
 {
     // No core dumps and no ptrace attachment: the process holds the unlocked vault.
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    // Before Qt's platform code, which looks for the session bus on its own, can start one.
+    vantorel::SessionBus::preventAutolaunch();
 
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     QApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
@@ -24,9 +30,14 @@ int main(int argc, char *argv[])
         QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
 
     vantorel::SingleInstance instance;
-    if (!instance.claim()) {
-        vantorel::SingleInstance::activateRunningInstance();
-        return 0;
+    switch (instance.claim()) {
+    case vantorel::SingleInstance::Claim::Owned: break;
+    case vantorel::SingleInstance::Claim::HandedOver: return 0;
+    case vantorel::SingleInstance::Claim::NotAnswering:
+        std::fprintf(stderr,
+                     "Vantorel is already running but did not answer within %d seconds; end that process or try again.\n",
+                     vantorel::SingleInstance::answerTimeoutSeconds);
+        return 1;
     }
 
     vantorel::VantorelApp app(vantorel::ScreenshotDemo::flagsFrom(QCoreApplication::arguments()));

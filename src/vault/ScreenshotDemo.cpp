@@ -1,22 +1,11 @@
 #include "ScreenshotDemo.h"
 
-#include <QCoreApplication>
-
 namespace vantorel {
 
 ScreenshotDemo::Flags ScreenshotDemo::flagsFrom(const QStringList &arguments)
 {
     return {arguments.contains(demoFlag), arguments.contains(menuFlag)};
 }
-
-const ScreenshotDemo::Flags &ScreenshotDemo::processFlags()
-{
-    static const Flags flags = flagsFrom(QCoreApplication::arguments());
-    return flags;
-}
-
-bool ScreenshotDemo::isDemoMode() { return processFlags().isDemoMode; }
-bool ScreenshotDemo::isMenuScreenshot() { return processFlags().isMenuScreenshot; }
 
 const std::vector<LicenseItem> &ScreenshotDemo::demoItems(const Clock &clock)
 {

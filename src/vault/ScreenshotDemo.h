@@ -21,16 +21,10 @@ public:
 
     // Each flag is on when some argument equals it exactly, wherever it stands.
     static Flags flagsFrom(const QStringList &arguments);
-    // The process's flags, read from its arguments once, on first use.
-    static bool isDemoMode();
-    static bool isMenuScreenshot();
 
     // Built once per process, on first use, with the clock given then.
     static const std::vector<LicenseItem> &demoItems(const Clock &clock);
     static std::vector<LicenseItem> build(const Clock &clock);
-
-private:
-    static const Flags &processFlags();
 };
 
 } // namespace vantorel

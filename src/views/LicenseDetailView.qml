@@ -44,6 +44,7 @@ Item {
 
     CopyFeedback {
         id: keyFeedback
+        clipboard: pane.clipboard
     }
 
     ScrollView {

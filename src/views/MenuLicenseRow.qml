@@ -52,6 +52,7 @@ Item {
 
     CopyFeedback {
         id: feedback
+        clipboard: row.clipboard
     }
 
     Accessible.role: Accessible.ListItem

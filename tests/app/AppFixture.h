@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         Keychain::resetCache();
-        CopyFeedback::setScheduler(&scheduler);
         engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(iconStorage));
         window.resize(1100, 760);
     }
@@ -48,7 +47,6 @@ protected:
     {
         delete view;
         view = nullptr;
-        CopyFeedback::setScheduler(nullptr);
         Keychain::resetCache();
     }
 
@@ -142,7 +140,7 @@ protected:
     std::unique_ptr<AuthenticationManager> authentication;
     std::unique_ptr<DraftGuard> drafts;
     LaunchAtLoginManager launchAtLogin{loginItems};
-    ClipboardActions clipboardActions{clipboard, settings};
+    ClipboardActions clipboardActions{clipboard, settings, scheduler};
     Appearance appearance{settings};
 
     QQmlEngine engine;

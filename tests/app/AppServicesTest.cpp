@@ -112,6 +112,7 @@ TEST_F(AppServicesTest, SelectedLicenseFollowsTheStore)
 TEST_F(AppServicesTest, CopiedFeedbackEndsWithTheFirstWait)
 {
     CopyFeedback feedback;
+    feedback.setClipboard(&clipboardActions);
     feedback.copied();
     scheduler.advance(1.0);
     feedback.copied();
@@ -120,6 +121,24 @@ TEST_F(AppServicesTest, CopiedFeedbackEndsWithTheFirstWait)
     EXPECT_FALSE(feedback.isCopied()) << "1.5 s after the first copy, 0.5 s after the second";
     scheduler.advance(1.0);
     EXPECT_FALSE(feedback.isCopied());
+}
+
+TEST_F(AppServicesTest, CopiedFeedbackWaitsOnTheSchedulerOfItsClipboard)
+{
+    fakes::ManualScheduler otherScheduler;
+    ClipboardActions otherActions{clipboard, settings, otherScheduler};
+    CopyFeedback here;
+    here.setClipboard(&clipboardActions);
+    CopyFeedback there;
+    there.setClipboard(&otherActions);
+    here.copied();
+    there.copied();
+
+    scheduler.advance(CopyFeedback::feedbackSeconds);
+    EXPECT_FALSE(here.isCopied());
+    EXPECT_TRUE(there.isCopied()) << "no scheduler is shared by every feedback";
+    otherScheduler.advance(CopyFeedback::feedbackSeconds);
+    EXPECT_FALSE(there.isCopied());
 }
 
 TEST_F(AppServicesTest, AuthenticationDialogAnswersOnceAndWipesNothingItStillNeeds)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRect>
@@ -65,11 +66,8 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY") || fakes::pamWrapperLibrary().isEmpty())
             GTEST_SKIP() << "needs the test services of scripts/test";
-        const QString passdb = folder.filePath(QStringLiteral("vantorel.passdb"));
-        writeFile(passdb, fakes::processOwnerName() + ':' + password + QStringLiteral(":vantorel\n"));
-        const QString matrix = fakes::pamWrapperModule(QStringLiteral("pam_matrix.so"));
-        writeFile(folder.filePath(QStringLiteral("vantorel")),
-                  QStringLiteral("auth required %1 passdb=%2\naccount required %1 passdb=%2\n").arg(matrix, passdb));
+        ASSERT_TRUE(fakes::writePamMatrixService(folder.path(), QStringLiteral("vantorel"), fakes::processOwnerName(),
+                                                 password));
         run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("service"),
                                             QStringLiteral("app.vantorel.mac.vault")});
     }
@@ -88,9 +86,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &name : extra.keys())
             environment.insert(name, extra.value(name));
-        environment.insert(QStringLiteral("LD_PRELOAD"), fakes::pamWrapperLibrary());
-        environment.insert(QStringLiteral("PAM_WRAPPER"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("PAM_WRAPPER_SERVICE_DIR"), folder.path());
+        fakes::addPamWrapperEnvironment(environment, folder.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -91,4 +91,36 @@ TEST_F(InstallTest, TheAppStreamMetadataValidatesAndLaunchesTheEntry)
         << "software centres show screenshots";
 }
 
+// A distribution's folder for programs (GNUInstallDirs' bindir) is where the binary goes. A
+// scratch configuration with another bindir installs the binary already built here.
+TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
+{
+    const QString buildDir = QStringLiteral(VANTOREL_TEST_BINARY_DIR);
+    if (!QFileInfo::exists(buildDir + QStringLiteral("/src/app/vantorel")))
+        GTEST_SKIP() << "the application is not built in " << buildDir.toStdString();
+    QTemporaryDir scratch;
+    QTemporaryDir stage;
+    ASSERT_TRUE(scratch.isValid() && stage.isValid());
+    const QString bindir = QStringLiteral("libexec/vantorel-programs");
+    const ProcessResult configure = run(
+        QStringLiteral("cmake"),
+        {QStringLiteral("-S"), QStringLiteral(VANTOREL_SOURCE_DIR), QStringLiteral("-B"), scratch.path(),
+         QStringLiteral("-G"), QStringLiteral("Ninja"), QStringLiteral("-DVANTOREL_BUILD_TESTS=OFF"),
+         QStringLiteral("-DVANTOREL_BUILD_BENCH=OFF"), QStringLiteral("-DCMAKE_INSTALL_BINDIR=") + bindir,
+         // The copied binary's run path was laid out for the other build folder.
+         QStringLiteral("-DCMAKE_SKIP_RPATH=ON")});
+    ASSERT_EQ(configure.exitCode, 0) << configure.output.toStdString();
+    ASSERT_TRUE(QFile::copy(buildDir + QStringLiteral("/src/app/vantorel"), scratch.filePath(QStringLiteral("src/app/vantorel"))));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), stage.path());
+    const ProcessResult install = run(
+        QStringLiteral("cmake"), {QStringLiteral("--install"), scratch.path(), QStringLiteral("--prefix"), QStringLiteral("/usr")},
+        environment);
+    ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+    EXPECT_TRUE(QFileInfo(stage.filePath(QStringLiteral("usr/") + bindir + QStringLiteral("/vantorel"))).isExecutable())
+        << install.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/bin/vantorel"))));
+}
+
 } // namespace

@@ -2,11 +2,10 @@
 // temporary folder stand in for /etc/pam.d, and pam_matrix checks passwords from a file.
 #include "platform/linux/PamOwnerAuthenticator.h"
 #include "support/EventLoopWait.h"
+#include "support/PamWrapper.h"
 #include "support/ScriptedAuthenticationPrompt.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,7 +15,6 @@
 
 #include <security/pam_appl.h>
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,61 +36,41 @@ QString pamText(int status)
     return QString::fromLocal8Bit(pam_strerror(nullptr, status));
 }
 
-QString ownerName()
-{
-    const passwd *entry = getpwuid(geteuid());
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
-}
-
-// /usr/lib/<multiarch>/libpam_wrapper.so on Debian; the modules sit beside it in pam_wrapper/.
-QString pamWrapperLibrary()
-{
-    QStringList candidates;
-    const QDir lib(QStringLiteral("/usr/lib"));
-    for (const QString &folder : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        candidates << lib.filePath(folder + QStringLiteral("/libpam_wrapper.so"));
-    candidates << QStringLiteral("/usr/lib64/libpam_wrapper.so") << QStringLiteral("/usr/lib/libpam_wrapper.so");
-    for (const QString &candidate : candidates) {
-        if (QFile::exists(candidate))
-            return candidate;
-    }
-    return {};
-}
-
-// The PAM services the tests use, each with its own password file.
+// The PAM services the tests use. The plain ones come from the shared helper; the others
+// differ from it in one line each, which is what their cases are about.
 class PamServiceFolder {
 public:
     PamServiceFolder()
     {
-        const QString modules = QFileInfo(pamWrapperLibrary()).absolutePath() + QStringLiteral("/pam_wrapper");
-        const QString matrix = modules + QStringLiteral("/pam_matrix.so");
-        const QString chatty = QStringLiteral("auth required %1/pam_chatty.so info error\n").arg(modules);
-        const QString user = ownerName();
-        add(QStringLiteral("vantorel"), matrix, {}, {}, user + ':' + rightPassword + QStringLiteral(":vantorel"));
-        add(QStringLiteral("vantorel-echo"), matrix, QStringLiteral("echo"), {},
-            user + ':' + rightPassword + QStringLiteral(":vantorel-echo"));
-        add(QStringLiteral("vantorel-chatty"), matrix, {}, chatty,
-            user + ':' + rightPassword + QStringLiteral(":vantorel-chatty"));
-        add(QStringLiteral("vantorel-elsewhere"), matrix, {}, {},
-            user + ':' + rightPassword + QStringLiteral(":elsewhere"));
-        add(QStringLiteral("vantorel-unicode"), matrix, {}, {},
-            user + ':' + unicodePassword + QStringLiteral(":vantorel-unicode"));
-        // PAM falls back to "other" for a missing service; here it knows nobody.
-        add(QStringLiteral("other"), matrix, {}, {}, {});
-        qputenv("PAM_WRAPPER_SERVICE_DIR", QFile::encodeName(m_folder.path()));
+        const QString user = fakes::processOwnerName();
+        const QString path = m_folder.path();
+        m_written = fakes::writePamMatrixService(path, QStringLiteral("vantorel"), user, rightPassword)
+            && fakes::writePamMatrixService(path, QStringLiteral("vantorel-unicode"), user, unicodePassword)
+            && addVariant(QStringLiteral("vantorel-echo"), {}, QStringLiteral("echo"),
+                          user + ':' + rightPassword + QStringLiteral(":vantorel-echo"))
+            && addVariant(QStringLiteral("vantorel-chatty"),
+                          QStringLiteral("auth required %1 info error\n")
+                              .arg(fakes::pamWrapperModule(QStringLiteral("pam_chatty.so"))),
+                          {}, user + ':' + rightPassword + QStringLiteral(":vantorel-chatty"))
+            && addVariant(QStringLiteral("vantorel-elsewhere"), {}, {},
+                          user + ':' + rightPassword + QStringLiteral(":elsewhere"))
+            // PAM falls back to "other" for a missing service; here it knows nobody.
+            && addVariant(QStringLiteral("other"), {}, {}, {});
+        qputenv("PAM_WRAPPER_SERVICE_DIR", QFile::encodeName(path));
     }
 
     bool isValid() const { return m_folder.isValid() && m_written; }
 
 private:
-    void add(const QString &service, const QString &matrix, const QString &authOptions,
-             const QString &firstAuthLine, const QString &passdbLine)
+    bool addVariant(const QString &service, const QString &firstAuthLine, const QString &authOptions,
+                    const QString &passdbLine)
     {
+        const QString matrix = fakes::pamWrapperModule(QStringLiteral("pam_matrix.so"));
         const QString passdb = m_folder.filePath(service + QStringLiteral(".passdb"));
         const QString stack = firstAuthLine
             + QStringLiteral("auth required %1 %2 passdb=%3\n").arg(matrix, authOptions, passdb)
             + QStringLiteral("account required %1 passdb=%2\n").arg(matrix, passdb);
-        m_written = write(m_folder.filePath(service), stack) && write(passdb, passdbLine + '\n') && m_written;
+        return write(m_folder.filePath(service), stack) && write(passdb, passdbLine + '\n');
     }
 
     static bool write(const QString &path, const QString &text)
@@ -105,7 +83,7 @@ private:
     }
 
     QTemporaryDir m_folder;
-    bool m_written = true;
+    bool m_written = false;
 };
 
 // Keeps replies from whichever thread gives them; a late one finds its state still alive.
@@ -221,7 +199,7 @@ TEST_P(PamOutcomeTest, RepliesAfterItsQuestions)
     for (int i = 1; i < row.questions; ++i)
         EXPECT_EQ(prompt.questions()[i].messages, QStringList{pamText(row.pamStatus)});
     const AuthenticationQuestion &question = prompt.questions().first();
-    EXPECT_EQ(question.account, ownerName());
+    EXPECT_EQ(question.account, fakes::processOwnerName());
     EXPECT_NE(question.conversationId, 0u);
     EXPECT_EQ(question.reason, QStringLiteral("Unlock your saved license keys"));
     EXPECT_EQ(question.cancelTitle, row.cancelTitle.value_or(QStringLiteral("Cancel")));
@@ -391,7 +369,7 @@ TEST_F(PamAuthenticatorTest, NewContextSucceedsAfterCancelledOne)
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("PAM_WRAPPER")) {
-        const QString library = vantorel::pamWrapperLibrary();
+        const QString library = vantorel::fakes::pamWrapperLibrary();
         if (library.isEmpty()) {
             std::fputs("libpam_wrapper.so was not found; install libpam-wrapper.\n", stderr);
             return 1;

@@ -1,5 +1,7 @@
 #include "DBusSystemEvents.h"
 
+#include "SessionBus.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -41,7 +43,7 @@ QString auditSessionId()
 } // namespace
 
 DBusSystemEvents::DBusSystemEvents(QObject *parent)
-    : DBusSystemEvents(QDBusConnection::sessionBus(), QDBusConnection::systemBus(), parent)
+    : DBusSystemEvents(SessionBus::connection(), QDBusConnection::systemBus(), parent)
 {
 }
 

@@ -14,7 +14,7 @@ namespace vantorel {
 class DBusSystemEvents final : public SystemEvents {
     Q_OBJECT
 public:
-    // The user's session bus and the system bus (DBUS_SYSTEM_BUS_ADDRESS when set).
+    // The user's session bus where one runs, and the system bus (DBUS_SYSTEM_BUS_ADDRESS when set).
     explicit DBusSystemEvents(QObject *parent = nullptr);
     DBusSystemEvents(const QDBusConnection &sessionBus, const QDBusConnection &systemBus, QObject *parent = nullptr);
 

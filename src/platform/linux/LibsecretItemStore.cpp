@@ -1,6 +1,7 @@
 #include "LibsecretItemStore.h"
 
 #include "SecretServiceStatus.h"
+#include "SessionBus.h"
 
 #include <QtGlobal>
 
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace vantorel {
@@ -80,20 +80,10 @@ std::int32_t take(GError *error)
     return status;
 }
 
-// Without an address or the runtime socket, GLib would start a bus of its own (X11
-// autolaunch) that outlives us; no bus is no Secret Service.
-bool sessionBusConfigured()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat status {};
-    return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode);
-}
-
+// No bus is no Secret Service; GLib would otherwise start a bus of its own.
 GDBusConnection *sessionBus()
 {
-    if (!sessionBusConfigured())
+    if (!SessionBus::isConfigured())
         return nullptr;
     GError *error = nullptr;
     GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
