@@ -3,6 +3,7 @@
 #include "vault/LicenseStore.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -27,6 +28,9 @@ class LicenseEditor : public QObject {
     Q_PROPERTY(QDate purchaseDate READ purchaseDate WRITE setPurchaseDate NOTIFY draftChanged)
     Q_PROPERTY(bool hasRenewalDate READ hasRenewalDate WRITE setHasRenewalDate NOTIFY draftChanged)
     Q_PROPERTY(QDate renewalDate READ renewalDate WRITE setRenewalDate NOTIFY draftChanged)
+    // The calendar's view of the two days: midnight UTC of the local calendar date.
+    Q_PROPERTY(QDateTime purchaseDay READ purchaseDay NOTIFY draftChanged)
+    Q_PROPERTY(QDateTime renewalDay READ renewalDay NOTIFY draftChanged)
     Q_PROPERTY(QString purchaseDateText READ purchaseDateText NOTIFY draftChanged)
     Q_PROPERTY(QString renewalDateText READ renewalDateText NOTIFY draftChanged)
     Q_PROPERTY(QString title READ title NOTIFY draftChanged)
@@ -67,6 +71,8 @@ public:
     QDate purchaseDate() const;
     bool hasRenewalDate() const { return draft().hasRenewalDate; }
     QDate renewalDate() const;
+    QDateTime purchaseDay() const { return QDateTime(purchaseDate(), QTime(0, 0), Qt::UTC); }
+    QDateTime renewalDay() const { return QDateTime(renewalDate(), QTime(0, 0), Qt::UTC); }
     // The pickers' abbreviated dates, such as "Apr 25, 2024".
     QString purchaseDateText() const;
     QString renewalDateText() const;

@@ -61,6 +61,9 @@ ApplicationWindow {
                          : window.authentication.isUnlocked ? vaultContent : lockContent
     }
 
+    // Components a Loader builds read this file's ids; on Qt 6.4 a bound component cannot
+    // be built by a Loader, so the unbound reads are declared here rather than flagged.
+    // qmllint disable unqualified
     Component {
         id: lockContent
         AppLockView {
@@ -89,4 +92,5 @@ ApplicationWindow {
             appearance: window.appearance
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Vantorel
-import QtQuick.Controls
 
 // The tray panel's window: frameless, 390 x 460, in the desktop's colour scheme with the
 // system accent (the panel takes neither preference of the settings). Escape or a click
@@ -55,6 +54,9 @@ Window {
         onActivated: window.hide()
     }
 
+    // Components a Loader builds read this file's ids; on Qt 6.4 a bound component cannot
+    // be built by a Loader, so the unbound reads are declared here rather than flagged.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         // A focus scope: the panel's search (or its unlock button) takes the keys.
@@ -78,4 +80,5 @@ Window {
         border.width: 1
         border.color: Theme.withOpacity(palette.windowText, 0.18)
     }
+    // qmllint enable unqualified
 }

@@ -48,4 +48,11 @@ struct LaunchAtLoginManagerForeign {
     QML_NAMED_ELEMENT(LaunchAtLoginManager)
     QML_UNCREATABLE("The application owns the login item.")
 };
+// The settings' enumerations (sort order, appearance, accent), by their C++ names.
+namespace SettingsChoicesForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(vantorel)
+QML_NAMED_ELEMENT(SettingsChoices)
+} // namespace SettingsChoicesForeign
+
 } // namespace vantorel::qml

@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 
 // A window's colours for its scheme, with the accent as the highlight every control and
 // every accent drawing takes.

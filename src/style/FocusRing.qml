@@ -1,14 +1,12 @@
 import QtQuick
-import Vantorel
 
 // The keyboard focus indicator of every focusable control: an accent outline just outside
-// the control, shown while the focus came by keyboard (or, for `shown`, whenever asked).
+// the control, shown while `shown` (a control's visualFocus: focus that came by keyboard).
 Rectangle {
     id: ring
 
-    property Item control: parent
     property real cornerRadius: 8
-    property bool shown: control ? (control.visualFocus === undefined ? control.activeFocus : control.visualFocus) : false
+    property bool shown: false
 
     anchors.fill: parent
     anchors.margins: -3

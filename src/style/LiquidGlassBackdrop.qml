@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
 import QtQuick.Shapes
@@ -19,8 +20,8 @@ Item {
             fillGradient: LinearGradient {
                 x1: 0; y1: 0
                 x2: backdrop.width; y2: backdrop.height
-                GradientStop { position: 0.0; color: Theme.withOpacity(palette.highlight, 0.1) }
-                GradientStop { position: 0.5; color: Theme.withOpacity(palette.windowText, 0.04) }
+                GradientStop { position: 0.0; color: Theme.withOpacity(backdrop.palette.highlight, 0.1) }
+                GradientStop { position: 0.5; color: Theme.withOpacity(backdrop.palette.windowText, 0.04) }
                 GradientStop { position: 1.0; color: "transparent" }
             }
             startX: 0; startY: 0
@@ -41,7 +42,7 @@ Item {
                 focalX: backdrop.width; focalY: 0
                 centerRadius: 480
                 focalRadius: 20
-                GradientStop { position: 0.0; color: Theme.withOpacity(palette.highlight, 0.08) }
+                GradientStop { position: 0.0; color: Theme.withOpacity(backdrop.palette.highlight, 0.08) }
                 GradientStop { position: 1.0; color: "transparent" }
             }
             startX: 0; startY: 0

@@ -9,7 +9,7 @@ T.Button {
     property bool prominent: false
     property color tint: palette.highlight
 
-    implicitWidth: Math.max(88, label.implicitWidth + 28)
+    implicitWidth: Math.max(88, implicitContentWidth + 28)
     implicitHeight: 30
     opacity: enabled ? 1 : 0.5
     hoverEnabled: true
@@ -20,7 +20,6 @@ T.Button {
     Keys.onEnterPressed: clicked()
 
     contentItem: Text {
-        id: label
         text: control.text
         font: Qt.font({ pixelSize: 13, weight: Font.Medium })
         color: control.prominent ? Theme.contentOn(control.tint) : control.palette.buttonText
@@ -30,7 +29,7 @@ T.Button {
 
     background: Rectangle {
         FocusRing {
-            control: control
+            shown: control.visualFocus
             cornerRadius: 7
         }
         radius: 7

@@ -48,7 +48,7 @@ T.Button {
             border.color: Theme.outline
         }
         FocusRing {
-            control: control
+            shown: control.visualFocus
             cornerRadius: width / 2
         }
     }

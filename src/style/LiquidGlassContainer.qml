@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 
 // Groups glass shapes so the glass rendering blends them; the fallback adds nothing.
 Item {

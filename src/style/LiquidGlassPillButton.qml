@@ -10,7 +10,7 @@ T.Button {
     property string symbol
     property color labelColor: palette.windowText
 
-    implicitWidth: label.implicitWidth + 32
+    implicitWidth: implicitContentWidth + 32
     implicitHeight: 36
     scale: pressed ? 0.97 : 1
     opacity: enabled ? 1 : 0.45
@@ -22,8 +22,9 @@ T.Button {
     Keys.onEnterPressed: clicked()
 
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
         SymbolLabel {
-            id: label
             anchors.centerIn: parent
             symbol: control.symbol
             text: control.text
@@ -46,7 +47,7 @@ T.Button {
             border.color: Theme.outline
         }
         FocusRing {
-            control: control
+            shown: control.visualFocus
             cornerRadius: height / 2
         }
     }

@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Vantorel
 
 // The one type scale and the few fixed metrics every view shares.
 QtObject {

@@ -1,6 +1,5 @@
 import QtQuick
 import Vantorel
-import QtQuick.Controls
 
 // What the main window shows while the vault is locked: one unlock button and why the last
 // attempt failed. It prompts by itself only the first time it is shown after launch.

@@ -68,6 +68,9 @@ Item {
         store: view.store
     }
 
+    // Components a Loader builds read this file's ids; on Qt 6.4 a bound component cannot
+    // be built by a Loader, so the unbound reads are declared here rather than flagged.
+    // qmllint disable unqualified
     SplitView {
         anchors.fill: parent
         orientation: Qt.Horizontal
@@ -133,7 +136,7 @@ Item {
                         tint: Theme.withOpacity(palette.highlight, 0.08)
                         interactive: true
                         FocusRing {
-                            control: addButton
+                            shown: addButton.visualFocus
                             cornerRadius: 12
                         }
                     }
@@ -330,4 +333,5 @@ Item {
                 view.store.dismissErrorMessage()
         }
     }
+    // qmllint enable unqualified
 }

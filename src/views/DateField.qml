@@ -19,7 +19,7 @@ LiquidGlassButton {
 
     signal picked(date date)
 
-    implicitWidth: Math.max(140, fieldLabel.implicitWidth + 28)
+    implicitWidth: Math.max(140, implicitContentWidth + 28)
     text: dateText
     Accessible.name: dateText
     Accessible.description: "Choose a date"
@@ -28,9 +28,8 @@ LiquidGlassButton {
     Keys.onDownPressed: popup.open()
 
     contentItem: Item {
-        implicitWidth: fieldLabel.implicitWidth
+        implicitWidth: children[0].implicitWidth
         SymbolLabel {
-            id: fieldLabel
             anchors.centerIn: parent
             symbol: "calendar"
             text: field.dateText
@@ -84,7 +83,8 @@ LiquidGlassButton {
             border.color: Theme.withOpacity(field.palette.windowText, 0.15)
         }
 
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            anchors.fill: parent
             spacing: 6
 
             RowLayout {
@@ -146,9 +146,11 @@ LiquidGlassButton {
                 }
             }
 
+            // The calendar's delegates read the field's state; on Qt 6.4 bound delegates lose
+            // their model data, so the unbound reads are declared rather than flagged.
+            // qmllint disable unqualified
             DayOfWeekRow {
                 Layout.fillWidth: true
-                locale: grid.locale
                 delegate: Text {
                     required property string shortName
                     text: shortName
@@ -223,6 +225,7 @@ LiquidGlassButton {
                 }
 
                 onClicked: (date) => popup.choose(date)
+                // qmllint enable unqualified
             }
             }
         }

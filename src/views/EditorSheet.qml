@@ -68,6 +68,9 @@ Popup {
         border.color: Theme.withOpacity(palette.windowText, 0.12)
     }
 
+    // Components a Loader builds read this file's ids; on Qt 6.4 a bound component cannot
+    // be built by a Loader, so the unbound reads are declared here rather than flagged.
+    // qmllint disable unqualified
     // A fresh editor each time the sheet opens.
     Loader {
         id: editor
@@ -90,4 +93,5 @@ Popup {
         isDestructive: true
         onActionChosen: sheet.close()
     }
+    // qmllint enable unqualified
 }

@@ -107,11 +107,10 @@ Item {
         property string symbol
         property color labelColor: palette.buttonText
 
-        implicitWidth: Math.max(88, buttonLabel.implicitWidth + 28)
+        implicitWidth: Math.max(88, implicitContentWidth + 28)
         contentItem: Item {
-            implicitWidth: buttonLabel.implicitWidth
+            implicitWidth: children[0].implicitWidth
             SymbolLabel {
-                id: buttonLabel
                 anchors.centerIn: parent
                 symbol: button.symbol
                 text: button.text
@@ -377,7 +376,7 @@ Item {
                         DateField {
                             objectName: "purchasedPicker"
                             Accessible.name: "Purchased " + editor.purchaseDateText
-                            date: editor.purchaseDate
+                            date: editor.purchaseDay
                             dateText: editor.purchaseDateText
                             onPicked: (date) => editor.purchaseDate = date
                         }
@@ -403,7 +402,7 @@ Item {
                         DateField {
                             objectName: "renewsPicker"
                             Accessible.name: "Renews " + editor.renewalDateText
-                            date: editor.renewalDate
+                            date: editor.renewalDay
                             dateText: editor.renewalDateText
                             onPicked: (date) => editor.renewalDate = date
                         }
@@ -440,7 +439,7 @@ Item {
     // The form scrolls to the field the keyboard reaches.
     function revealFocusedField() {
         const item = view.Window.activeFocusItem
-        const flickable = form.contentItem
+        const flickable = form.contentItem as Flickable
         if (!item || !flickable || !flickable.contentItem)
             return
         let inside = false

@@ -36,7 +36,6 @@ Item {
     Accessible.name: isCopyable ? ViewPresentation.copyToolTip(title) : title + " " + ViewPresentation.plainValue(value)
 
     FocusRing {
-        control: row
         cornerRadius: 6
         shown: row.activeFocus
     }

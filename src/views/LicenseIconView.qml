@@ -46,9 +46,11 @@ Item {
         visible: status === Image.Ready
         // The software renderer has no shader effects: there the corners stay square.
         layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software
+        // qmllint disable unqualified
         layer.effect: OpacityMask {
             maskSource: roundedMask
         }
+        // qmllint enable unqualified
     }
 
     // The clip shape of the picture; drawn only through the mask.

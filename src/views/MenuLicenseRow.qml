@@ -1,6 +1,5 @@
 import QtQuick
 import Vantorel
-import QtQuick.Controls
 import QtQuick.Layouts
 
 // One record in the tray panel: its icon, name and key (hidden until revealed), with pin,

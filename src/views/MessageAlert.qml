@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
 import QtQuick.Controls
@@ -43,7 +44,8 @@ Popup {
         border.color: Theme.withOpacity(palette.windowText, 0.12)
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
 
         SymbolIcon {

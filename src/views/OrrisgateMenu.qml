@@ -38,6 +38,9 @@ Item {
         sourceComponent: menu.authentication.isUnlocked ? unlockedContent : lockedContent
     }
 
+    // Components a Loader builds read this file's ids; on Qt 6.4 a bound component cannot
+    // be built by a Loader, so the unbound reads are declared here rather than flagged.
+    // qmllint disable unqualified
     component LaunchAtLoginSwitch: ToggleSwitch {
         objectName: "launchAtLoginSwitch"
         small: true
@@ -357,4 +360,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

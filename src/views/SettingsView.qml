@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
 import QtQuick.Controls
@@ -234,10 +235,9 @@ Item {
                         }
 
                         contentItem: Item {
-                            implicitWidth: currentLabel.implicitWidth
-                            implicitHeight: currentLabel.implicitHeight
+                            implicitWidth: children[0].implicitWidth
+                            implicitHeight: children[0].implicitHeight
                             AccentLabel {
-                                id: currentLabel
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: 8
                                 visible: accentPicker.currentIndex >= 0
@@ -246,17 +246,18 @@ Item {
                             }
                         }
                         delegate: ItemDelegate {
+                            id: choice
                             required property var modelData
                             required property int index
                             width: accentPicker.width
                             // A faint wash, so every colour stays readable under the pointer.
                             background: Rectangle {
-                                color: accentPicker.highlightedIndex === index
-                                       ? Theme.withOpacity(palette.windowText, 0.08) : "transparent"
+                                color: accentPicker.highlightedIndex === choice.index
+                                       ? Theme.withOpacity(choice.palette.windowText, 0.08) : "transparent"
                             }
                             contentItem: AccentLabel {
-                                accent: modelData.value
-                                text: modelData.title
+                                accent: choice.modelData.value
+                                text: choice.modelData.title
                             }
                         }
                     }

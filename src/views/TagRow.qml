@@ -18,7 +18,7 @@ Flow {
             required property string modelData
 
             objectName: "tagChip"
-            implicitWidth: Math.min(chipText.implicitWidth + 16, Math.max(40, tagRow.width))
+            implicitWidth: Math.min(chipText.implicitWidth + 16, Math.max(40, parent ? parent.width : 0))
             implicitHeight: chipText.implicitHeight + 6
             width: implicitWidth
             height: implicitHeight

@@ -33,7 +33,7 @@ Switch {
         opacity: control.enabled ? 1 : 0.5
 
         FocusRing {
-            control: control
+            shown: control.visualFocus
             cornerRadius: parent.radius
         }
 

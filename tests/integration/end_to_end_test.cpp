@@ -266,16 +266,26 @@ TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFr
     // The tray icon's context menu: its first entry opens the main window, its last quits.
     press(QStringLiteral("Escape"));
     ASSERT_TRUE(waitFor([] { return visibleWindows().isEmpty(); }, 5000));
-    clickTrayIcon(3);
-    QThread::msleep(600);
-    press(QStringLiteral("Down"));
-    press(QStringLiteral("Return"));
-    EXPECT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 5000)) << "Open Vantorel";
-    clickTrayIcon(3);
-    QThread::msleep(600);
-    press(QStringLiteral("Up"));
-    press(QStringLiteral("Return"));
-    EXPECT_TRUE(app.waitForFinished(5000)) << "Quit";
+    // A menu opens asynchronously: the keys go to it once it is on screen.
+    const auto chooseFromTrayMenu = [this](const QString &key, const std::function<bool()> &done) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            clickTrayIcon(3);
+            waitFor([] { return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                 QStringLiteral("--classname"), QStringLiteral("vantorel")})
+                                    .isEmpty(); },
+                    2000);
+            QThread::msleep(400);
+            press(key);
+            press(QStringLiteral("Return"));
+            if (waitFor(done, 4000))
+                return true;
+            press(QStringLiteral("Escape"));
+        }
+        return false;
+    };
+    EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Down"), [] { return visibleWindows().size() == 1; })) << "Open Vantorel";
+    EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Up"), [this] { return app.state() == QProcess::NotRunning; })) << "Quit";
+    app.waitForFinished(5000);
     EXPECT_EQ(app.exitCode(), 0);
 }
 
