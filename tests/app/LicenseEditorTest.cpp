@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/LicenseEditor.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,18 +312,11 @@ TEST_F(LicenseEditorTest, WithoutAStoreNothingHappens)
 TEST(LicenseEditorChooser, OpensInThePicturesFolderElseTheHomeFolder)
 {
     QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const fakes::ScopedEnvironment homeFolder("HOME", QFile::encodeName(home.path()));
+    const fakes::ScopedEnvironment configFolder("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     EXPECT_EQ(LicenseEditor::iconStartFolder(), QUrl::fromLocalFile(home.path())) << "no Pictures folder";
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
     EXPECT_EQ(LicenseEditor::iconStartFolder(), QUrl::fromLocalFile(home.filePath(QStringLiteral("Pictures"))));
-    qputenv("HOME", oldHome);
-    if (oldConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // one sender's messages in order, so once the marker arrives the case's signal has been handled.
 #include "platform/linux/DBusSystemEvents.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@
 
 namespace vantorel {
 namespace {
+
+using fakes::ScopedEnvironment;
 
 const QString login1Path = QStringLiteral("/org/freedesktop/login1");
 const QString ownSessionPath = QStringLiteral("/org/freedesktop/login1/session/c7");
@@ -68,22 +71,6 @@ public:
     int count = 0;
 public slots:
     void receive() { ++count; }
-};
-
-// Sets an environment variable for one scope, restoring it afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const std::optional<QByteArray> &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        value ? qputenv(name, *value) : qunsetenv(name);
-    }
-    ~ScopedEnvironment() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
 };
 
 // Collects warnings and errors from Qt's logging while alive.

@@ -80,6 +80,25 @@ public:
         return QUrl::fromLocalFile(path);
     }
 
+    // Opens the editor on a new record and types its name.
+    LicenseDraft beginAdding(LicenseStore &store, const QString &name)
+    {
+        store.beginAdd();
+        LicenseDraft draft = store.draft();
+        draft.appName = name;
+        store.setDraft(draft);
+        return draft;
+    }
+
+    // Saves a picture as the record's custom icon through the editor's way.
+    void giveIcon(LicenseStore &store, const LicenseItem &item, const QString &picture)
+    {
+        LicenseDraft draft = LicenseDraft::from(item, clock);
+        draft.chooseIcon(pictureFile(picture));
+        store.setDraft(draft);
+        store.saveDraft();
+    }
+
     fakes::MemorySecretItemStore secrets;
     fakes::MemoryDefaultsStore defaults;
     fakes::MemoryPreferencesFolder folder;
@@ -418,10 +437,7 @@ TEST_F(LicenseStoreTest, FailedSaveRestoresTheListAndKeepsTheEditorOpen)
 {
     storeVault({record("First")});
     auto store = open();
-    store->beginAdd();
-    LicenseDraft draft = store->draft();
-    draft.appName = QStringLiteral("New");
-    store->setDraft(draft);
+    const LicenseDraft draft = beginAdding(*store, QStringLiteral("New"));
     secrets.updateStatus = SecretStatus::accessDenied;
     store->saveDraft();
 
@@ -484,10 +500,7 @@ TEST_F(LicenseStoreTest, FailedDeleteBringsTheRecordBackSelectedAndKeepsItsIcon)
     LicenseItem b = record("B");
     storeVault({a, b});
     auto store = open();
-    LicenseDraft draft = LicenseDraft::from(b, clock);
-    draft.chooseIcon(pictureFile(QStringLiteral("b.png")));
-    store->setDraft(draft);
-    store->saveDraft();
+    giveIcon(*store, b, QStringLiteral("b.png"));
     const LicenseItem withIcon = store->items()[1];
     const QString iconPath = QDir(store->iconStorage().folderPath()).filePath(*withIcon.iconFilename);
     store->setSelectedID(a.id);
@@ -512,10 +525,7 @@ TEST_F(LicenseStoreTest, DeletingARecordOfTheListItselfDeletesThatRecordAndItsIc
     LicenseItem b = record("B");
     storeVault({a, b});
     auto store = open();
-    LicenseDraft draft = LicenseDraft::from(b, clock);
-    draft.chooseIcon(pictureFile(QStringLiteral("b.png")));
-    store->setDraft(draft);
-    store->saveDraft();
+    giveIcon(*store, b, QStringLiteral("b.png"));
     const QString nextIcon = QDir(store->iconStorage().folderPath()).filePath(*store->items()[1].iconFilename);
     store->setSelectedID(a.id);
 
@@ -572,10 +582,7 @@ TEST_F(LicenseStoreTest, ASaveThatReachedTheKeyringBeforeItDiedIsNotRolledBack)
 {
     storeVault({record("First")});
     auto store = open();
-    store->beginAdd();
-    LicenseDraft draft = store->draft();
-    draft.appName = QStringLiteral("New");
-    store->setDraft(draft);
+    beginAdding(*store, QStringLiteral("New"));
     secrets.statusAfterWriting = SecretStatus::noService;
     store->saveDraft();
 

@@ -1,5 +1,7 @@
 #include "platform/linux/SessionBus.h"
 
+#include "support/ScopedEnvironment.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,21 +17,7 @@
 namespace vantorel {
 namespace {
 
-// Sets an environment variable for one scope, restoring it afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const std::optional<QByteArray> &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        value ? qputenv(name, *value) : qunsetenv(name);
-    }
-    ~ScopedEnvironment() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
+using fakes::ScopedEnvironment;
 
 // What the runtime folder holds at "bus".
 enum class RuntimeBus { Nothing, Socket, RegularFile };
