@@ -268,13 +268,17 @@ TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFr
     ASSERT_TRUE(waitFor([] { return visibleWindows().isEmpty(); }, 5000));
     // A menu opens asynchronously: the keys go to it once it is on screen.
     const auto chooseFromTrayMenu = [this](const QString &key, const std::function<bool()> &done) {
+        // The menu is one more shown window of ours.
+        const auto shownWindows = [] {
+            return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                   QStringLiteral("--classname"), QStringLiteral("vantorel")})
+                .count(QLatin1Char('\n'));
+        };
         for (int attempt = 0; attempt < 3; ++attempt) {
+            const qsizetype before = shownWindows();
             clickTrayIcon(3);
-            waitFor([] { return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                 QStringLiteral("--classname"), QStringLiteral("vantorel")})
-                                    .isEmpty(); },
-                    2000);
-            QThread::msleep(400);
+            waitFor([&] { return shownWindows() > before; }, 3000);
+            QThread::msleep(300);
             press(key);
             press(QStringLiteral("Return"));
             if (waitFor(done, 4000))
@@ -284,7 +288,7 @@ TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFr
         return false;
     };
     EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Down"), [] { return visibleWindows().size() == 1; })) << "Open Vantorel";
-    EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Up"), [this] { return app.state() == QProcess::NotRunning; })) << "Quit";
+    EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Up"), [this] { return app.state() == QProcess::NotRunning || app.waitForFinished(100); })) << "Quit";
     app.waitForFinished(5000);
     EXPECT_EQ(app.exitCode(), 0);
 }
