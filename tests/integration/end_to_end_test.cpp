@@ -288,7 +288,8 @@ TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFr
         return false;
     };
     EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Down"), [] { return visibleWindows().size() == 1; })) << "Open Vantorel";
-    EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Up"), [this] { return app.state() == QProcess::NotRunning || app.waitForFinished(100); })) << "Quit";
+    const auto hasQuit = [this] { return app.state() == QProcess::NotRunning || app.waitForFinished(100); };
+    EXPECT_TRUE(chooseFromTrayMenu(QStringLiteral("Up"), hasQuit)) << "Quit";
     app.waitForFinished(5000);
     EXPECT_EQ(app.exitCode(), 0);
 }
