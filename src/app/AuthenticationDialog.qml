@@ -34,8 +34,6 @@ Window {
         onChanged: dialog.palette = colours
     }
 
-    readonly property bool isChecking: prompt.isChecking && !prompt.isOpen
-
     onVisibleChanged: {
         if (visible) {
             field.forceActiveFocus()
@@ -115,7 +113,7 @@ Window {
             id: field
             objectName: "passwordField"
             Layout.fillWidth: true
-            enabled: !dialog.isChecking
+            enabled: !dialog.prompt.isChecking
             echoMode: dialog.prompt.echoOff ? TextInput.Password : TextInput.Normal
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
             Accessible.name: fieldLabel.text
@@ -127,7 +125,7 @@ Window {
             spacing: 8
             Label {
                 objectName: "checkingText"
-                visible: dialog.isChecking
+                visible: dialog.prompt.isChecking
                 text: "Checking\u2026"
                 font: Theme.caption
                 color: Theme.secondary(palette)
@@ -142,7 +140,7 @@ Window {
                 objectName: "okButton"
                 text: "OK"
                 highlighted: true
-                enabled: !dialog.isChecking
+                enabled: !dialog.prompt.isChecking
                 Accessible.name: text
                 onClicked: dialog.submit()
             }

@@ -1,24 +1,12 @@
 #include "QmlAuthenticationPrompt.h"
 
-#include <QMetaObject>
-#include <QRegularExpression>
+#include "platform/SecretWipe.h"
 
-#include <cstring>
+#include <QMetaObject>
+#include <QVariant>
+
 
 namespace vantorel {
-
-namespace {
-
-// Overwrites the characters in place when we alone hold them; a shared buffer is left to
-// its other holder, since detaching would only wipe a fresh copy.
-void wipe(QString &text)
-{
-    if (!text.isEmpty() && !text.data_ptr().needsDetach())
-        explicit_bzero(text.data_ptr().data(), std::size_t(text.size()) * sizeof(char16_t));
-    text.clear();
-}
-
-} // namespace
 
 QmlAuthenticationPrompt::QmlAuthenticationPrompt(QObject *parent) : QObject(parent) {}
 
@@ -93,13 +81,13 @@ void QmlAuthenticationPrompt::submitFrom(QObject *field)
 void QmlAuthenticationPrompt::submit(QString text)
 {
     if (!m_answer) {
-        wipe(text);
+        wipeSecret(text);
         return;
     }
     // Stay on screen while the answer is checked, until the attempt asks again or ends.
     m_checkingConversation = m_question.conversationId;
     finish(text);
-    wipe(text);
+    wipeSecret(text);
 }
 
 void QmlAuthenticationPrompt::cancel()
@@ -120,7 +108,7 @@ void QmlAuthenticationPrompt::finish(std::optional<QString> answer)
     if (reply)
         reply(answer);
     if (answer)
-        wipe(*answer);
+        wipeSecret(*answer);
 }
 
 } // namespace vantorel

@@ -30,10 +30,13 @@ void SecureClipboard::clear()
 
 void SecureClipboard::selectionTaken(double clearAfterSeconds)
 {
+    if (m_selectionClearing)
+        m_selectionClearing->cancel();
+    m_selectionClearing.reset();
     if (!(clearAfterSeconds > 0))
         return;
     const std::int64_t taken = m_pasteboard.selectionChangeCount();
-    (void)m_scheduler.schedule(clearAfterSeconds, [&pasteboard = m_pasteboard, taken] {
+    m_selectionClearing = m_scheduler.schedule(clearAfterSeconds, [&pasteboard = m_pasteboard, taken] {
         if (pasteboard.selectionChangeCount() == taken)
             pasteboard.clearOwnSelection();
     });

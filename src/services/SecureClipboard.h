@@ -19,6 +19,7 @@ public:
 
     // Text selected in our windows became the primary selection: it is dropped after the
     // delay, unless the selection changed since (a revealed key must not linger there).
+    // A selection dragged with the mouse changes at every move: only the newest one waits.
     void selectionTaken(double clearAfterSeconds = defaultClearAfterSeconds);
     // Drops our primary selection now (a key hidden, another record shown).
     void clearSelection();
@@ -26,6 +27,7 @@ public:
 private:
     Pasteboard &m_pasteboard;
     Scheduler &m_scheduler;
+    std::shared_ptr<ScheduledTask> m_selectionClearing;
 };
 
 } // namespace vantorel

@@ -47,8 +47,7 @@ Item {
     function navigate(key) {
         const model = view.store.model
         const current = model.rowOf(view.store.selectedId)
-        const target = ListNavigation.targetRow(current, model.count, key,
-                                                Math.floor(list.height / 64))
+        const target = ListNavigation.targetRow(current, model.count, key, list.rowsPerPage)
         if (target < 0)
             return ListNavigation.isNavigationKey(key)
         view.store.selectedId = model.idAt(target)
@@ -191,6 +190,8 @@ Item {
                 ScrollBar.vertical: ScrollBar {}
                 activeFocusOnTab: true
                 keyNavigationEnabled: false
+                // How many rows PageUp and PageDown move: as many as the list shows.
+                readonly property int rowsPerPage: count > 0 ? Math.floor(height * count / Math.max(1, contentHeight)) : 1
                 Accessible.role: Accessible.List
                 Accessible.name: "Licenses"
                 Keys.onPressed: (event) => {

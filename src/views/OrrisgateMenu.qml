@@ -157,6 +157,8 @@ Item {
                     }
                     activeFocusOnTab: true
                     keyNavigationEnabled: false
+                    // How many rows PageUp and PageDown move: as many as the list shows.
+                    readonly property int rowsPerPage: count > 0 ? Math.floor(height * count / Math.max(1, contentHeight)) : 1
                     currentIndex: -1
                     highlightFollowsCurrentItem: false
                     Accessible.role: Accessible.List
@@ -176,8 +178,7 @@ Item {
                             event.accepted = true
                             return
                         }
-                        const target = ListNavigation.targetRow(currentIndex, count, event.key,
-                                                                Math.floor(height / 60))
+                        const target = ListNavigation.targetRow(currentIndex, count, event.key, rowsPerPage)
                         if (target >= 0) {
                             currentIndex = target
                             positionViewAtIndex(target, ListView.Contain)

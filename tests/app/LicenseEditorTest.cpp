@@ -309,7 +309,7 @@ TEST_F(LicenseEditorTest, WithoutAStoreNothingHappens)
     EXPECT_FALSE(editor.hasPreview());
 }
 
-TEST(LicenseEditorChooser, OpensInThePicturesFolderElseTheHomeFolder)
+TEST(IconChooser, OpensInThePicturesFolderElseTheHomeFolder)
 {
     QTemporaryDir home;
     const fakes::ScopedEnvironment homeFolder("HOME", QFile::encodeName(home.path()));

@@ -1,5 +1,7 @@
 #include "PamConversation.h"
 
+#include "platform/SecretWipe.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -20,21 +22,6 @@
 namespace vantorel {
 
 namespace {
-
-// Overwrites text we alone hold; a buffer shared with someone else is theirs to wipe.
-void wipe(QString &text)
-{
-    if (!text.data_ptr().needsDetach())
-        explicit_bzero(text.data_ptr().data(), std::size_t(text.size()) * sizeof(char16_t));
-    text.clear();
-}
-
-void wipe(QByteArray &bytes)
-{
-    if (!bytes.data_ptr().needsDetach())
-        explicit_bzero(bytes.data_ptr().data(), std::size_t(bytes.size()));
-    bytes.clear();
-}
 
 void release(pam_response *responses, int count)
 {
@@ -83,7 +70,7 @@ PamConversation::PamConversation(AuthenticationPrompt &prompt, QString serviceNa
 PamConversation::~PamConversation()
 {
     if (m_answer)
-        wipe(*m_answer);
+        wipeSecret(*m_answer);
 }
 
 Result<QByteArray> PamConversation::accountName(const std::optional<QString> &userName)
@@ -286,7 +273,7 @@ bool PamConversation::respond(const pam_message &message, pam_response &response
             std::memcpy(secret, answer->constData(), std::size_t(answer->size()));
             secret[answer->size()] = '\0';
         }
-        wipe(*answer);
+        wipeSecret(*answer);
         response.resp = secret;
         response.resp_retcode = 0;
         return secret != nullptr;
@@ -322,7 +309,7 @@ std::optional<QByteArray> PamConversation::ask(const QString &prompt, bool echoO
     m_condition.wait(lock, [this] { return m_cancelled || m_answer.has_value(); });
     if (m_cancelled) {
         if (m_answer)
-            wipe(*m_answer);
+            wipeSecret(*m_answer);
         m_answer.reset();
         return std::nullopt;
     }
@@ -343,7 +330,7 @@ void PamConversation::show(AuthenticationQuestion question)
         if (auto self = weak.lock())
             self->receive(answer);
         if (answer)
-            wipe(*answer);
+            wipeSecret(*answer);
     });
 }
 
