@@ -14,12 +14,13 @@ ApplicationWindow {
     required property Appearance appearance
 
     title: "Vantorel Settings"
-    width: 560
-    height: 500
-    minimumWidth: 560
-    maximumWidth: 560
-    minimumHeight: 500
-    maximumHeight: 500
+    // 560 x 500, never larger than the screen (a scale of 2): the form scrolls.
+    width: minimumWidth
+    height: minimumHeight
+    minimumWidth: Math.min(560, Screen.desktopAvailableWidth)
+    maximumWidth: minimumWidth
+    minimumHeight: Math.min(500, Screen.desktopAvailableHeight)
+    maximumHeight: minimumHeight
 
     palette: colours
     WindowPalette {
