@@ -21,7 +21,8 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     , m_clipboard(m_pasteboard, m_scheduler)
     , m_store(std::make_unique<LicenseStore>(
           m_settings, LicenseStore::Environment{m_secrets, m_defaults, m_preferences, m_clock,
-                                                IconStorage::defaultApplicationDataPath(), flags.isDemoMode}))
+                                                IconStorage::defaultApplicationDataPath(), flags.isDemoMode,
+                                                &m_vaultRunner}))
     , m_authentication(std::make_unique<AuthenticationManager>(m_settings, m_authenticator, m_scheduler, m_clipboard,
                                                                flags.isDemoMode))
     , m_launchAtLogin(std::make_unique<LaunchAtLoginManager>(m_loginItems))
@@ -32,6 +33,14 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
 {
     connect(&m_pasteboard, &QClipboardPasteboard::ownSelectionTaken, &m_clipboardActions,
             &ClipboardActions::selectionTaken);
+    // The vault is read in the background while the lock screen shows; connected before any
+    // window binds to the lock, so the vault's views are built over the records it holds.
+    connect(m_authentication.get(), &AuthenticationManager::isUnlockedChanged, m_store.get(), [this] {
+        if (m_authentication->isUnlocked())
+            m_store->waitUntilLoaded();
+    });
+    // A change shown is a change stored: quitting waits for the writes still running.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &LicenseStore::waitUntilWritten);
 }
 
 VantorelApp::~VantorelApp()

@@ -16,6 +16,7 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/SelectingSecretItemStore.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/ThreadBackgroundRunner.h"
 #include "platform/linux/XdgAutostartLoginItemService.h"
 #include "services/AppSettings.h"
 #include "services/AuthenticationManager.h"
@@ -70,6 +71,7 @@ private:
     // Platform services.
     SystemClock m_clock;
     QtScheduler m_scheduler;
+    ThreadBackgroundRunner m_vaultRunner;
     JsonPreferencesFolder m_preferences;
     JsonDefaultsStore m_defaults;
     SelectingSecretItemStore m_secrets;

@@ -66,6 +66,22 @@ void LicenseIndex::appended()
     invalidateSearch();
 }
 
+void LicenseIndex::inserted(std::size_t index)
+{
+    m_nameKeys.insert(m_nameKeys.begin() + std::ptrdiff_t(index), std::nullopt);
+    m_nameRanksValid = false;
+    m_spans.insert(m_spans.begin() + std::ptrdiff_t(index), Span{});
+    invalidateSearch();
+}
+
+void LicenseIndex::prepare(const std::vector<LicenseItem> &items)
+{
+    if (!m_bufferValid)
+        buildBuffer(items);
+    if (!m_nameRanksValid)
+        sorted(items, LicenseSortOrder::Name);
+}
+
 void LicenseIndex::erased(std::size_t index)
 {
     m_nameKeys.erase(m_nameKeys.begin() + std::ptrdiff_t(index));
@@ -126,6 +142,39 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
     }
     }
     return positions;
+}
+
+bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector<int> &order, int position,
+                              LicenseSortOrder sortOrder) const
+{
+    if (sortOrder == LicenseSortOrder::Name && !m_nameRanksValid)
+        return false;
+    // The order sorted() makes, with the stored position breaking ties.
+    auto before = [&](int a, int b) {
+        const LicenseItem &x = items[std::size_t(a)];
+        const LicenseItem &y = items[std::size_t(b)];
+        switch (sortOrder) {
+        case LicenseSortOrder::Favorites:
+            if (x.isFavorite != y.isFavorite)
+                return x.isFavorite;
+            [[fallthrough]];
+        case LicenseSortOrder::RecentlyUpdated:
+            if (x.updatedAt != y.updatedAt)
+                return x.updatedAt > y.updatedAt;
+            break;
+        case LicenseSortOrder::Name:
+            if (m_nameRanks[std::size_t(a)] != m_nameRanks[std::size_t(b)])
+                return m_nameRanks[std::size_t(a)] < m_nameRanks[std::size_t(b)];
+            break;
+        }
+        return a < b;
+    };
+    const auto from = std::find(order.begin(), order.end(), position);
+    if (from == order.end())
+        return false;
+    order.erase(from);
+    order.insert(std::lower_bound(order.begin(), order.end(), position, before), position);
+    return true;
 }
 
 // Sorts by collation key and numbers the names in that order, so that later sorts by name

@@ -22,10 +22,20 @@ public:
     void reset(std::size_t count);
     void replaced(std::size_t index);
     void appended();
+    void inserted(std::size_t index);
     void erased(std::size_t index);
+
+    // Makes every search text and name collation key now, so that neither the first search
+    // nor the first sort by name makes them (for a vault read in the background).
+    void prepare(const std::vector<LicenseItem> &items);
 
     // Positions of the records in the given order; stable, so ties keep stored order.
     std::vector<int> sorted(const std::vector<LicenseItem> &items, LicenseSortOrder order);
+    // Moves the record at `position` within `order` (as sorted() gave it, every other record
+    // unchanged since) to where sorted() would put it now, in one linear pass; false, with
+    // `order` untouched, when that needs a full sort (a changed name in name order).
+    bool reposition(const std::vector<LicenseItem> &items, std::vector<int> &order, int position,
+                    LicenseSortOrder sortOrder) const;
     // The positions of `order` whose record's search text contains the query, kept in that
     // order. The query is trimmed and lower-cased here; an empty one keeps everything.
     std::vector<int> filter(const std::vector<LicenseItem> &items, const std::vector<int> &order,

@@ -81,30 +81,96 @@ QHash<int, QByteArray> LicenseListModel::roleNames() const
     };
 }
 
-void LicenseListModel::rebuildIdIndex()
+std::vector<int> LicenseListModel::currentPositions(const std::vector<LicenseItem> &items) const
 {
-    m_positionOfId.clear();
-    m_positionOfId.reserve(qsizetype(m_items->size()));
-    for (std::size_t i = 0; i < m_items->size(); ++i)
-        m_positionOfId.insert((*m_items)[i].id, int(i));
+    // Records keep their positions unless some were inserted or erased before them (a
+    // deletion, a load): checked row by row, and only then found again by identity.
+    std::vector<int> current = m_rows;
+    const bool kept = std::all_of(current.begin(), current.end(), [&, row = std::size_t(0)](int position) mutable {
+        return std::size_t(position) < items.size() && items[std::size_t(position)].id == m_rowIds[row++];
+    });
+    if (kept)
+        return current;
+    QHash<QUuid, int> positionOfId;
+    positionOfId.reserve(qsizetype(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        positionOfId.insert(items[i].id, int(i));
+    for (std::size_t row = 0; row < current.size(); ++row)
+        current[row] = positionOfId.value(m_rowIds[row], -1);
+    return current;
 }
 
-void LicenseListModel::update(const std::vector<LicenseItem> &items, const std::vector<int> &positions)
+void LicenseListModel::reset(const std::vector<LicenseItem> &items, const std::vector<int> &positions)
+{
+    const int oldCount = int(m_rows.size());
+    beginResetModel();
+    m_rows = positions;
+    m_rowIds.clear();
+    m_rowIds.reserve(positions.size());
+    for (int position : positions)
+        m_rowIds.push_back(items[std::size_t(position)].id);
+    endResetModel();
+    if (oldCount != int(m_rows.size()))
+        emit countChanged();
+}
+
+bool LicenseListModel::reorder(const std::vector<int> &target)
+{
+    std::size_t first = 0;
+    while (first < target.size() && m_rows[first] == target[first])
+        ++first;
+    if (first == target.size())
+        return true;
+    std::size_t last = target.size() - 1;
+    while (m_rows[last] == target[last])
+        --last;
+    const auto rows = m_rows.begin();
+    const auto wanted = target.begin();
+    const auto at = [](auto begin, std::size_t offset) { return begin + std::ptrdiff_t(offset); };
+    // An edit or a favourite moves one record: down, when the rows after it moved up by one...
+    if (m_rows[first] == target[last] && std::equal(at(rows, first + 1), at(rows, last + 1), at(wanted, first))) {
+        beginMoveRows({}, int(first), int(first), {}, int(last + 1));
+        std::rotate(at(rows, first), at(rows, first + 1), at(rows, last + 1));
+        std::rotate(at(m_rowIds.begin(), first), at(m_rowIds.begin(), first + 1), at(m_rowIds.begin(), last + 1));
+        endMoveRows();
+        return true;
+    }
+    // ...or up, when they moved down by one.
+    if (m_rows[last] == target[first] && std::equal(at(rows, first), at(rows, last), at(wanted, first + 1))) {
+        beginMoveRows({}, int(last), int(last), {}, int(first));
+        std::rotate(at(rows, first), at(rows, last), at(rows, last + 1));
+        std::rotate(at(m_rowIds.begin(), first), at(m_rowIds.begin(), last), at(m_rowIds.begin(), last + 1));
+        endMoveRows();
+        return true;
+    }
+    // Any other order on a short list is a series of moves, each bringing one row forward.
+    if (target.size() > maxIncrementalRuns)
+        return false;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (m_rows[i] == target[i])
+            continue;
+        std::size_t from = i + 1;
+        while (m_rows[from] != target[i])
+            ++from;
+        beginMoveRows({}, int(from), int(from), {}, int(i));
+        std::rotate(at(rows, i), at(rows, from), at(rows, from + 1));
+        std::rotate(at(m_rowIds.begin(), i), at(m_rowIds.begin(), from), at(m_rowIds.begin(), from + 1));
+        endMoveRows();
+    }
+    return true;
+}
+
+void LicenseListModel::update(const std::vector<LicenseItem> &items, const std::vector<int> &positions,
+                              bool recordsChanged)
 {
     const int oldCount = int(m_rows.size());
     m_items = &items;
-    rebuildIdIndex();
+    std::vector<int> current = currentPositions(items);
 
-    // Where each current row's record now stands; -1 when it is gone.
-    std::vector<int> current(m_rowIds.size());
-    for (std::size_t row = 0; row < m_rowIds.size(); ++row)
-        current[row] = m_positionOfId.value(m_rowIds[row], -1);
-
-    std::vector<int> rank(items.size(), -1); // place in the new rows, by position
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        rank[std::size_t(positions[i])] = int(i);
-
-    auto staysAt = [&](std::size_t row) { return current[row] >= 0 && rank[std::size_t(current[row])] >= 0; };
+    std::vector<char> listed(items.size(), 0); // by position: shown after this update
+    for (int position : positions)
+        listed[std::size_t(position)] = 1;
+    auto staysAt = [&](std::size_t row) { return current[row] >= 0 && listed[std::size_t(current[row])]; };
 
     // Count the runs of removed and inserted rows first: beyond a limit, reset.
     std::size_t runs = 0;
@@ -118,63 +184,36 @@ void LicenseListModel::update(const std::vector<LicenseItem> &items, const std::
     for (std::size_t i = 0; i < positions.size(); ++i)
         if (!kept[std::size_t(positions[i])] && (i == 0 || kept[std::size_t(positions[i - 1])]))
             ++runs;
-
-    auto reset = [&] {
-        beginResetModel();
-        m_rows = positions;
-        m_rowIds.clear();
-        m_rowIds.reserve(positions.size());
-        for (int position : positions)
-            m_rowIds.push_back(items[std::size_t(position)].id);
-        endResetModel();
-        if (oldCount != int(m_rows.size()))
-            emit countChanged();
-    };
     if (runs > maxIncrementalRuns)
-        return reset();
+        return reset(items, positions);
 
     // Rows map to the new positions from here on, so data() stays valid between signals.
-    m_rows = current;
+    m_rows = std::move(current);
 
     // 1. Remove the rows whose record is gone or no longer listed, last run first.
     for (std::size_t end = m_rows.size(); end > 0;) {
-        if (staysAt(end - 1)) {
+        if (m_rows[end - 1] >= 0 && listed[std::size_t(m_rows[end - 1])]) {
             --end;
             continue;
         }
         std::size_t first = end - 1;
-        while (first > 0 && !staysAt(first - 1))
+        while (first > 0 && !(m_rows[first - 1] >= 0 && listed[std::size_t(m_rows[first - 1])]))
             --first;
         beginRemoveRows({}, int(first), int(end - 1));
         m_rows.erase(m_rows.begin() + std::ptrdiff_t(first), m_rows.begin() + std::ptrdiff_t(end));
         m_rowIds.erase(m_rowIds.begin() + std::ptrdiff_t(first), m_rowIds.begin() + std::ptrdiff_t(end));
-        current.erase(current.begin() + std::ptrdiff_t(first), current.begin() + std::ptrdiff_t(end));
         endRemoveRows();
         end = first;
     }
 
-    // 2. Put the remaining rows in the new order with moves (an edit or a favourite
-    //    change moves one row); many moves at once are a reset.
-    std::vector<int> target = m_rows;
-    std::sort(target.begin(), target.end(), [&](int a, int b) { return rank[std::size_t(a)] < rank[std::size_t(b)]; });
-    std::size_t misplaced = 0;
-    for (std::size_t i = 0; i < target.size(); ++i)
-        misplaced += target[i] != m_rows[i];
-    if (misplaced > maxIncrementalRuns)
-        return reset();
-    for (std::size_t i = 0; i < target.size(); ++i) {
-        if (m_rows[i] == target[i])
-            continue;
-        std::size_t from = i + 1;
-        while (m_rows[from] != target[i])
-            ++from;
-        beginMoveRows({}, int(from), int(from), {}, int(i));
-        std::rotate(m_rows.begin() + std::ptrdiff_t(i), m_rows.begin() + std::ptrdiff_t(from),
-                    m_rows.begin() + std::ptrdiff_t(from + 1));
-        std::rotate(m_rowIds.begin() + std::ptrdiff_t(i), m_rowIds.begin() + std::ptrdiff_t(from),
-                    m_rowIds.begin() + std::ptrdiff_t(from + 1));
-        endMoveRows();
-    }
+    // 2. The remaining rows in their new order: a new search keeps it, a change moves one row.
+    std::vector<int> target;
+    target.reserve(m_rows.size());
+    for (int position : positions)
+        if (kept[std::size_t(position)])
+            target.push_back(position);
+    if (!reorder(target))
+        return reset(items, positions);
 
     // 3. Insert the newly listed rows, run by run.
     std::size_t row = 0;
@@ -200,7 +239,7 @@ void LicenseListModel::update(const std::vector<LicenseItem> &items, const std::
     }
 
     // Records may have changed in place (an edit, a favourite): views re-read what they show.
-    if (!m_rows.empty())
+    if (recordsChanged && !m_rows.empty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1));
     if (oldCount != int(m_rows.size()))
         emit countChanged();

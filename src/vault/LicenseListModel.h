@@ -41,8 +41,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Shows these positions of `items`. The model keeps a reference to `items`, which
-    // must outlive it and be passed again on every change.
-    void update(const std::vector<LicenseItem> &items, const std::vector<int> &positions);
+    // must outlive it and be passed again on every change. Without `recordsChanged` (a new
+    // search over the same records) the rows shown keep their data.
+    void update(const std::vector<LicenseItem> &items, const std::vector<int> &positions,
+                bool recordsChanged = true);
     // The record of a row; nothing outside the model's rows.
     const LicenseItem *itemAt(int row) const;
     // For keyboard navigation: the row showing a record (-1 when none), a row's record id.
@@ -56,12 +58,15 @@ signals:
     void countChanged();
 
 private:
-    void rebuildIdIndex();
+    // Where each row's record stands in `items` now, -1 for one that is gone.
+    std::vector<int> currentPositions(const std::vector<LicenseItem> &items) const;
+    // Puts the kept rows in the order of `target` (the same rows), by one move or a reset.
+    bool reorder(const std::vector<int> &target);
+    void reset(const std::vector<LicenseItem> &items, const std::vector<int> &positions);
 
     const std::vector<LicenseItem> *m_items = nullptr;
-    std::vector<int> m_rows;           // positions in *m_items, one per row
-    QHash<QUuid, int> m_positionOfId;  // for *m_items as of the last update
-    std::vector<QUuid> m_rowIds;
+    std::vector<int> m_rows;      // positions in *m_items, one per row
+    std::vector<QUuid> m_rowIds;  // the record of each row, as of the last update
 };
 
 } // namespace vantorel

@@ -9,6 +9,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 #include <simdjson.h>
 
 namespace vantorel {
@@ -39,43 +42,101 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
     , m_keychain(environment.secrets)
     , m_iconStorage(environment.applicationDataPath)
     , m_model(new LicenseListModel(this))
+    , m_runner(environment.runner ? environment.runner : &m_inlineRunner)
     , m_draft(LicenseDraft::empty(environment.clock))
 {
-    load();
+    m_writer = std::make_unique<VaultWriter>(
+        *m_runner, [this] { return m_items; }, [this](const std::vector<LicenseItem> &items) { return persist(items); },
+        [this](std::uint64_t through, const Result<void> &outcome) { writeFinished(through, outcome); });
+    connect(&m_settings, &AppSettings::sortOrderChanged, this, [this] {
+        if (m_loaded)
+            refreshDerived();
+    });
+
+    if (m_environment.isDemoMode) {
+        LoadOutcome demo;
+        demo.kind = LoadOutcome::Kind::loaded;
+        demo.items = ScreenshotDemo::demoItems(m_environment.clock);
+        demo.index.reset(demo.items.size());
+        finishLoading(std::move(demo));
+        return;
+    }
+    auto outcome = std::make_shared<LoadOutcome>();
+    m_runner->post([this, outcome] { readVault(*outcome); },
+                   [this, outcome] { finishLoading(std::move(*outcome)); });
+}
+
+LicenseStore::~LicenseStore()
+{
+    waitUntilLoaded();
+    waitUntilWritten();
+}
+
+void LicenseStore::waitUntilLoaded() const
+{
+    if (!m_loaded)
+        m_runner->waitForIdle();
+}
+
+void LicenseStore::waitUntilWritten()
+{
+    m_writer->waitUntilWritten();
+}
+
+// On the worker: nothing here touches what the GUI thread shows.
+void LicenseStore::readVault(LoadOutcome &outcome)
+{
+    auto stored = m_keychain.read(vaultAccount);
+    if (!stored) {
+        outcome.failure = stored.error().description();
+        return;
+    }
+    if (stored.value().isEmpty()) {
+        outcome.kind = LoadOutcome::Kind::nothingStored;
+        return;
+    }
+    auto decoded = LicenseCodec::decodeVault(stored.value());
+    stored = QByteArray(); // the vault's text is not needed once it is read
+    if (!decoded) {
+        outcome.failure = decoded.error().description;
+        return;
+    }
+    outcome.kind = LoadOutcome::Kind::loaded;
+    outcome.items = withUniqueIds(std::move(decoded).value());
+    outcome.index.reset(outcome.items.size());
+    outcome.index.prepare(outcome.items);
+}
+
+void LicenseStore::finishLoading(LoadOutcome outcome)
+{
+    m_loaded = true;
+    switch (outcome.kind) {
+    case LoadOutcome::Kind::failed: failOpening(outcome.failure); break;
+    case LoadOutcome::Kind::loaded:
+        m_items = std::move(outcome.items);
+        m_index = std::move(outcome.index);
+        break;
+    case LoadOutcome::Kind::nothingStored: adoptLegacyOrSample(); break;
+    }
     if (!m_items.empty())
         m_selectedID = m_items.front().id;
     refreshDerived();
-    connect(&m_settings, &AppSettings::sortOrderChanged, this, &LicenseStore::refreshDerived);
+    emit itemsChanged();
+    emit selectedIDChanged();
+    if (m_errorMessage)
+        emit errorMessageChanged();
 }
 
-LicenseStore::~LicenseStore() = default;
-
-void LicenseStore::load()
+void LicenseStore::failOpening(const QString &description)
 {
-    if (m_environment.isDemoMode) {
-        setItems(ScreenshotDemo::demoItems(m_environment.clock));
-        return;
-    }
+    setItems({});
+    m_openFailure = description;
+    m_errorMessage = openFailurePrefix + description;
+}
 
-    auto fail = [this](const QString &description) {
-        setItems({});
-        m_openFailure = description;
-        m_errorMessage = openFailurePrefix + description;
-    };
-
-    auto stored = m_keychain.read(vaultAccount);
-    if (!stored)
-        return fail(stored.error().description());
-
-    if (!stored.value().isEmpty()) {
-        auto decoded = LicenseCodec::decodeVault(stored.value());
-        if (!decoded)
-            return fail(decoded.error().description);
-        setItems(withUniqueIds(std::move(decoded).value()));
-        return;
-    }
-
-    // Nothing stored yet: an older version may have kept the vault in the preferences.
+// Nothing stored yet: an older version may have kept the vault in the preferences.
+void LicenseStore::adoptLegacyOrSample()
+{
     std::optional<QByteArray> legacy;
     if (const DefaultsValue value = m_environment.standardDefaults.value(legacyDefaultsKey);
         value.kind == DefaultsValue::Kind::Data)
@@ -90,10 +151,11 @@ void LicenseStore::load()
 
     auto decoded = LicenseCodec::decodeVault(*legacy);
     if (!decoded)
-        return fail(decoded.error().description);
+        return failOpening(decoded.error().description);
     setItems(withUniqueIds(std::move(decoded).value()));
-    if (auto persisted = persist(); !persisted)
-        return fail(persisted.error().description);
+    // Written here, on the GUI thread, while nothing else reads or writes the store.
+    if (auto persisted = persist(m_items); !persisted)
+        return failOpening(persisted.error().description);
 
     m_environment.standardDefaults.remove(legacyDefaultsKey);
     QString domain;
@@ -123,12 +185,13 @@ std::optional<QByteArray> LicenseStore::legacyDomainVault(QString *domain) const
     return std::nullopt;
 }
 
-Result<void> LicenseStore::persist()
+// On the worker, or on the GUI thread while no write runs.
+Result<void> LicenseStore::persist(const std::vector<LicenseItem> &items)
 {
     // Demo records never reach the user's stored vault.
     if (m_environment.isDemoMode)
         return {};
-    const QByteArray json = LicenseCodec::encodeVault(m_items);
+    const QByteArray json = LicenseCodec::encodeVault(items);
     if (!simdjson::validate_utf8(json.constData(), size_t(json.size())))
         return Error{KeychainError::invalidData().description()};
     auto saved = m_keychain.save(json, vaultAccount);
@@ -137,21 +200,77 @@ Result<void> LicenseStore::persist()
     return {};
 }
 
-bool LicenseStore::persistOrRollBack(std::vector<LicenseItem> before, std::optional<QUuid> selectionOnFailure,
-                                     bool selectionChanges)
+void LicenseStore::submit(PendingChange change)
 {
-    const Result<void> persisted = persist();
-    if (!persisted) {
-        setItems(std::move(before));
-        m_selectedID = selectionOnFailure;
+    change.sequence = ++m_lastSequence;
+    const bool selectionChanges = change.selectionChanges;
+    m_pending.push_back(std::move(change));
+    emit itemsChanged();
+    if (selectionChanges)
+        emit selectedIDChanged();
+    m_writer->changed(m_lastSequence);
+}
+
+void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outcome)
+{
+    const auto written = std::find_if(m_pending.begin(), m_pending.end(),
+                                      [through](const PendingChange &change) { return change.sequence > through; });
+    std::vector<PendingChange> finished(std::make_move_iterator(m_pending.begin()), std::make_move_iterator(written));
+    m_pending.erase(m_pending.begin(), written);
+
+    if (outcome) {
+        for (PendingChange &change : finished)
+            if (change.afterStored)
+                change.afterStored();
+        return;
+    }
+
+    // Undo the failed changes, newest first. A record a later change touched again keeps
+    // that change, which now carries this one too: its own undo goes back to before both.
+    bool selectionChanges = false;
+    for (auto change = finished.rbegin(); change != finished.rend(); ++change) {
+        for (auto record = change->records.rbegin(); record != change->records.rend(); ++record) {
+            RecordChange *later = nullptr;
+            for (PendingChange &pending : m_pending) {
+                for (RecordChange &candidate : pending.records)
+                    if (candidate.id == record->id) {
+                        later = &candidate;
+                        break;
+                    }
+                if (later)
+                    break;
+            }
+            if (later)
+                *later = *record;
+            else
+                undo(*record);
+        }
+        if (change->selectionChanges && m_pending.empty()) {
+            m_selectedID = change->selectionOnFailure;
+            selectionChanges = true;
+        }
     }
     refreshDerived();
     emit itemsChanged();
     if (selectionChanges)
         emit selectedIDChanged();
-    if (!persisted)
-        setErrorMessage(persisted.error().description);
-    return persisted.ok();
+    setErrorMessage(outcome.error().description);
+}
+
+void LicenseStore::undo(const RecordChange &change)
+{
+    const auto position = positionOf(change.id);
+    if (change.before && position) {
+        m_items[*position] = *change.before;
+        m_index.replaced(*position);
+    } else if (change.before) {
+        const std::size_t at = std::min(change.positionBefore, m_items.size());
+        m_items.insert(m_items.begin() + std::ptrdiff_t(at), *change.before);
+        m_index.inserted(at);
+    } else if (position) {
+        m_items.erase(m_items.begin() + std::ptrdiff_t(*position));
+        m_index.erased(*position);
+    }
 }
 
 bool LicenseStore::refuseChangeAfterFailedOpen()
@@ -170,6 +289,7 @@ void LicenseStore::setItems(std::vector<LicenseItem> items)
 
 std::optional<std::size_t> LicenseStore::positionOf(const QUuid &id) const
 {
+    waitUntilLoaded();
     for (std::size_t i = 0; i < m_items.size(); ++i)
         if (m_items[i].id == id)
             return i;
@@ -179,6 +299,18 @@ std::optional<std::size_t> LicenseStore::positionOf(const QUuid &id) const
 void LicenseStore::refreshDerived()
 {
     m_sorted = m_index.sorted(m_items, m_settings.sortOrder());
+    showDerived();
+}
+
+void LicenseStore::refreshAfterChangeAt(std::size_t position)
+{
+    if (!m_index.reposition(m_items, m_sorted, int(position), m_settings.sortOrder()))
+        return refreshDerived();
+    showDerived();
+}
+
+void LicenseStore::showDerived()
+{
     m_filtered = m_index.filter(m_items, m_sorted, m_searchText);
     m_model->update(m_items, m_filtered);
     emit sortedItemsChanged();
@@ -187,16 +319,18 @@ void LicenseStore::refreshDerived()
 
 void LicenseStore::setSelectedID(std::optional<QUuid> id)
 {
+    waitUntilLoaded();
     m_selectedID = id;
     emit selectedIDChanged();
 }
 
 void LicenseStore::setSearchText(const QString &text)
 {
+    waitUntilLoaded();
     m_searchText = text;
     emit searchTextChanged();
     m_filtered = m_index.filter(m_items, m_sorted, m_searchText);
-    m_model->update(m_items, m_filtered);
+    m_model->update(m_items, m_filtered, false);
     emit filteredItemsChanged();
 }
 
@@ -227,11 +361,21 @@ std::vector<LicenseItem> LicenseStore::itemsAt(const std::vector<int> &positions
     return result;
 }
 
-std::vector<LicenseItem> LicenseStore::sortedItems() const { return itemsAt(m_sorted); }
-std::vector<LicenseItem> LicenseStore::filteredItems() const { return itemsAt(m_filtered); }
+std::vector<LicenseItem> LicenseStore::sortedItems() const
+{
+    waitUntilLoaded();
+    return itemsAt(m_sorted);
+}
+
+std::vector<LicenseItem> LicenseStore::filteredItems() const
+{
+    waitUntilLoaded();
+    return itemsAt(m_filtered);
+}
 
 std::optional<LicenseItem> LicenseStore::selectedItem() const
 {
+    waitUntilLoaded();
     if (!m_selectedID) {
         if (m_filtered.empty())
             return std::nullopt;
@@ -256,18 +400,21 @@ void LicenseStore::beginEdit(const LicenseItem &item)
 
 void LicenseStore::saveDraft()
 {
+    waitUntilLoaded();
     if (refuseChangeAfterFailedOpen())
         return;
 
     LicenseItem item = m_draft.makeItem(m_environment.clock);
     item.updatedAt = m_environment.clock.now();
-    std::vector<LicenseItem> rollback = m_items;
     const auto existing = positionOf(item.id);
+    PendingChange change;
+    change.records.push_back({item.id, std::nullopt, m_items.size()});
 
     auto iconFailure = [this](const Error &error) { setErrorMessage(error.description); };
 
     if (existing) {
         const LicenseItem &stored = m_items[*existing];
+        change.records.front() = {item.id, stored, *existing};
         item.createdAt = stored.createdAt;
         if (m_draft.removedIcon) {
             if (auto removed = m_iconStorage.removeIcon(stored.iconFilename); !removed)
@@ -285,6 +432,7 @@ void LicenseStore::saveDraft()
         }
         m_items[*existing] = item;
         m_index.replaced(*existing);
+        refreshAfterChangeAt(*existing);
     } else {
         if (m_draft.selectedIconURL) {
             auto imported = m_iconStorage.importIcon(*m_draft.selectedIconURL, item.id);
@@ -294,21 +442,29 @@ void LicenseStore::saveDraft()
         }
         m_items.push_back(item);
         m_index.appended();
+        refreshDerived();
     }
     m_selectedID = item.id;
-
-    if (persistOrRollBack(std::move(rollback), m_selectedID, true))
-        setShowingEditor(false);
+    change.selectionOnFailure = item.id;
+    change.selectionChanges = true;
+    // The editor stays open until the record is stored, so a failure leaves the draft to retry.
+    change.afterStored = [this, id = item.id] {
+        if (m_isShowingEditor && m_draft.id == id)
+            setShowingEditor(false);
+    };
+    submit(std::move(change));
 }
 
 void LicenseStore::deleteItem(LicenseItem item)
 {
+    waitUntilLoaded();
     if (refuseChangeAfterFailedOpen())
         return;
 
-    std::vector<LicenseItem> rollback = m_items;
+    PendingChange change;
     for (std::size_t i = m_items.size(); i-- > 0;) {
         if (m_items[i].id == item.id) {
+            change.records.push_back({item.id, m_items[i], i});
             m_items.erase(m_items.begin() + std::ptrdiff_t(i));
             m_index.erased(i);
         }
@@ -317,11 +473,13 @@ void LicenseStore::deleteItem(LicenseItem item)
     if (m_selectedID == item.id)
         m_selectedID = m_filtered.empty() ? std::nullopt
                                           : std::optional<QUuid>(m_items[std::size_t(m_filtered.front())].id);
-
-    if (!persistOrRollBack(std::move(rollback), item.id, true))
-        return;
-    if (auto removed = m_iconStorage.removeIcon(item.iconFilename); !removed)
-        setErrorMessage(removed.error().description);
+    change.selectionOnFailure = item.id;
+    change.selectionChanges = true;
+    change.afterStored = [this, icon = item.iconFilename] {
+        if (auto removed = m_iconStorage.removeIcon(icon); !removed)
+            setErrorMessage(removed.error().description);
+    };
+    submit(std::move(change));
 }
 
 void LicenseStore::toggleFavorite(const QUuid &id)
@@ -332,10 +490,12 @@ void LicenseStore::toggleFavorite(const QUuid &id)
     if (refuseChangeAfterFailedOpen())
         return;
 
-    std::vector<LicenseItem> rollback = m_items;
+    PendingChange change;
+    change.records.push_back({id, m_items[*position], *position});
+    change.selectionOnFailure = m_selectedID;
     m_items[*position].isFavorite = !m_items[*position].isFavorite;
-
-    persistOrRollBack(std::move(rollback), m_selectedID, false);
+    refreshAfterChangeAt(*position);
+    submit(std::move(change));
 }
 
 } // namespace vantorel
@@ -362,6 +522,12 @@ void LicenseStore::toggleFavorite(const QString &id)
         toggleFavorite(*uuid);
 }
 
+QString LicenseStore::selectedIdText() const
+{
+    const auto id = selectedID();
+    return id ? canonicalUuidText(*id) : QString();
+}
+
 void LicenseStore::setSelectedIdText(const QString &id)
 {
     setSelectedID(id.isEmpty() ? std::nullopt : parseCanonicalUuid(id));
@@ -369,6 +535,7 @@ void LicenseStore::setSelectedIdText(const QString &id)
 
 std::optional<LicenseItem> LicenseStore::item(const QUuid &id) const
 {
+    waitUntilLoaded();
     if (const auto position = positionOf(id))
         return m_items[*position];
     return std::nullopt;
@@ -376,6 +543,7 @@ std::optional<LicenseItem> LicenseStore::item(const QUuid &id) const
 
 std::vector<int> LicenseStore::search(const QString &searchText)
 {
+    waitUntilLoaded();
     return m_index.filter(m_items, m_sorted, searchText);
 }
 

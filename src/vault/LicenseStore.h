@@ -6,7 +6,9 @@
 #include "LicenseIndex.h"
 #include "LicenseItem.h"
 #include "LicenseListModel.h"
+#include "VaultWriter.h"
 
+#include "platform/BackgroundRunner.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsStore.h"
 #include "platform/PreferencesFolder.h"
@@ -14,6 +16,9 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,9 +26,11 @@ namespace vantorel {
 
 class AppSettings;
 
-// The vault: owns the records, loads them once at construction, and writes the whole
-// list back to the secure item store on every change, restoring the list when a write
-// fails so that what is shown always matches what is stored.
+// The vault: owns the records, reads them once, in the background from construction on, and
+// writes the whole list back to the secure item store after every change, also in the
+// background. A change shows at once; when its write fails, that change is undone (and
+// only that one: a later change stays and is written again) so that what is shown always
+// matches what is stored. Everything that reads the records waits for them first.
 class LicenseStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
@@ -49,16 +56,26 @@ public:
         const Clock &clock;
         QString applicationDataPath; // the icon folder lies below it
         bool isDemoMode = false;
+        // Where the vault is read and written; none runs each read and write at once.
+        BackgroundRunner *runner = nullptr;
     };
 
     LicenseStore(AppSettings &settings, Environment environment, QObject *parent = nullptr);
+    // Waits for the read and the writes still running.
     ~LicenseStore() override;
 
-    const std::vector<LicenseItem> &items() const { return m_items; }
-    int itemCount() const { return int(m_items.size()); }
-    std::optional<QUuid> selectedID() const { return m_selectedID; }
+    // Blocks until the vault is read (at once when it is), with every outcome of the read
+    // applied: records, selection, the message of a failure.
+    Q_INVOKABLE void waitUntilLoaded() const;
+    bool isLoaded() const { return m_loaded; }
+    // Blocks until every change made so far is stored or undone (at quit).
+    void waitUntilWritten();
+
+    const std::vector<LicenseItem> &items() const { waitUntilLoaded(); return m_items; }
+    int itemCount() const { return int(items().size()); }
+    std::optional<QUuid> selectedID() const { waitUntilLoaded(); return m_selectedID; }
     QString searchText() const { return m_searchText; }
-    std::optional<QString> errorMessage() const { return m_errorMessage; }
+    std::optional<QString> errorMessage() const { waitUntilLoaded(); return m_errorMessage; }
     bool isShowingEditor() const { return m_isShowingEditor; }
     const LicenseDraft &draft() const { return m_draft; }
 
@@ -73,7 +90,7 @@ public:
     std::vector<LicenseItem> filteredItems() const;
     std::optional<LicenseItem> selectedItem() const;
     // The same as positions in items(), for views over large vaults.
-    const std::vector<int> &filteredPositions() const { return m_filtered; }
+    const std::vector<int> &filteredPositions() const { waitUntilLoaded(); return m_filtered; }
 
     Q_INVOKABLE void beginAdd();
     void beginEdit(const LicenseItem &item);
@@ -90,10 +107,10 @@ public:
     // The alert was dismissed.
     Q_INVOKABLE void dismissErrorMessage() { setErrorMessage(std::nullopt); }
 
-    QString selectedIdText() const { return m_selectedID ? canonicalUuidText(*m_selectedID) : QString(); }
+    QString selectedIdText() const;
     void setSelectedIdText(const QString &id);
-    bool hasErrorMessage() const { return m_errorMessage.has_value(); }
-    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
+    bool hasErrorMessage() const { return errorMessage().has_value(); }
+    QString errorMessageText() const { return errorMessage().value_or(QString()); }
     // The record of that identity, if there is one.
     std::optional<LicenseItem> item(const QUuid &id) const;
     // Positions of the records of the sorted list that a search text finds (for a second
@@ -101,7 +118,7 @@ public:
     std::vector<int> search(const QString &searchText);
 
     const IconStorage &iconStorage() const { return m_iconStorage; }
-    LicenseListModel *model() const { return m_model; }
+    LicenseListModel *model() const { waitUntilLoaded(); return m_model; }
 
 signals:
     void itemsChanged();
@@ -116,17 +133,47 @@ signals:
     void filteredItemsChanged();
 
 private:
-    void load();
-    Result<void> persist();
-    // Stores the changed list; when that fails, puts `before` and that selection back and
-    // shows why, so that what is shown always matches what is stored. Views hear either way.
-    bool persistOrRollBack(std::vector<LicenseItem> before, std::optional<QUuid> selectionOnFailure,
-                           bool selectionChanges);
+    // What the background read found.
+    struct LoadOutcome {
+        enum class Kind { loaded, nothingStored, failed } kind = Kind::failed;
+        std::vector<LicenseItem> items;
+        LicenseIndex index;
+        QString failure;
+    };
+    // One record before a change, to undo the change by identity.
+    struct RecordChange {
+        QUuid id;
+        std::optional<LicenseItem> before; // none: the change added the record
+        std::size_t positionBefore = 0;
+    };
+    // A change shown but not yet known to be stored.
+    struct PendingChange {
+        std::uint64_t sequence = 0;
+        std::vector<RecordChange> records;
+        std::optional<QUuid> selectionOnFailure;
+        bool selectionChanges = false;
+        std::function<void()> afterStored;
+    };
+
+    // Worker side of the read.
+    void readVault(LoadOutcome &outcome);
+    // GUI side: applies what the read found.
+    void finishLoading(LoadOutcome outcome);
+    void adoptLegacyOrSample();
+    void failOpening(const QString &description);
+    Result<void> persist(const std::vector<LicenseItem> &items);
+    // Shows a change at once and writes it in the background; a failed write undoes it.
+    void submit(PendingChange change);
+    void writeFinished(std::uint64_t through, const Result<void> &outcome);
+    void undo(const RecordChange &change);
     // Refuses a change while the vault failed to open, so a partial list never replaces it.
     bool refuseChangeAfterFailedOpen();
     void setItems(std::vector<LicenseItem> items);
     std::optional<std::size_t> positionOf(const QUuid &id) const;
     void refreshDerived();
+    // After only the record at `position` changed: moves it rather than sorting again.
+    void refreshAfterChangeAt(std::size_t position);
+    void showDerived();
     std::vector<LicenseItem> itemsAt(const std::vector<int> &positions) const;
     std::optional<QByteArray> legacyDomainVault(QString *domain) const;
 
@@ -136,7 +183,10 @@ private:
     IconStorage m_iconStorage;
     LicenseIndex m_index;
     LicenseListModel *m_model = nullptr;
+    InlineBackgroundRunner m_inlineRunner;
+    BackgroundRunner *m_runner;
 
+    bool m_loaded = false;
     std::vector<LicenseItem> m_items;
     std::optional<QUuid> m_selectedID;
     QString m_searchText;
@@ -147,6 +197,10 @@ private:
 
     std::vector<int> m_sorted;
     std::vector<int> m_filtered;
+
+    std::uint64_t m_lastSequence = 0;
+    std::vector<PendingChange> m_pending; // oldest first
+    std::unique_ptr<VaultWriter> m_writer;
 };
 
 } // namespace vantorel

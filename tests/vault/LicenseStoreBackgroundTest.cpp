@@ -1,0 +1,238 @@
+// The vault read and written in the background: the read behind everything that needs the
+// records, and the ordering and undo rules of writes that finish after later changes.
+
+#include "vault/LicenseCodec.h"
+#include "vault/LicenseStore.h"
+
+#include "services/AppSettings.h"
+#include "support/ManualBackgroundRunner.h"
+#include "support/ManualClock.h"
+#include "support/MemoryDefaultsStore.h"
+#include "support/MemorySecretItemStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+
+namespace {
+
+const QString refused = QStringLiteral("The keyring returned status -25293.");
+
+class LicenseStoreBackgroundTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        Keychain::resetCache();
+        settings = std::make_unique<AppSettings>(defaults);
+        store(QStringList{"Alpha", "Beta", "Gamma"});
+    }
+    void TearDown() override { Keychain::resetCache(); }
+
+    void store(const QStringList &names)
+    {
+        std::vector<LicenseItem> items;
+        for (const QString &name : names) {
+            LicenseItem item(clock);
+            item.appName = name;
+            items.push_back(item);
+        }
+        const QJsonObject object{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
+        secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(object).toJson(QJsonDocument::Compact));
+    }
+
+    // A new process whose read has not run yet.
+    std::unique_ptr<LicenseStore> open()
+    {
+        Keychain::resetCache();
+        return std::make_unique<LicenseStore>(*settings, LicenseStore::Environment{secrets, defaults, folder, clock,
+                                                                                  data.path(), false, &runner});
+    }
+    std::unique_ptr<LicenseStore> openLoaded()
+    {
+        auto opened = open();
+        runner.runNext();
+        return opened;
+    }
+
+    std::vector<LicenseItem> stored() const
+    {
+        const QJsonObject object = QJsonDocument::fromJson(*secrets.data(Keychain::service, Keychain::secureStoreAccount)).object();
+        return LicenseCodec::decodeVault(object.value(LicenseStore::vaultAccount).toString().toUtf8()).value();
+    }
+    static QStringList names(const std::vector<LicenseItem> &items)
+    {
+        QStringList result;
+        for (const LicenseItem &item : items)
+            result.append(item.appName + (item.isFavorite ? QStringLiteral("*") : QString()));
+        return result;
+    }
+    static QUuid idOf(const LicenseStore &store, const QString &name)
+    {
+        for (const LicenseItem &item : store.items())
+            if (item.appName == name)
+                return item.id;
+        ADD_FAILURE() << "no record " << name.toStdString();
+        return {};
+    }
+    void rename(LicenseStore &store, const QString &from, const QString &to)
+    {
+        store.beginEdit(*store.item(idOf(store, from)));
+        LicenseDraft draft = store.draft();
+        draft.appName = to;
+        store.setDraft(draft);
+        store.saveDraft();
+    }
+
+    fakes::ManualBackgroundRunner runner;
+    fakes::MemorySecretItemStore secrets;
+    fakes::MemoryDefaultsStore defaults;
+    fakes::MemoryPreferencesFolder folder;
+    fakes::ManualClock clock{Timestamp(1000)};
+    QTemporaryDir data;
+    std::unique_ptr<AppSettings> settings;
+};
+
+TEST_F(LicenseStoreBackgroundTest, TheReadRunsInTheBackgroundAndWhatNeedsTheRecordsWaitsForIt)
+{
+    auto opened = open();
+    EXPECT_FALSE(opened->isLoaded());
+    EXPECT_EQ(secrets.findCount, 0) << "construction does not read the store";
+    EXPECT_EQ(runner.pendingCount(), 1);
+
+    EXPECT_EQ(opened->itemCount(), 3) << "asking for the records waits for the read";
+    EXPECT_TRUE(opened->isLoaded());
+    EXPECT_EQ(opened->selectedID(), opened->items().front().id);
+    EXPECT_EQ(opened->model()->rowCount(), 3);
+}
+
+TEST_F(LicenseStoreBackgroundTest, ANewRecordSavedBeforeTheReadFinishedJoinsTheStoredOnes)
+{
+    auto opened = open();
+    opened->beginAdd(); // Ctrl+N at once after start
+    LicenseDraft draft = opened->draft();
+    draft.appName = QStringLiteral("Delta");
+    opened->setDraft(draft);
+    opened->saveDraft();
+    runner.waitForIdle();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta", "Gamma", "Delta"}));
+    EXPECT_FALSE(opened->isShowingEditor());
+}
+
+TEST_F(LicenseStoreBackgroundTest, AFailedOpenInTheBackgroundShowsItsMessageWhenTheVaultIsShown)
+{
+    secrets.findStatus = SecretStatus::locked;
+    auto opened = open();
+    QSignalSpy messages(opened.get(), &LicenseStore::errorMessageChanged);
+    runner.runNext();
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(opened->errorMessage(),
+              LicenseStore::openFailurePrefix + QStringLiteral("The keyring returned status -25308."));
+    EXPECT_TRUE(opened->items().empty());
+}
+
+TEST_F(LicenseStoreBackgroundTest, AChangeShowsAtOnceAndIsStoredByItsWrite)
+{
+    auto opened = openLoaded();
+    opened->toggleFavorite(idOf(*opened, "Beta"));
+    EXPECT_EQ(names(opened->filteredItems()), (QStringList{"Beta*", "Alpha", "Gamma"}));
+    EXPECT_EQ(secrets.writeCount(), 0) << "the write waits for the worker";
+    runner.runNext();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta*", "Gamma"}));
+}
+
+TEST_F(LicenseStoreBackgroundTest, ABurstOfChangesWhileOneWriteRunsIsOneMoreWrite)
+{
+    auto opened = openLoaded();
+    opened->toggleFavorite(idOf(*opened, "Alpha"));
+    for (const char *name : {"Beta", "Gamma", "Beta"})
+        opened->toggleFavorite(idOf(*opened, name));
+    EXPECT_EQ(runner.pendingCount(), 1) << "later changes wait for the running write";
+    runner.waitForIdle();
+    EXPECT_EQ(secrets.writeCount(), 2);
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha*", "Beta", "Gamma*"}));
+    EXPECT_FALSE(opened->errorMessage());
+}
+
+TEST_F(LicenseStoreBackgroundTest, AFailedFirstWriteUndoesOnlyItsChangeAndTheNextWriteKeepsTheLaterOne)
+{
+    auto opened = openLoaded();
+    opened->toggleFavorite(idOf(*opened, "Alpha")); // written first
+    opened->toggleFavorite(idOf(*opened, "Gamma")); // made while that write runs
+    secrets.updateStatus = SecretStatus::accessDenied;
+    runner.runNext();
+
+    EXPECT_EQ(opened->errorMessage(), refused);
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta", "Gamma*"}));
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta", "Gamma"}));
+
+    secrets.updateStatus.reset();
+    runner.runNext();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta", "Gamma*"})) << "the vault as shown, without the failed change";
+    EXPECT_EQ(runner.pendingCount(), 0);
+}
+
+TEST_F(LicenseStoreBackgroundTest, AFailureWhileANewerChangeOfTheSameRecordWaitsKeepsTheNewerOne)
+{
+    auto opened = openLoaded();
+    rename(*opened, "Beta", "Beta 2");
+    rename(*opened, "Beta 2", "Beta 3");
+    secrets.updateStatus = SecretStatus::accessDenied;
+    runner.runNext();
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta 3", "Gamma"}))
+        << "the waiting edit holds the failed one too";
+
+    runner.runNext(); // it fails as well: both are undone together
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta", "Gamma"}));
+    EXPECT_TRUE(opened->isShowingEditor()) << "the draft stays for another try";
+}
+
+TEST_F(LicenseStoreBackgroundTest, ADeletionDuringAFailingAddStaysAndIsWritten)
+{
+    auto opened = openLoaded();
+    opened->beginAdd();
+    LicenseDraft draft = opened->draft();
+    draft.appName = QStringLiteral("Delta");
+    opened->setDraft(draft);
+    opened->saveDraft();
+    const QUuid beta = idOf(*opened, "Beta");
+    opened->deleteItem(beta.toString(QUuid::WithoutBraces).toUpper());
+
+    secrets.updateStatus = SecretStatus::accessDenied;
+    runner.runNext();
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Gamma"}));
+    EXPECT_EQ(opened->errorMessage(), refused);
+    EXPECT_NE(opened->selectedID(), beta);
+
+    secrets.updateStatus.reset();
+    runner.runNext();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Gamma"}));
+}
+
+TEST_F(LicenseStoreBackgroundTest, AFailedDeletionComesBackInItsPlaceSelected)
+{
+    auto opened = openLoaded();
+    const QUuid beta = idOf(*opened, "Beta");
+    opened->deleteItem(*opened->item(beta));
+    secrets.updateStatus = SecretStatus::accessDenied;
+    runner.runNext();
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(opened->selectedID(), beta);
+    EXPECT_EQ(opened->model()->rowOf(opened->selectedIdText()), 1);
+}
+
+TEST_F(LicenseStoreBackgroundTest, ClosingWaitsForTheWriteStillPending)
+{
+    auto opened = openLoaded();
+    opened->toggleFavorite(idOf(*opened, "Gamma"));
+    opened->toggleFavorite(idOf(*opened, "Alpha"));
+    opened.reset();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha*", "Beta", "Gamma*"}));
+}
+
+} // namespace
