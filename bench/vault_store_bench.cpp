@@ -8,10 +8,12 @@
 #include "RecordGenerator.h"
 
 #include "platform/linux/FileSecretItemStore.h"
+#include "platform/linux/HugePageMalloc.h"
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
 #include "platform/linux/LibsecretItemStore.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/ThreadBackgroundRunner.h"
 #include "services/AppSettings.h"
 #include "vault/Keychain.h"
 #include "vault/LicenseCodec.h"
@@ -24,8 +26,12 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <malloc.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -74,14 +80,24 @@ public:
         return saved.ok();
     }
 
-    // A store as a new process opens it: nothing cached.
-    std::unique_ptr<LicenseStore> open()
+    // A store as a new process opens it: nothing cached. Without a runner it reads and
+    // writes at once, on this thread.
+    std::unique_ptr<LicenseStore> open(BackgroundRunner *runner = nullptr)
     {
         Keychain::resetCache();
         m_settings = std::make_unique<AppSettings>(m_defaults);
         return std::make_unique<LicenseStore>(
             *m_settings, LicenseStore::Environment{*m_secrets, m_defaults, m_preferences, m_clock,
-                                                   m_folder.filePath(QStringLiteral("data"))});
+                                                   m_folder.filePath(QStringLiteral("data")), false, runner});
+    }
+
+    // The stored vault's text, as the store item holds it.
+    QByteArray vaultText()
+    {
+        Keychain::resetCache();
+        auto text = Keychain(*m_secrets).read(LicenseStore::vaultAccount);
+        Keychain::resetCache();
+        return text ? text.value() : QByteArray();
     }
 
     AppSettings &settings() { return *m_settings; }
@@ -151,29 +167,80 @@ void countRecords(benchmark::State &state)
     state.counters["records"] = double(state.range(1));
 }
 
-// Reads the item, decodes the vault and sorts it, as at the start of the application.
+// Bytes malloc has handed out and not had back, in every arena and mapping.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Background work held until the benchmark runs it, outside the timed part.
+class DeferredRunner final : public BackgroundRunner {
+public:
+    void post(std::function<void()> work, std::function<void()> done) override
+    {
+        m_tasks.emplace_back(std::move(work), std::move(done));
+    }
+    void waitForIdle() override
+    {
+        while (runNext()) {
+        }
+    }
+    void waitUntil(const std::function<bool()> &condition) override
+    {
+        while (!condition() && runNext()) {
+        }
+    }
+    bool runNext()
+    {
+        if (m_tasks.empty())
+            return false;
+        auto [work, done] = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        work();
+        done();
+        return true;
+    }
+
+private:
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> m_tasks;
+};
+
+// Reads the item, decrypts it, decodes the vault and sorts it into the list model:
+// everything before the vault can be shown, as in a new process, whose memory is all
+// fresh. The search texts, made next on the worker, are left out (see BM_FirstSearch).
 void BM_ColdLoad(benchmark::State &state)
 {
     Bench *bench = prepare(state);
     if (!bench)
         return;
+    const auto jsonBytes = double(bench->vaultText().size());
+    DeferredRunner runner; // outlives the store, which waits on it
     std::unique_ptr<LicenseStore> store;
+    std::size_t before = 0;
     const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
+        runner.waitForIdle();
         store.reset();
         Keychain::resetCache();
+        malloc_trim(0);
+        before = heapInUse();
         state.ResumeTiming();
-        store = bench->open();
+        store = bench->open(&runner);
+        runner.runNext();
         benchmark::DoNotOptimize(store.get());
     }
+    // What the open vault keeps, search texts included, against the size of its JSON.
+    runner.waitForIdle();
+    state.counters["memory/json"] = double(heapInUse() - before) / jsonBytes;
     if (store && (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)))
         state.SkipWithError("the vault did not open");
     countRecords(state);
 }
 
-// The first letter typed after opening: the search texts are made for every record.
-void BM_SearchFirstAfterLoad(benchmark::State &state)
+// The first letter typed after opening, once the worker has made the search texts.
+void BM_FirstSearch(benchmark::State &state)
 {
     Bench *bench = prepare(state);
     if (!bench)
@@ -322,6 +389,106 @@ void BM_SaveToggleFavorite(benchmark::State &state)
     countRecords(state);
 }
 
+// How long one favourite toggle keeps the GUI thread busy: the change, the list's new order
+// and the model, and taking the vault's copy for the write; the write itself runs elsewhere.
+void BM_SaveBlocksGuiThread(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    DeferredRunner runner;
+    auto store = bench->open(&runner);
+    runner.waitForIdle();
+    if (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)) {
+        state.SkipWithError("the vault did not open");
+        return;
+    }
+    const QUuid id = store->items()[store->items().size() / 2].id;
+    const FaultCounter faults(state);
+    for (auto _ : state) {
+        store->toggleFavorite(id);
+        state.PauseTiming();
+        runner.waitForIdle();
+        state.ResumeTiming();
+    }
+    if (store->errorMessage())
+        state.SkipWithError("the vault could not be saved");
+    countRecords(state);
+}
+
+// One favourite toggle until its write is on disk (or in the keyring), written by the
+// worker thread as in the application.
+void BM_SaveDurable(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    ThreadBackgroundRunner runner;
+    auto store = bench->open(&runner);
+    if (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)) {
+        state.SkipWithError("the vault did not open");
+        return;
+    }
+    const QUuid id = store->items()[store->items().size() / 2].id;
+    const FaultCounter faults(state);
+    for (auto _ : state) {
+        store->toggleFavorite(id);
+        store->waitUntilWritten();
+    }
+    if (store->errorMessage())
+        state.SkipWithError("the vault could not be saved");
+    countRecords(state);
+}
+
+// One key typed into the search field until the list model shows its result: "müller"
+// typed and erased again letter by letter.
+void BM_Keystroke(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    auto store = openLoaded(state, *bench);
+    if (!store)
+        return;
+    const QString word = QStringLiteral("müller");
+    QStringList typed;
+    for (qsizetype length = 1; length <= word.size(); ++length)
+        typed.append(word.left(length));
+    for (qsizetype length = word.size() - 1; length >= 0; --length)
+        typed.append(word.left(length));
+    qsizetype next = 0;
+    std::size_t rows = 0;
+    const FaultCounter faults(state);
+    for (auto _ : state) {
+        store->setSearchText(typed[next]);
+        rows += std::size_t(store->model()->rowCount());
+        next = (next + 1) % typed.size();
+    }
+    state.counters["rows"] = double(rows) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    countRecords(state);
+}
+
+// The reference: simdjson's DOM parse of the same vault text, a new parser each time as a
+// single load would use.
+void BM_DomParse(benchmark::State &state)
+{
+    Bench *bench = prepare(state);
+    if (!bench)
+        return;
+    const QByteArray text = bench->vaultText();
+    const FaultCounter faults(state);
+    for (auto _ : state) {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (parser.parse(text.constData(), size_t(text.size())).get(root)) {
+            state.SkipWithError("simdjson could not parse the vault");
+            break;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    countRecords(state);
+}
+
 // The index alone, without the store around it and the list model it feeds: what of a
 // keystroke or a sort is the index's own.
 class IndexBench {
@@ -454,8 +621,14 @@ void indexSortSizes(benchmark::internal::Benchmark *benchmark)
         ->ComputeStatistics("min", fastest);
 }
 
-BENCHMARK(BM_ColdLoad)->Apply(sizes);
-BENCHMARK(BM_SearchFirstAfterLoad)->Apply(sizes);
+// Those whose every iteration prepares a store outside the timed part run a fixed count,
+// which keeps them to seconds where the default would run minutes.
+BENCHMARK(BM_ColdLoad)->Apply(sizes)->Iterations(10);
+BENCHMARK(BM_SaveBlocksGuiThread)->Apply(sizes)->Iterations(20);
+BENCHMARK(BM_SaveDurable)->Apply(sizes);
+BENCHMARK(BM_Keystroke)->Apply(sizes);
+BENCHMARK(BM_FirstSearch)->Apply(sizes)->Iterations(10);
+BENCHMARK(BM_DomParse)->Apply(sizes);
 BENCHMARK(BM_SearchFreshQuery)->Apply(sizes);
 BENCHMARK(BM_SearchFirstLetter)->Apply(sizes);
 BENCHMARK(BM_SearchNarrowing)->Apply(sizes);
@@ -472,6 +645,8 @@ BENCHMARK(BM_IndexSort)->Apply(indexSortSizes);
 
 int main(int argc, char **argv)
 {
+    // The memory as the application has it.
+    HugePageMalloc::restartWithHugePages(argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -15,6 +15,9 @@ public:
     virtual void post(std::function<void()> work, std::function<void()> done) = 0;
     // Blocks until every task posted so far has run its work and its completion.
     virtual void waitForIdle() = 0;
+    // Runs completions as their work finishes until the condition, checked on the posting
+    // thread before and after each, holds or no task is left to make it hold.
+    virtual void waitUntil(const std::function<bool()> &condition) = 0;
 };
 
 // Runs each task at once on the posting thread: for tools that have nothing to keep
@@ -27,6 +30,7 @@ public:
         done();
     }
     void waitForIdle() override {}
+    void waitUntil(const std::function<bool()> &) override {}
 };
 
 } // namespace vantorel

@@ -87,13 +87,35 @@ private:
 
 } // namespace
 
-void appendString(QByteArray &out, QStringView text)
+// Writes the escape of one character as the inside of a second JSON string, where its
+// backslash and any quote are escaped again (\n becomes \\n); answers the end.
+inline char *writeEscapedInString(char *out, unsigned char c)
+{
+    char escape[longestEscape];
+    const char *end = writeEscaped(escape, c);
+    for (const char *p = escape; p != end; ++p) {
+        if (*p == '\\' || *p == '"')
+            *out++ = '\\';
+        *out++ = *p;
+    }
+    return out;
+}
+
+// The quoted string, or with `inString` that string escaped once more, as the inside of
+// another JSON string: one pass either way.
+template <bool inString>
+void appendText(QByteArray &out, QStringView text)
 {
     // Three bytes cover any unit but an escaped control character, so only those check
     // for room; a surrogate pair is two units for four bytes.
-    Writer writer(out, 3 * text.size() + 2);
+    Writer writer(out, 3 * text.size() + 4);
     char *&at = writer.at();
-    *at++ = '"';
+    auto quote = [&at] {
+        if constexpr (inString)
+            *at++ = '\\';
+        *at++ = '"';
+    };
+    quote();
     const char16_t *p = text.utf16();
     const char16_t *end = p + text.size();
     while (p < end) {
@@ -115,8 +137,11 @@ void appendString(QByteArray &out, QStringView text)
         const char16_t c = *p++;
         if (c < 0x80) {
             if (needsEscape(c)) {
-                writer.ensure(longestEscape + 3 * (end - p) + 1);
-                at = writeEscaped(at, (unsigned char)c);
+                writer.ensure(2 * longestEscape + 3 * (end - p) + 2);
+                if constexpr (inString)
+                    at = writeEscapedInString(at, (unsigned char)c);
+                else
+                    at = writeEscaped(at, (unsigned char)c);
             } else {
                 *at++ = char(c);
             }
@@ -143,8 +168,18 @@ void appendString(QByteArray &out, QStringView text)
             *at++ = char(0x80 | (c & 0x3F));
         }
     }
-    *at++ = '"';
+    quote();
     writer.finish();
+}
+
+void appendString(QByteArray &out, QStringView text)
+{
+    appendText<false>(out, text);
+}
+
+void appendStringInString(QByteArray &out, QStringView text)
+{
+    appendText<true>(out, text);
 }
 
 void appendString(QByteArray &out, std::string_view utf8)

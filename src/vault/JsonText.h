@@ -11,6 +11,9 @@ namespace vantorel::JsonText {
 
 // Appends text as a quoted JSON string in UTF-8. Lone surrogates become U+FFFD.
 void appendString(QByteArray &out, QStringView text);
+// The same quoted string escaped once more as part of the inside of another JSON string
+// (its quotes as \", its escapes doubled): for JSON text that is itself kept as a string.
+void appendStringInString(QByteArray &out, QStringView text);
 // Appends UTF-8 bytes (already valid) as a quoted JSON string.
 void appendString(QByteArray &out, std::string_view utf8);
 // Appends the shortest decimal form that reads back as the same double, also -0.0: fixed

@@ -5,6 +5,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -20,16 +21,29 @@ std::mutex &cacheMutex()
     return mutex;
 }
 
-std::optional<Keychain::Dictionary> &cache()
+// The store's dictionary without its large values, whose accounts are listed apart.
+struct CachedStore {
+    Keychain::Dictionary values;
+    QStringList uncached;
+};
+
+std::optional<CachedStore> &cache()
 {
-    static std::optional<Keychain::Dictionary> dictionary;
-    return dictionary;
+    static std::optional<CachedStore> store;
+    return store;
 }
 
 void setCache(const Keychain::Dictionary &dictionary)
 {
+    CachedStore cached;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        if (it.value().size() >= Keychain::largestCachedValue)
+            cached.uncached.append(it.key());
+        else
+            cached.values.insert(it.key(), it.value());
+    }
     std::lock_guard lock(cacheMutex());
-    cache() = dictionary;
+    cache() = std::move(cached);
 }
 
 std::optional<Keychain::Dictionary> decodeDictionary(const QByteArray &data)
@@ -54,7 +68,10 @@ std::optional<Keychain::Dictionary> decodeDictionary(const QByteArray &data)
     return dictionary;
 }
 
-QByteArray encodeDictionary(const Keychain::Dictionary &dictionary)
+// The dictionary as the item's JSON object; the value of `written`, when given, comes from
+// its writer, in the account's place among the others.
+QByteArray encodeDictionary(const Keychain::Dictionary &dictionary, const QString &written,
+                            const Keychain::ValueWriter &writeInString)
 {
     qsizetype size = 2;
     for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
@@ -62,13 +79,32 @@ QByteArray encodeDictionary(const Keychain::Dictionary &dictionary)
     QByteArray out;
     out.reserve(size);
     out.append('{');
-    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
-        if (it != dictionary.cbegin())
+    bool first = true;
+    bool writtenDone = written.isEmpty();
+    auto appendKey = [&out, &first](const QString &key) {
+        if (!first)
             out.append(',');
-        JsonText::appendString(out, QStringView(it.key()));
+        first = false;
+        JsonText::appendString(out, QStringView(key));
         out.append(':');
+    };
+    auto appendWritten = [&] {
+        appendKey(written);
+        out.append('"');
+        writeInString(out);
+        out.append('"');
+        writtenDone = true;
+    };
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        if (!writtenDone && written < it.key())
+            appendWritten();
+        if (!writtenDone && written == it.key())
+            continue;
+        appendKey(it.key());
         JsonText::appendString(out, std::string_view(it.value().constData(), size_t(it.value().size())));
     }
+    if (!writtenDone)
+        appendWritten();
     out.append('}');
     return out;
 }
@@ -85,7 +121,7 @@ void Keychain::resetCache()
 
 Result<QByteArray, KeychainError> Keychain::read(const QString &account)
 {
-    auto store = loadStore();
+    auto store = loadStore(Need::value, account);
     if (!store)
         return store.error();
     return store.value().value(account);
@@ -93,7 +129,7 @@ Result<QByteArray, KeychainError> Keychain::read(const QString &account)
 
 Result<void, KeychainError> Keychain::save(const QByteArray &value, const QString &account)
 {
-    auto store = loadStore();
+    auto store = loadStore(Need::othersThan, account);
     if (!store)
         return store.error();
     Dictionary dictionary = std::move(store).value();
@@ -101,9 +137,20 @@ Result<void, KeychainError> Keychain::save(const QByteArray &value, const QStrin
     return writeStore(dictionary);
 }
 
+Result<void, KeychainError> Keychain::saveWritten(const ValueWriter &writeInString, const QString &account)
+{
+    auto store = loadStore(Need::othersThan, account);
+    if (!store)
+        return store.error();
+    Dictionary dictionary = std::move(store).value();
+    dictionary.remove(account);
+    return writeStore(dictionary, account, writeInString);
+}
+
 Result<void, KeychainError> Keychain::remove(const QString &account)
 {
-    auto store = loadStore();
+    // Every value: whether there is one to remove is known only with that one too.
+    auto store = loadStore(Need::all, account);
     if (!store)
         return store.error();
     Dictionary dictionary = std::move(store).value();
@@ -112,12 +159,16 @@ Result<void, KeychainError> Keychain::remove(const QString &account)
     return writeStore(dictionary);
 }
 
-Result<Keychain::Dictionary, KeychainError> Keychain::loadStore()
+Result<Keychain::Dictionary, KeychainError> Keychain::loadStore(Need need, const QString &account)
 {
     {
         std::lock_guard lock(cacheMutex());
-        if (cache())
-            return *cache();
+        const std::optional<CachedStore> &cached = cache();
+        const auto lacks = [&](const QString &uncached) {
+            return need == Need::all || (uncached == account) == (need == Need::value);
+        };
+        if (cached && std::none_of(cached->uncached.cbegin(), cached->uncached.cend(), lacks))
+            return cached->values;
     }
 
     const SecretLookup lookup = m_store.find(service, secureStoreAccount);
@@ -161,9 +212,13 @@ Result<Keychain::Dictionary, KeychainError> Keychain::gatherLegacyItems()
     return dictionary;
 }
 
-Result<void, KeychainError> Keychain::writeStore(const Dictionary &dictionary)
+Result<void, KeychainError> Keychain::writeStore(const Dictionary &dictionary, const QString &written,
+                                                const ValueWriter &writeInString)
 {
-    const QByteArray data = encodeDictionary(dictionary);
+    const QByteArray data = encodeDictionary(dictionary, written, writeInString);
+    // A written value is text no one has checked yet; the item only ever holds UTF-8.
+    if (!written.isEmpty() && !simdjson::validate_utf8(data.constData(), size_t(data.size())))
+        return KeychainError::invalidData();
     std::int32_t status = m_store.update(service, secureStoreAccount, data);
     if (status == SecretStatus::itemNotFound)
         status = m_store.add(service, secureStoreAccount, data);
@@ -176,6 +231,10 @@ Result<void, KeychainError> Keychain::writeStore(const Dictionary &dictionary)
             return KeychainError::unexpectedStatus(status, failureText);
     }
     setCache(dictionary);
+    if (!written.isEmpty()) {
+        std::lock_guard lock(cacheMutex());
+        cache()->uncached.append(written);
+    }
     return {};
 }
 

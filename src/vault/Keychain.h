@@ -9,11 +9,14 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace vantorel {
 
 // Named text values kept together in one protected store item: a JSON object of
 // account -> text. Values are UTF-8 text. The first load gathers items of the older
-// one-item-per-account layout; a process-wide cache then answers reads without a query.
+// one-item-per-account layout; a process-wide cache then answers reads without a query,
+// except of large values (the vault), which are read once and not kept twice.
 class Keychain {
 public:
     using Dictionary = QMap<QString, QByteArray>;
@@ -26,14 +29,28 @@ public:
     // The text under the account; empty when nothing is stored there.
     Result<QByteArray, KeychainError> read(const QString &account);
     Result<void, KeychainError> save(const QByteArray &value, const QString &account);
+    // Appends a value's text escaped as the inside of a JSON string, straight into the item.
+    using ValueWriter = std::function<void(QByteArray &out)>;
+    // Saves a value written by `writeInString` into the item's text in one pass, without a
+    // text of the value of its own.
+    Result<void, KeychainError> saveWritten(const ValueWriter &writeInString, const QString &account);
     Result<void, KeychainError> remove(const QString &account);
 
     // Forgets the process-wide cache, as at process start.
     static void resetCache();
 
+    // Values from this size on are not kept in the cache.
+    static constexpr qsizetype largestCachedValue = 64 * 1024;
+
 private:
-    Result<Dictionary, KeychainError> loadStore();
-    Result<void, KeychainError> writeStore(const Dictionary &dictionary);
+    // What a caller needs of the dictionary: one account's value, every value but that
+    // account's (which it replaces), or every value.
+    enum class Need { value, othersThan, all };
+    // The dictionary; from the cache unless the cache lacks a value the caller needs.
+    Result<Dictionary, KeychainError> loadStore(Need need, const QString &account);
+    // Writes the dictionary, the value of `written` (if given) written by its writer.
+    Result<void, KeychainError> writeStore(const Dictionary &dictionary, const QString &written = QString(),
+                                           const ValueWriter &writeInString = {});
     Result<Dictionary, KeychainError> gatherLegacyItems();
 
     SecretItemStore &m_store;

@@ -179,18 +179,61 @@ Error syntaxError(simdjson::error_code code)
                      .arg(QString::fromUtf8(simdjson::error_message(code)))};
 }
 
+// Fixed JSON text, such as a key with its comma and colon, made at compile time both as it
+// is and as the inside of another JSON string, and appended in one piece.
+template <std::size_t size>
+struct Literal {
+    char plain[size] = {};
+    char inString[2 * size] = {};
+    std::size_t inStringSize = 0;
+
+    consteval Literal(const char (&text)[size])
+    {
+        for (std::size_t i = 0; i + 1 < size; ++i) {
+            plain[i] = text[i];
+            if (text[i] == '"' || text[i] == '\\')
+                inString[inStringSize++] = '\\';
+            inString[inStringSize++] = text[i];
+        }
+    }
+};
+
+template <bool inString, std::size_t size>
+void append(QByteArray &out, const Literal<size> &literal)
+{
+    if constexpr (inString)
+        out.append(literal.inString, qsizetype(literal.inStringSize));
+    else
+        out.append(literal.plain, qsizetype(size - 1));
+}
+
+template <bool inString>
+void appendText(QByteArray &out, QStringView text)
+{
+    if constexpr (inString)
+        JsonText::appendStringInString(out, text);
+    else
+        JsonText::appendString(out, text);
+}
+
 // The identity in canonicalUuidText's form, quoted, written straight into the output:
 // making idText()'s two QStrings took a quarter of the time of encoding a record.
+template <bool inString>
 void appendId(QByteArray &out, const QUuid &id)
 {
     static constexpr char hexDigits[] = "0123456789ABCDEF";
-    char text[38];
+    char text[40];
     char *at = text;
-    *at++ = '"';
+    auto quote = [&at] {
+        if constexpr (inString)
+            *at++ = '\\';
+        *at++ = '"';
+    };
     auto hex = [&at](std::uint64_t value, int digits) {
         for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
             *at++ = hexDigits[(value >> shift) & 0xF];
     };
+    quote();
     hex(id.data1, 8);
     *at++ = '-';
     hex(id.data2, 4);
@@ -201,58 +244,68 @@ void appendId(QByteArray &out, const QUuid &id)
     *at++ = '-';
     for (int i = 2; i < 8; ++i)
         hex(id.data4[i], 2);
-    *at++ = '"';
-    out.append(text, sizeof text);
+    quote();
+    out.append(text, at - text);
 }
 
-// Fixed JSON text, such as a key with its comma and colon, in one append.
-template<std::size_t size>
-void appendLiteral(QByteArray &out, const char (&text)[size])
-{
-    out.append(text, size - 1);
-}
+constexpr Literal idKey("{\"id\":");
+constexpr Literal appNameKey(",\"appName\":");
+constexpr Literal companyKey(",\"company\":");
+constexpr Literal emailKey(",\"email\":");
+constexpr Literal purchaseDateKey(",\"purchaseDate\":");
+constexpr Literal renewalDateKey(",\"renewalDate\":");
+constexpr Literal websiteKey(",\"website\":");
+constexpr Literal notesKey(",\"notes\":");
+constexpr Literal licenseKeyKey(",\"licenseKey\":");
+constexpr Literal tagsKey(",\"tags\":[");
+constexpr Literal favoriteTrue("],\"isFavorite\":true");
+constexpr Literal favoriteFalse("],\"isFavorite\":false");
+constexpr Literal iconFilenameKey(",\"iconFilename\":");
+constexpr Literal createdAtKey(",\"createdAt\":");
+constexpr Literal updatedAtKey(",\"updatedAt\":");
 
+template <bool inString>
 void appendRecord(QByteArray &out, const LicenseItem &item)
 {
-    appendLiteral(out, "{\"id\":");
-    appendId(out, item.id);
-    appendLiteral(out, ",\"appName\":");
-    JsonText::appendString(out, item.appName);
-    appendLiteral(out, ",\"company\":");
-    JsonText::appendString(out, item.company);
-    appendLiteral(out, ",\"email\":");
-    JsonText::appendString(out, item.email);
+    append<inString>(out, idKey);
+    appendId<inString>(out, item.id);
+    append<inString>(out, appNameKey);
+    appendText<inString>(out, item.appName);
+    append<inString>(out, companyKey);
+    appendText<inString>(out, item.company);
+    append<inString>(out, emailKey);
+    appendText<inString>(out, item.email);
     if (item.purchaseDate) {
-        appendLiteral(out, ",\"purchaseDate\":");
+        append<inString>(out, purchaseDateKey);
         JsonText::appendNumber(out, item.purchaseDate->secondsSinceReferenceDate());
     }
     if (item.renewalDate) {
-        appendLiteral(out, ",\"renewalDate\":");
+        append<inString>(out, renewalDateKey);
         JsonText::appendNumber(out, item.renewalDate->secondsSinceReferenceDate());
     }
-    appendLiteral(out, ",\"website\":");
-    JsonText::appendString(out, item.website);
-    appendLiteral(out, ",\"notes\":");
-    JsonText::appendString(out, item.notes);
-    appendLiteral(out, ",\"licenseKey\":");
-    JsonText::appendString(out, item.licenseKey);
-    appendLiteral(out, ",\"tags\":[");
+    append<inString>(out, websiteKey);
+    appendText<inString>(out, item.website);
+    append<inString>(out, notesKey);
+    appendText<inString>(out, item.notes);
+    append<inString>(out, licenseKeyKey);
+    appendText<inString>(out, item.licenseKey);
+    append<inString>(out, tagsKey);
     for (qsizetype i = 0; i < item.tags.size(); ++i) {
         if (i)
             out.append(',');
-        JsonText::appendString(out, item.tags[i]);
+        appendText<inString>(out, item.tags[i]);
     }
     if (item.isFavorite)
-        appendLiteral(out, "],\"isFavorite\":true");
+        append<inString>(out, favoriteTrue);
     else
-        appendLiteral(out, "],\"isFavorite\":false");
+        append<inString>(out, favoriteFalse);
     if (item.iconFilename) {
-        appendLiteral(out, ",\"iconFilename\":");
-        JsonText::appendString(out, *item.iconFilename);
+        append<inString>(out, iconFilenameKey);
+        appendText<inString>(out, *item.iconFilename);
     }
-    appendLiteral(out, ",\"createdAt\":");
+    append<inString>(out, createdAtKey);
     JsonText::appendNumber(out, item.createdAt.secondsSinceReferenceDate());
-    appendLiteral(out, ",\"updatedAt\":");
+    append<inString>(out, updatedAtKey);
     JsonText::appendNumber(out, item.updatedAt.secondsSinceReferenceDate());
     out.append('}');
 }
@@ -263,7 +316,7 @@ QByteArray encode(const LicenseItem &item)
 {
     QByteArray out;
     out.reserve(512);
-    appendRecord(out, item);
+    appendRecord<false>(out, item);
     return out;
 }
 
@@ -280,28 +333,43 @@ qsizetype textUnits(const LicenseItem &item)
 // Room for the keys, the identity, three dates and the punctuation of one record.
 constexpr qsizetype recordOverhead = 320;
 
-QByteArray encodeVault(const std::vector<LicenseItem> &items)
+namespace {
+
+template <bool inString>
+void appendVault(QByteArray &out, const std::vector<LicenseItem> &items)
 {
-    QByteArray out;
-    qsizetype expected = 2;
+    qsizetype expected = out.size() + 2;
     for (const LicenseItem &item : items)
-        expected += textUnits(item) + recordOverhead;
+        expected += (inString ? 2 : 1) * (textUnits(item) + recordOverhead);
     out.reserve(expected);
     out.append('[');
     bool first = true;
     for (const LicenseItem &item : items) {
         // A reserve grows the buffer in place where an append would copy it, so make room for
         // the record's worst case first; escapes beyond it grow in place too.
-        const qsizetype bound = out.size() + 3 * textUnits(item) + recordOverhead;
+        const qsizetype bound = out.size() + (inString ? 2 : 1) * (3 * textUnits(item) + recordOverhead);
         if (bound > out.capacity())
             out.reserve(std::max(bound, out.capacity() + out.capacity() / 2));
         if (!first)
             out.append(',');
         first = false;
-        appendRecord(out, item);
+        appendRecord<inString>(out, item);
     }
     out.append(']');
+}
+
+} // namespace
+
+QByteArray encodeVault(const std::vector<LicenseItem> &items)
+{
+    QByteArray out;
+    appendVault<false>(out, items);
     return out;
+}
+
+void appendVaultInString(QByteArray &out, const std::vector<LicenseItem> &items)
+{
+    appendVault<true>(out, items);
 }
 
 Result<LicenseItem> decode(const QByteArray &utf8Json)

@@ -15,6 +15,9 @@ namespace vantorel::LicenseCodec {
 QByteArray encode(const LicenseItem &item);
 // The whole vault: a compact JSON array of record objects, in order.
 QByteArray encodeVault(const std::vector<LicenseItem> &items);
+// The same text escaped as the inside of a JSON string (without its quotes), appended in
+// the same single pass: for a store that keeps the vault as a string of a JSON object.
+void appendVaultInString(QByteArray &out, const std::vector<LicenseItem> &items);
 
 // Reads one record object. Unknown keys are ignored; "licenseKey" and "isFavorite" may be
 // missing or null; everything else the record requires must be there with the right type.

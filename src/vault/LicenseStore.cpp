@@ -62,20 +62,29 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
         return;
     }
     auto outcome = std::make_shared<LoadOutcome>();
-    m_runner->post([this, outcome] { readVault(*outcome); },
+    const bool byName = m_settings.sortOrder() == LicenseSortOrder::Name;
+    m_runner->post([this, outcome, byName] { readVault(*outcome, byName); },
                    [this, outcome] { finishLoading(std::move(*outcome)); });
 }
 
 LicenseStore::~LicenseStore()
 {
-    waitUntilLoaded();
+    // The read, the preparation and the writes all use this object.
+    m_runner->waitForIdle();
     waitUntilWritten();
 }
 
 void LicenseStore::waitUntilLoaded() const
 {
     if (!m_loaded)
-        m_runner->waitForIdle();
+        m_runner->waitUntil([this] { return m_loaded; });
+}
+
+void LicenseStore::waitUntilPrepared()
+{
+    waitUntilLoaded();
+    if (m_preparing)
+        m_runner->waitUntil([this] { return !m_preparing; });
 }
 
 void LicenseStore::waitUntilWritten()
@@ -84,7 +93,7 @@ void LicenseStore::waitUntilWritten()
 }
 
 // On the worker: nothing here touches what the GUI thread shows.
-void LicenseStore::readVault(LoadOutcome &outcome)
+void LicenseStore::readVault(LoadOutcome &outcome, bool byName)
 {
     auto stored = m_keychain.read(vaultAccount);
     if (!stored) {
@@ -104,7 +113,8 @@ void LicenseStore::readVault(LoadOutcome &outcome)
     outcome.kind = LoadOutcome::Kind::loaded;
     outcome.items = withUniqueIds(std::move(decoded).value());
     outcome.index.reset(outcome.items.size());
-    outcome.index.prepare(outcome.items);
+    if (byName)
+        outcome.index.sorted(outcome.items, LicenseSortOrder::Name);
 }
 
 void LicenseStore::finishLoading(LoadOutcome outcome)
@@ -125,6 +135,27 @@ void LicenseStore::finishLoading(LoadOutcome outcome)
     emit selectedIDChanged();
     if (m_errorMessage)
         emit errorMessageChanged();
+    prepareSearch();
+}
+
+// The search texts and name keys of every record, made on the worker while the records are
+// shown (or the user still types the password). The worker reads m_items meanwhile, so
+// nothing changes them until it is done; a search before then makes what it needs itself.
+void LicenseStore::prepareSearch()
+{
+    if (m_items.empty() || m_environment.isDemoMode)
+        return;
+    m_preparing = true;
+    auto prepared = std::make_shared<LicenseIndex>();
+    m_runner->post(
+        [this, prepared] {
+            prepared->reset(m_items.size());
+            prepared->prepare(m_items);
+        },
+        [this, prepared] {
+            m_index = std::move(*prepared);
+            m_preparing = false;
+        });
 }
 
 void LicenseStore::failOpening(const QString &description)
@@ -191,10 +222,8 @@ Result<void> LicenseStore::persist(const std::vector<LicenseItem> &items)
     // Demo records never reach the user's stored vault.
     if (m_environment.isDemoMode)
         return {};
-    const QByteArray json = LicenseCodec::encodeVault(items);
-    if (!simdjson::validate_utf8(json.constData(), size_t(json.size())))
-        return Error{KeychainError::invalidData().description()};
-    auto saved = m_keychain.save(json, vaultAccount);
+    auto saved = m_keychain.saveWritten(
+        [&items](QByteArray &out) { LicenseCodec::appendVaultInString(out, items); }, vaultAccount);
     if (!saved)
         return Error{saved.error().description()};
     return {};
@@ -400,7 +429,7 @@ void LicenseStore::beginEdit(const LicenseItem &item)
 
 void LicenseStore::saveDraft()
 {
-    waitUntilLoaded();
+    waitUntilPrepared();
     if (refuseChangeAfterFailedOpen())
         return;
 
@@ -457,7 +486,7 @@ void LicenseStore::saveDraft()
 
 void LicenseStore::deleteItem(LicenseItem item)
 {
-    waitUntilLoaded();
+    waitUntilPrepared();
     if (refuseChangeAfterFailedOpen())
         return;
 
@@ -484,6 +513,7 @@ void LicenseStore::deleteItem(LicenseItem item)
 
 void LicenseStore::toggleFavorite(const QUuid &id)
 {
+    waitUntilPrepared();
     const auto position = positionOf(id);
     if (!position)
         return;

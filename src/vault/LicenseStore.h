@@ -155,10 +155,13 @@ private:
         std::function<void()> afterStored;
     };
 
-    // Worker side of the read.
-    void readVault(LoadOutcome &outcome);
-    // GUI side: applies what the read found.
+    // Worker side of the read; the names' collation keys too when the list is sorted by name.
+    void readVault(LoadOutcome &outcome, bool byName);
+    // GUI side: applies what the read found, then has the search prepared in the background.
     void finishLoading(LoadOutcome outcome);
+    void prepareSearch();
+    // Changes wait until the background preparation, which reads the records, is done.
+    void waitUntilPrepared();
     void adoptLegacyOrSample();
     void failOpening(const QString &description);
     Result<void> persist(const std::vector<LicenseItem> &items);
@@ -187,6 +190,7 @@ private:
     BackgroundRunner *m_runner;
 
     bool m_loaded = false;
+    bool m_preparing = false;
     std::vector<LicenseItem> m_items;
     std::optional<QUuid> m_selectedID;
     QString m_searchText;

@@ -21,6 +21,11 @@ public:
         while (runNext()) {
         }
     }
+    void waitUntil(const std::function<bool()> &condition) override
+    {
+        while (!condition() && runNext()) {
+        }
+    }
 
     // Runs the oldest task's work and completion; false when there is none.
     bool runNext()

@@ -26,6 +26,31 @@ protected:
     Keychain keychain{store};
 };
 
+TEST_F(KeychainTest, AWrittenValueSitsAmongTheOthersAndALargeOneIsReadAgainNotKept)
+{
+    putStoreItem(R"({"a":"1","c":"3"})");
+    const QByteArray large(Keychain::largestCachedValue, 'x');
+    const auto writeQuoted = [](const QByteArray &value) {
+        return [value](QByteArray &out) { out.append(QByteArray(value).replace("\"", "\\\"")); };
+    };
+    ASSERT_TRUE(keychain.saveWritten(writeQuoted("say \"b\""), QStringLiteral("b")).ok());
+    EXPECT_EQ(*store.data(Keychain::service, Keychain::secureStoreAccount), QByteArray(R"({"a":"1","b":"say \"b\"","c":"3"})"));
+    ASSERT_TRUE(keychain.saveWritten(writeQuoted(large), QStringLiteral("z")).ok());
+    ASSERT_TRUE(keychain.saveWritten(writeQuoted("0"), QStringLiteral("0")).ok());
+    EXPECT_EQ(storeItem().keys(), (QStringList{"0", "a", "b", "c", "z"}));
+
+    const int finds = store.findCount;
+    EXPECT_EQ(keychain.read(QStringLiteral("b")).value(), QByteArray("say \"b\""));
+    EXPECT_EQ(store.findCount, finds) << "small values come from the cache";
+    EXPECT_EQ(keychain.read(QStringLiteral("z")).value(), large);
+    EXPECT_EQ(store.findCount, finds + 1) << "a large value is read from the store";
+    ASSERT_TRUE(keychain.save("2", QStringLiteral("a")).ok());
+    EXPECT_EQ(storeItem().value(QStringLiteral("z")).toString().toUtf8(), large) << "a save keeps the large value";
+    ASSERT_TRUE(keychain.saveWritten(writeQuoted(large + "y"), QStringLiteral("z")).ok());
+    ASSERT_TRUE(keychain.remove(QStringLiteral("z")).ok());
+    EXPECT_FALSE(storeItem().contains(QStringLiteral("z"))) << "a large value is removed though not in the cache";
+}
+
 TEST_F(KeychainTest, FirstReadOfAnEmptyKeychainCreatesAnEmptyStoreItem)
 {
     const auto value = keychain.read(QStringLiteral("license-items"));

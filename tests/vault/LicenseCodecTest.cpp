@@ -73,6 +73,63 @@ TEST(LicenseCodec, RoundTripKeepsEveryFieldExactly)
     EXPECT_EQ(decoded.value(), item);
 }
 
+TEST(LicenseCodec, VaultWrittenInsideAStringIsTheVaultTextEscapedOnce)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("plain ASCII only"),
+        QStringLiteral("\"quoted\" and \\ backslash \\\" both"),
+        QStringLiteral("controls \t \n \r \b \f \u0001 \u001f end"),
+        QStringLiteral("Ünïcødé ß € 漢字 \U0001F511"),
+        QString(QChar(0xD800)) + QStringLiteral("lone surrogates") + QChar(0xDC00),
+        QStringLiteral("\\u0041 is no escape but text"),
+    };
+    std::vector<LicenseItem> items;
+    for (const QString &text : texts) {
+        LicenseItem item = LicenseCodec::decode(completeRecord).value();
+        item.id = QUuid::createUuid();
+        item.appName = text;
+        item.notes = text + text;
+        item.tags = {text, QStringLiteral("t")};
+        item.iconFilename = text;
+        items.push_back(item);
+    }
+    QByteArray inString = "[\"";
+    LicenseCodec::appendVaultInString(inString, items);
+    inString.append("\"]");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(inString, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(document.array().at(0).toString().toUtf8(), LicenseCodec::encodeVault(items));
+}
+
+TEST(LicenseCodec, ALargeVaultWithRecordBoundariesInItsTextsReadsBackAndErrorsNameTheRecord)
+{
+    // Megabytes of records whose texts hold what a record boundary looks like.
+    std::vector<LicenseItem> items;
+    for (int i = 0; i < 12000; ++i) {
+        LicenseItem item = LicenseCodec::decode(completeRecord).value();
+        item.id = QUuid::createUuid();
+        item.appName = QStringLiteral("App %1").arg(i);
+        item.notes = QStringLiteral("},{\"id\":\"%1\" and a longer note to make the record weigh").arg(i).repeated(4);
+        item.tags = {QStringLiteral("},{"), QStringLiteral("\\")};
+        items.push_back(item);
+    }
+    const QByteArray json = LicenseCodec::encodeVault(items);
+    ASSERT_GT(json.size(), 4 * 1024 * 1024);
+    const auto decoded = LicenseCodec::decodeVault(json);
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded.value(), items);
+
+    items[9000].tags.clear();
+    QByteArray broken = LicenseCodec::encodeVault(items);
+    broken.replace("\"tags\":[]", "\"tags\":7");
+    const auto refused = LicenseCodec::decodeVault(broken);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().description.startsWith(QStringLiteral("Record 9001 of the saved vault")))
+        << refused.error().description.toStdString();
+}
+
 TEST(LicenseCodec, EncodingIsCompactWithUpperCaseIdAndShortestExactDates)
 {
     LicenseItem item = LicenseCodec::decode(completeRecord).value();

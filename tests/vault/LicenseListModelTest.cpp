@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QAbstractListModel>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
     QRandomGenerator random(7);
     const QStringList queries{"", "app", "app 1", "company 3", "zzz", "app 2", " APP ", "5"};
     for (int step = 0; step < 120; ++step) {
-        switch (random.bounded(6)) {
+        switch (random.bounded(7)) {
         case 0:
             store->setSearchText(queries[random.bounded(queries.size())]);
             break;
@@ -148,6 +149,15 @@ TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
             break;
         case 5:
             settings.setSortOrder(allLicenseSortOrders[random.bounded(3)]);
+            break;
+        case 6:
+            // A deletion whose write fails comes back in its place.
+            if (!store->items().empty()) {
+                secrets.updateStatus = SecretStatus::accessDenied;
+                store->deleteItem(store->items()[random.bounded(int(store->items().size()))]);
+                secrets.updateStatus.reset();
+                store->dismissErrorMessage();
+            }
             break;
         }
         ASSERT_EQ(model.rowCount(), int(store->filteredItems().size())) << "step " << step;
@@ -185,6 +195,45 @@ TEST(ModelTesterFailures, AModelThatMiscountsItsRowsIsCaught)
     EXPECT_EQ(failures.messages(), QStringList()) << "a consistent model is not reported";
     model.insertTwoAnnouncingOne();
     EXPECT_NE(failures.messages(), QStringList());
+}
+
+TEST(LicenseListModelLongList, AMovedRecordIsOneMoveAndANewSearchReReadsNoRow)
+{
+    // Longer than the number of separate signals the model ever sends for one update.
+    const int count = int(LicenseListModel::maxIncrementalRuns) * 2;
+    std::vector<LicenseItem> items(static_cast<std::size_t>(count));
+    std::vector<int> positions(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        items[std::size_t(i)].id = QUuid::createUuid();
+        positions[std::size_t(i)] = i;
+    }
+    LicenseListModel model;
+    model.update(items, positions);
+    SignalReplay replay(model);
+    QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    const std::vector<int> unmoved = positions;
+    for (const auto &[from, to] : {std::pair{count - 10, 3}, std::pair{5, count - 2}}) {
+        const int position = positions[std::size_t(from)];
+        positions.erase(positions.begin() + from);
+        positions.insert(positions.begin() + to, position);
+        model.update(items, positions);
+    }
+    EXPECT_EQ(moves.count(), 2);
+    EXPECT_EQ(replay.resets, 0);
+    EXPECT_EQ(changes.count(), 2) << "a changed record is read again";
+
+    std::vector<int> found;
+    for (int i = 0; i < count; i += 3)
+        found.push_back(positions[std::size_t(i)]);
+    changes.clear();
+    model.update(items, found, false);
+    EXPECT_EQ(model.rowCount(), int(found.size()));
+    EXPECT_EQ(changes.count(), 0) << "a search changes which rows show, not what a row shows";
+    model.update(items, positions, false);
+    EXPECT_EQ(replay.replayed(), replay.ids());
+    EXPECT_EQ(model.idAt(3), items[std::size_t(unmoved[std::size_t(count - 10)])].idText());
 }
 
 TEST_F(LicenseListModelTest, RolesCarryWhatTheRowsShow)

@@ -110,6 +110,22 @@ TEST_F(LicenseStoreBackgroundTest, TheReadRunsInTheBackgroundAndWhatNeedsTheReco
     EXPECT_EQ(opened->model()->rowCount(), 3);
 }
 
+TEST_F(LicenseStoreBackgroundTest, TheSearchIsPreparedInTheBackgroundAfterTheRecordsShow)
+{
+    auto opened = open();
+    runner.runNext();
+    EXPECT_TRUE(opened->isLoaded());
+    EXPECT_EQ(runner.pendingCount(), 1) << "the search texts are made next, on the worker";
+    opened->setSearchText(QStringLiteral("alp"));
+    EXPECT_EQ(names(opened->filteredItems()), QStringList{"Alpha"}) << "a search before then makes its own";
+    runner.runNext();
+    opened->setSearchText(QStringLiteral("gam"));
+    EXPECT_EQ(names(opened->filteredItems()), QStringList{"Gamma"});
+    opened->toggleFavorite(idOf(*opened, "Gamma"));
+    opened->setSearchText(QString());
+    EXPECT_EQ(names(opened->filteredItems()), (QStringList{"Gamma*", "Alpha", "Beta"}));
+}
+
 TEST_F(LicenseStoreBackgroundTest, ANewRecordSavedBeforeTheReadFinishedJoinsTheStoredOnes)
 {
     auto opened = open();

@@ -174,21 +174,25 @@ private:
 
 namespace {
 
-std::optional<QByteArray> open(const QByteArray &file, const SealedItem &item, const unsigned char *key)
+// Decrypts the secret where it lies in the file's buffer, which then holds just the secret:
+// a large vault costs no second buffer of its size.
+std::optional<QByteArray> open(QByteArray file, const SealedItem &item, const unsigned char *key)
 {
-    const auto *bytes = reinterpret_cast<const unsigned char *>(file.constData());
+    auto *bytes = reinterpret_cast<unsigned char *>(file.data());
     const qsizetype sealedSize = file.size() - item.sealedOffset;
-    QByteArray secret(sealedSize - tagBytes, Qt::Uninitialized);
     unsigned long long length = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char *>(secret.data()), &length, nullptr,
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(bytes + item.sealedOffset, &length, nullptr,
                                                    bytes + item.sealedOffset, quint64(sealedSize), bytes,
                                                    quint64(item.sealedOffset), bytes + item.sealedOffset - nonceBytes,
                                                    key)
         != 0) {
-        sodium_memzero(secret.data(), size_t(secret.size()));
+        sodium_memzero(file.data(), size_t(file.size()));
         return std::nullopt;
     }
-    return secret;
+    // Dropping the front moves where the buffer starts; nothing is copied.
+    file.truncate(item.sealedOffset + qsizetype(length));
+    file.remove(0, item.sealedOffset);
+    return file;
 }
 
 } // namespace
@@ -240,7 +244,7 @@ SecretLookup FileSecretItemStore::find(const QString &service, const QString &ac
     Key key;
     if (const std::int32_t status = loadKey(key, false); status != SecretStatus::success)
         return {status, {}};
-    auto secret = open(file, *item, key.data());
+    auto secret = open(std::move(file), *item, key.data());
     if (!secret)
         return {SecretStatus::internalError, {}};
     return {SecretStatus::success, std::move(*secret)};

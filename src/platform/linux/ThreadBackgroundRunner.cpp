@@ -75,7 +75,12 @@ void ThreadBackgroundRunner::runCompletions()
 
 void ThreadBackgroundRunner::waitForIdle()
 {
-    for (;;) {
+    waitUntil([] { return false; });
+}
+
+void ThreadBackgroundRunner::waitUntil(const std::function<bool()> &condition)
+{
+    while (!condition()) {
         {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] { return m_unfinished == 0 || !m_finished.empty(); });

@@ -24,6 +24,7 @@ public:
 
     void post(std::function<void()> work, std::function<void()> done) override;
     void waitForIdle() override;
+    void waitUntil(const std::function<bool()> &condition) override;
 
 private:
     struct Task {
