@@ -7,6 +7,8 @@
 #include "FaultCounter.h"
 #include "RecordGenerator.h"
 
+#include "support/ManualBackgroundRunner.h"
+
 #include "platform/linux/FileSecretItemStore.h"
 #include "platform/linux/HugePageMalloc.h"
 #include "platform/linux/JsonDefaultsStore.h"
@@ -31,7 +33,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <memory>
 
@@ -152,9 +153,9 @@ Bench *prepare(benchmark::State &state)
 }
 
 // Opens the store for a benchmark that works on a loaded vault; none after reporting why.
-std::unique_ptr<LicenseStore> openLoaded(benchmark::State &state, Bench &bench)
+std::unique_ptr<LicenseStore> openLoaded(benchmark::State &state, Bench &bench, BackgroundRunner *runner = nullptr)
 {
-    auto store = bench.open();
+    auto store = bench.open(runner);
     if (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)) {
         state.SkipWithError("the vault did not open");
         return nullptr;
@@ -174,38 +175,6 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// Background work held until the benchmark runs it, outside the timed part.
-class DeferredRunner final : public BackgroundRunner {
-public:
-    void post(std::function<void()> work, std::function<void()> done) override
-    {
-        m_tasks.emplace_back(std::move(work), std::move(done));
-    }
-    void waitForIdle() override
-    {
-        while (runNext()) {
-        }
-    }
-    void waitUntil(const std::function<bool()> &condition) override
-    {
-        while (!condition() && runNext()) {
-        }
-    }
-    bool runNext()
-    {
-        if (m_tasks.empty())
-            return false;
-        auto [work, done] = std::move(m_tasks.front());
-        m_tasks.pop_front();
-        work();
-        done();
-        return true;
-    }
-
-private:
-    std::deque<std::pair<std::function<void()>, std::function<void()>>> m_tasks;
-};
-
 // Reads the item, decrypts it, decodes the vault and sorts it into the list model:
 // everything before the vault can be shown, as in a new process, whose memory is all
 // fresh. The search texts, made next on the worker, are left out (see BM_FirstSearch).
@@ -215,7 +184,7 @@ void BM_ColdLoad(benchmark::State &state)
     if (!bench)
         return;
     const auto jsonBytes = double(bench->vaultText().size());
-    DeferredRunner runner; // outlives the store, which waits on it
+    fakes::ManualBackgroundRunner runner; // outlives the store, which waits on it
     std::unique_ptr<LicenseStore> store;
     std::size_t before = 0;
     const FaultCounter faults(state);
@@ -396,13 +365,10 @@ void BM_SaveBlocksGuiThread(benchmark::State &state)
     Bench *bench = prepare(state);
     if (!bench)
         return;
-    DeferredRunner runner;
-    auto store = bench->open(&runner);
-    runner.waitForIdle();
-    if (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)) {
-        state.SkipWithError("the vault did not open");
+    fakes::ManualBackgroundRunner runner;
+    auto store = openLoaded(state, *bench, &runner);
+    if (!store)
         return;
-    }
     const QUuid id = store->items()[store->items().size() / 2].id;
     const FaultCounter faults(state);
     for (auto _ : state) {
@@ -424,11 +390,9 @@ void BM_SaveDurable(benchmark::State &state)
     if (!bench)
         return;
     ThreadBackgroundRunner runner;
-    auto store = bench->open(&runner);
-    if (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)) {
-        state.SkipWithError("the vault did not open");
+    auto store = openLoaded(state, *bench, &runner);
+    if (!store)
         return;
-    }
     const QUuid id = store->items()[store->items().size() / 2].id;
     const FaultCounter faults(state);
     for (auto _ : state) {

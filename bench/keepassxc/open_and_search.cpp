@@ -7,7 +7,6 @@
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
 #include "platform/linux/SystemClock.h"
-#include "platform/linux/ThreadBackgroundRunner.h"
 #include "services/AppSettings.h"
 #include "vault/LicenseStore.h"
 
@@ -21,7 +20,7 @@ using namespace vantorel;
 
 int main(int argc, char **argv)
 {
-    // Memory and threads as the application has them.
+    // Memory as the application has it.
     HugePageMalloc::restartWithHugePages(argv);
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
@@ -42,9 +41,9 @@ int main(int argc, char **argv)
     JsonPreferencesFolder preferences(folder.filePath(QStringLiteral("config")));
     SystemClock clock;
     AppSettings settings(defaults);
-    ThreadBackgroundRunner runner;
+    // Read at once, search prepared with it: nothing to keep responsive meanwhile.
     LicenseStore store(settings, LicenseStore::Environment{secrets, defaults, preferences, clock,
-                                                           folder.filePath(QStringLiteral("data")), false, &runner});
+                                                           folder.filePath(QStringLiteral("data"))});
     if (const auto message = store.errorMessage()) {
         std::fprintf(stderr, "%s\n", qPrintable(*message));
         return 1;
