@@ -528,6 +528,23 @@ void LicenseStore::toggleFavorite(const QUuid &id)
     submit(std::move(change));
 }
 
+void LicenseStore::addItems(std::vector<LicenseItem> items, std::function<void()> afterStored)
+{
+    waitUntilPrepared();
+    if (refuseChangeAfterFailedOpen() || items.empty())
+        return;
+    PendingChange change;
+    change.records.reserve(items.size());
+    for (LicenseItem &item : items) {
+        change.records.push_back({item.id, std::nullopt, m_items.size()});
+        m_items.push_back(std::move(item));
+        m_index.appended();
+    }
+    change.afterStored = std::move(afterStored);
+    refreshDerived();
+    submit(std::move(change));
+}
+
 } // namespace vantorel
 
 namespace vantorel {

@@ -99,6 +99,9 @@ public:
     // By value: the record may be one of items(), which the deletion changes.
     void deleteItem(LicenseItem item);
     void toggleFavorite(const QUuid &id);
+    // Adds records (an import) as one change: stored with one write, or all taken back when
+    // that write fails, as any change is. `afterStored` runs once they are stored.
+    void addItems(std::vector<LicenseItem> items, std::function<void()> afterStored = {});
 
     // The same operations for the views, by identity text; an unknown identity does nothing.
     Q_INVOKABLE void beginEdit(const QString &id);

@@ -242,6 +242,38 @@ TEST_F(LicenseStoreBackgroundTest, AFailedDeletionComesBackInItsPlaceSelected)
     EXPECT_EQ(opened->model()->rowOf(opened->selectedIdText()), 1);
 }
 
+TEST_F(LicenseStoreBackgroundTest, AnImportIsOneWriteAndAFailedOneTakesBackEveryRecord)
+{
+    auto opened = openLoaded();
+    auto imported = [this](std::initializer_list<const char *> names) {
+        std::vector<LicenseItem> items;
+        for (const char *name : names) {
+            LicenseItem item(clock);
+            item.appName = QString::fromUtf8(name);
+            items.push_back(item);
+        }
+        return items;
+    };
+    opened->toggleFavorite(idOf(*opened, "Beta")); // a write already running
+    int landed = 0;
+    opened->addItems(imported({"One", "Two", "Three"}), [&landed] { ++landed; });
+    EXPECT_EQ(opened->itemCount(), 6) << "shown at once";
+    runner.runNext();
+    const int writes = secrets.writeCount();
+    secrets.updateStatus = SecretStatus::accessDenied;
+    runner.runNext();
+    EXPECT_EQ(secrets.writeCount(), writes + 1) << "the three records are one write";
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta*", "Gamma"}));
+    EXPECT_EQ(opened->errorMessage(), refused);
+    EXPECT_EQ(landed, 0);
+
+    secrets.updateStatus.reset();
+    opened->addItems(imported({"Four"}), [&landed] { ++landed; });
+    runner.runNext();
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta*", "Gamma", "Four"}));
+}
+
 TEST_F(LicenseStoreBackgroundTest, ClosingWaitsForTheWriteStillPending)
 {
     auto opened = openLoaded();

@@ -1,0 +1,256 @@
+#include "vault/LicenseImport.h"
+
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantorel;
+using LicenseImport::Column;
+
+namespace {
+
+// The rows of a table as lists of fields, with the line each starts on.
+QStringList describe(const CsvText::Table &table)
+{
+    QStringList rows{table.headers.join(u'|')};
+    for (const CsvText::Row &row : table.rows)
+        rows.append(QString::number(row.line) + u':' + row.fields.join(u'|'));
+    return rows;
+}
+
+TEST(CsvText, ReadsRecordsWhateverTheDelimiterBomAndLineEnds)
+{
+    const struct {
+        const char *name;
+        QByteArray file;
+        QChar delimiter;
+        QStringList rows;
+    } cases[] = {
+        {"comma, LF", "a,b\n1,2\n", u',', {"a|b", "2:1|2"}},
+        {"semicolon, CRLF, no last line end", "a;b\r\n1;2", u';', {"a|b", "2:1|2"}},
+        {"tab with commas in fields", "a\tb\n1,5\t2,5\n", u'\t', {"a|b", "2:1,5|2,5"}},
+        {"byte order mark", "\xEF\xBB\xBFname,key\nx,y\n", u',', {"name|key", "2:x|y"}},
+        {"quoted delimiter, quote and line break; lines counted through it",
+         "a,b\n\"x, y\",\"say \"\"hi\"\"\"\n\"two\nlines\",z\nlast,1\n", u',',
+         {"a|b", "2:x, y|say \"hi\"", "3:two\nlines|z", "5:last|1"}},
+        {"blank lines skipped, empty fields kept", "a,b,c\n\n,,\n\r\n1,,3\n", u',', {"a|b|c", "3:||", "5:1||3"}},
+        {"delimiter inside quotes of the header does not count", "\"a;b\",c;d\n", u',', {"a;b|c;d"}},
+    };
+    for (const auto &c : cases) {
+        const auto table = CsvText::read(c.file);
+        ASSERT_TRUE(table.ok()) << c.name;
+        EXPECT_EQ(table.value().delimiter, c.delimiter) << c.name;
+        EXPECT_EQ(describe(table.value()), c.rows) << c.name;
+    }
+}
+
+TEST(CsvText, RefusesWhatIsNotCsvWithAClearMessage)
+{
+    const struct {
+        QByteArray file;
+        QString message;
+    } cases[] = {
+        {"", "The file is empty: it has no header line."},
+        {"\n\r\n", "The file is empty: it has no header line."},
+        {"name\n\xff\xfe\n", "The file is not UTF-8 text."},
+        {"a,b\n1,\"open\n2,3\n", "The file could not be read as CSV: a quoted field is never closed (line 2)."},
+        {"a,b\n1,x\"y\n", "The file could not be read as CSV: a quote inside a field that does not start with one (line 2)."},
+        {"a,b\n\"x\"y,1\n", "The file could not be read as CSV: text after a closing quote (line 2)."},
+    };
+    for (const auto &c : cases) {
+        const auto table = CsvText::read(c.file);
+        ASSERT_FALSE(table.ok()) << c.file.toStdString();
+        EXPECT_EQ(table.error().description, c.message);
+    }
+}
+
+TEST(CsvText, WrittenRowsReadBackAsTheyWere)
+{
+    const QStringList fields{"plain", "with, comma", "with \"quotes\"", "two\nlines", "semi;colon", " padded ", "", "ünï"};
+    QByteArray out;
+    CsvText::appendRow(out, fields);
+    CsvText::appendRow(out, fields);
+    const auto table = CsvText::read(out);
+    ASSERT_TRUE(table.ok());
+    EXPECT_EQ(table.value().headers, fields);
+    ASSERT_EQ(table.value().rows.size(), 1u);
+    EXPECT_EQ(table.value().rows[0].fields, fields);
+}
+
+TEST(LicenseImport, HeadersOfTheCommonExportsAreRecognised)
+{
+    using C = Column;
+    const struct {
+        const char *name;
+        QStringList headers;
+        std::vector<std::optional<Column>> columns;
+    } cases[] = {
+        {"KeePassXC", {"Group", "Title", "Username", "Password", "URL", "Notes", "TOTP", "Icon", "Last Modified", "Created"},
+         {C::group, C::name, C::email, C::licenseKey, C::website, C::notes, C::ignored, C::ignored, C::updatedAt,
+          C::createdAt}},
+        {"Bitwarden",
+         {"folder", "favorite", "type", "name", "notes", "fields", "reprompt", "login_uri", "login_username",
+          "login_password", "login_totp"},
+         {C::group, C::favorite, C::ignored, C::name, C::notes, C::ignored, C::ignored, C::website, C::email,
+          C::licenseKey, C::ignored}},
+        {"ours",
+         {"Name", "Company", "Email", "License Key", "Purchase Date", "Renewal Date", "Website", "Notes", "Tags",
+          "Favorite", "ID", "Created", "Updated"},
+         {C::name, C::company, C::email, C::licenseKey, C::purchaseDate, C::renewalDate, C::website, C::notes, C::tags,
+          C::favorite, C::id, C::createdAt, C::updatedAt}},
+        {"a spreadsheet's own", {" Licence-Key ", "Expires", "Seats"}, {C::licenseKey, C::renewalDate, std::nullopt}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LicenseImport::columnsOf(c.headers), c.columns) << c.name;
+}
+
+class LicenseImportRows : public ::testing::Test {
+protected:
+    LicenseImport::Outcome import(const QByteArray &csv, const std::vector<LicenseItem> &existing = {})
+    {
+        const auto table = CsvText::read(csv);
+        EXPECT_TRUE(table.ok());
+        std::vector<Column> columns;
+        for (const auto &column : LicenseImport::columnsOf(table.value().headers))
+            columns.push_back(column.value_or(Column::ignored));
+        return LicenseImport::fromTable(table.value(), columns, existing, clock, QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    fakes::ManualClock clock{Timestamp(1000)};
+};
+
+TEST_F(LicenseImportRows, KeePassXcAndBitwardenExportsBecomeRecords)
+{
+    const auto keepass = import("\"Group\",\"Title\",\"Username\",\"Password\",\"URL\",\"Notes\",\"TOTP\",\"Icon\",\"Last Modified\",\"Created\"\n"
+                                "\"Root/Software\",\"Sublime Text\",\"me@example.com\",\"KEY-1\",\"https://sublimetext.com\",\"seat 1\",\"\",\"0\",\"2024-05-01T10:00:00Z\",\"2023-01-02T03:04:05Z\"\n"
+                                "\"Root\",\"Affinity\",\"\",\"KEY-2\",\"\",\"\",\"\",\"0\",\"\",\"\"\n");
+    ASSERT_EQ(keepass.items.size(), 2u);
+    const LicenseItem &sublime = keepass.items[0];
+    EXPECT_EQ(sublime.appName, "Sublime Text");
+    EXPECT_EQ(sublime.email, "me@example.com");
+    EXPECT_EQ(sublime.licenseKey, "KEY-1");
+    EXPECT_EQ(sublime.website, "https://sublimetext.com");
+    EXPECT_EQ(sublime.tags, QStringList{"Software"});
+    EXPECT_EQ(sublime.createdAt, Timestamp::fromDateTime(QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5), Qt::UTC)));
+    EXPECT_TRUE(keepass.items[1].tags.isEmpty()) << "the root group is no tag";
+
+    const auto bitwarden = import("folder,favorite,type,name,notes,fields,reprompt,login_uri,login_username,login_password,login_totp\n"
+                                  "Design,1,login,Figma,,,0,https://figma.com,ann@example.com,FIG-9,\n"
+                                  ",,note,Ideas,\"a note\",,0,,,,\n");
+    ASSERT_EQ(bitwarden.items.size(), 2u);
+    EXPECT_EQ(bitwarden.items[0].tags, QStringList{"Design"});
+    EXPECT_TRUE(bitwarden.items[0].isFavorite);
+    EXPECT_EQ(bitwarden.items[0].licenseKey, "FIG-9");
+    EXPECT_FALSE(bitwarden.items[1].isFavorite);
+    EXPECT_EQ(bitwarden.items[1].notes, "a note");
+}
+
+TEST_F(LicenseImportRows, UnreadableRowsAndDuplicatesAreSkippedAndCounted)
+{
+    LicenseItem stored(clock);
+    stored.appName = "Kept";
+    stored.licenseKey = "K";
+    const auto outcome = import("Name,License Key,Purchase Date,Renewal Date,Favorite\n"
+                                "Kept, K ,,,\n"                    // 2: the vault has it
+                                "New,N,2024-03-15,3/15/26,yes\n"  // 3
+                                "New,N,,,\n"                       // 4: the row above has it
+                                "Bad date,B,15.03.2024,3/15/2026,\n" // 5
+                                "Bad mark,M,,,maybe\n"             // 6
+                                "Too,many,,,,fields\n"             // 7
+                                ",,,,\n",                          // blank: passed over
+                                {stored});
+    ASSERT_EQ(outcome.items.size(), 1u);
+    const LicenseItem &added = outcome.items[0];
+    EXPECT_EQ(added.purchaseDate->toDateTime().date(), QDate(2024, 3, 15));
+    EXPECT_EQ(added.renewalDate->toDateTime().date(), QDate(2026, 3, 15)) << "the locale's form";
+    EXPECT_TRUE(added.isFavorite);
+    EXPECT_EQ(outcome.duplicates, 2);
+    EXPECT_EQ(outcome.errorLines, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(outcome.message(), "Imported 1 license. Skipped 2 duplicates and 3 rows with errors (lines 5, 6, 7).");
+}
+
+TEST_F(LicenseImportRows, AHugeFieldIsKeptWhole)
+{
+    const QByteArray notes(10 * 1024 * 1024, 'n');
+    const auto outcome = import("Name,Notes\nBig,\"" + notes + "\"\n");
+    ASSERT_EQ(outcome.items.size(), 1u);
+    EXPECT_EQ(outcome.items[0].notes.size(), notes.size());
+}
+
+TEST(LicenseImport, TheResultSaysWhatWasImportedAndWhatNot)
+{
+    const struct {
+        int imported;
+        int duplicates;
+        std::vector<int> errorLines;
+        QString message;
+    } cases[] = {
+        {42, 3, {7, 19}, "Imported 42 licenses. Skipped 3 duplicates and 2 rows with errors (lines 7, 19)."},
+        {0, 0, {}, "Imported 0 licenses."},
+        {1, 1, {}, "Imported 1 license. Skipped 1 duplicate."},
+        {2, 0, {4}, "Imported 2 licenses. Skipped 1 row with errors (line 4)."},
+    };
+    for (const auto &c : cases) {
+        LicenseImport::Outcome outcome;
+        outcome.items.resize(std::size_t(c.imported));
+        outcome.duplicates = c.duplicates;
+        outcome.errorLines = c.errorLines;
+        EXPECT_EQ(outcome.message(), c.message);
+    }
+}
+
+// Records as an export writes them: dates to the millisecond, no icon (CSV carries none).
+std::vector<LicenseItem> exportable(const Clock &clock)
+{
+    std::vector<LicenseItem> items;
+    for (int i = 0; i < 4; ++i) {
+        LicenseItem item(clock);
+        item.appName = QStringLiteral("App \"%1\", with comma").arg(i);
+        item.company = QStringLiteral("Müller & Söhne");
+        item.email = QStringLiteral("a%1@example.com").arg(i);
+        item.licenseKey = QStringLiteral("KEY;%1\tX").arg(i);
+        item.notes = QStringLiteral("line one\nline two, \"quoted\"");
+        item.tags = i % 2 ? QStringList{"work", "büro"} : QStringList{};
+        item.isFavorite = i == 1;
+        if (i > 1)
+            item.purchaseDate = Timestamp(700000000.25 + i);
+        if (i == 3)
+            item.renewalDate = Timestamp(800000000);
+        item.createdAt = Timestamp(600000000.5);
+        item.updatedAt = Timestamp(650000000 + i);
+        items.push_back(item);
+    }
+    return items;
+}
+
+TEST(LicenseExport, CsvAndJsonExportsImportBackAsTheSameVault)
+{
+    fakes::ManualClock clock{Timestamp(1000)};
+    const std::vector<LicenseItem> items = exportable(clock);
+
+    const auto table = CsvText::read(LicenseExport::toCsv(items));
+    ASSERT_TRUE(table.ok());
+    std::vector<Column> columns;
+    for (const auto &column : LicenseImport::columnsOf(table.value().headers))
+        columns.push_back(column.value());
+    const auto fromCsv = LicenseImport::fromTable(table.value(), columns, {}, clock);
+    EXPECT_TRUE(fromCsv.errorLines.empty());
+    EXPECT_EQ(fromCsv.items, items);
+
+    const auto fromJson = LicenseImport::fromJson(LicenseExport::toJson(items), {});
+    ASSERT_TRUE(fromJson.ok());
+    EXPECT_EQ(fromJson.value().items, items);
+
+    const auto again = LicenseImport::fromJson(LicenseExport::toJson(items), items);
+    ASSERT_TRUE(again.ok());
+    EXPECT_TRUE(again.value().items.empty());
+    EXPECT_EQ(again.value().duplicates, 4);
+}
+
+TEST(LicenseImport, ABrokenJsonFileImportsNothingAndSaysWhy)
+{
+    const auto outcome = LicenseImport::fromJson("[{\"id\":1}]", {});
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error().description.startsWith("Record 1 of the saved vault")) << outcome.error().description.toStdString();
+}
+
+} // namespace
