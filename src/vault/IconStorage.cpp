@@ -137,6 +137,33 @@ Result<QString> IconStorage::importIcon(const QUrl &from, const QUuid &id) const
     return name;
 }
 
+std::optional<QByteArray> IconStorage::iconData(const QString &named) const
+{
+    if (!isPlainFileName(named) || folderPath().isEmpty())
+        return std::nullopt;
+    QFile file(QDir(folderPath()).filePath(named));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+Result<void> IconStorage::writeIconData(const QString &named, const QByteArray &data) const
+{
+    const QString folder = folderPath();
+    if (folder.isEmpty())
+        return Error{noFolderText()};
+    if (!isPlainFileName(named))
+        return Error{QStringLiteral("\"%1\" is no icon file name.").arg(named)};
+    if (auto made = makePrivateFolders(m_applicationDataPath, folder); !made)
+        return made.error();
+    QSaveFile copy(QDir(folder).filePath(named));
+    copy.setDirectWriteFallback(false);
+    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(privateFilePermissions)
+        || copy.write(data) != data.size() || !copy.commit())
+        return Error{copy.errorString()};
+    return {};
+}
+
 Result<void> IconStorage::removeIcon(const std::optional<QString> &named) const
 {
     if (!named || !isPlainFileName(*named))

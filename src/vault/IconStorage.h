@@ -27,6 +27,10 @@ public:
     // and the file's extension in lower case ("png" when it has none). A file of that
     // name is replaced.
     Result<QString> importIcon(const QUrl &from, const QUuid &id) const;
+    // The bytes of a stored icon, for a backup; none for a missing file or a name outside.
+    std::optional<QByteArray> iconData(const QString &named) const;
+    // Writes an icon from a backup under its stored name, replacing a file of that name.
+    Result<void> writeIconData(const QString &named, const QByteArray &data) const;
     // Deletes the named file; no name, or a file that is already gone, is not an error.
     Result<void> removeIcon(const std::optional<QString> &named) const;
 

@@ -545,6 +545,75 @@ void LicenseStore::addItems(std::vector<LicenseItem> items, std::function<void()
     submit(std::move(change));
 }
 
+void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode, std::function<void()> afterStored)
+{
+    waitUntilPrepared();
+    if (refuseChangeAfterFailedOpen())
+        return;
+
+    // The backup's records that change the vault, and where each goes.
+    std::vector<const LicenseItem *> brought;
+    for (const LicenseItem &item : backup.items) {
+        const auto position = mode == RestoreMode::merge ? positionOf(item.id) : std::nullopt;
+        if (!position || m_items[*position].updatedAt < item.updatedAt)
+            brought.push_back(&item);
+    }
+    for (const LicenseItem *item : brought) {
+        if (!item->iconFilename)
+            continue;
+        const auto icon = backup.icons.find(*item->iconFilename);
+        if (icon == backup.icons.end())
+            continue;
+        if (auto written = m_iconStorage.writeIconData(icon->first, icon->second); !written)
+            return setErrorMessage(written.error().description);
+    }
+
+    PendingChange change;
+    if (mode == RestoreMode::replace) {
+        // Last first, so that undoing in reverse puts each back at its place.
+        for (std::size_t i = m_items.size(); i-- > 0;)
+            change.records.push_back({m_items[i].id, m_items[i], i});
+        m_items.clear();
+        m_index.reset(0);
+    }
+    for (const LicenseItem *item : brought) {
+        if (const auto position = positionOf(item->id)) {
+            change.records.push_back({item->id, m_items[*position], *position});
+            m_items[*position] = *item;
+            m_index.replaced(*position);
+        } else {
+            change.records.push_back({item->id, std::nullopt, m_items.size()});
+            m_items.push_back(*item);
+            m_index.appended();
+        }
+    }
+    if (change.records.empty()) {
+        if (afterStored)
+            afterStored();
+        return;
+    }
+    if (m_selectedID && !positionOf(*m_selectedID)) {
+        change.selectionOnFailure = m_selectedID;
+        change.selectionChanges = true;
+        m_selectedID = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
+    }
+    change.afterStored = std::move(afterStored);
+    refreshDerived();
+    submit(std::move(change));
+}
+
+VaultBackup::Contents LicenseStore::backupContents() const
+{
+    VaultBackup::Contents contents;
+    contents.items = items();
+    contents.createdAt = m_environment.clock.now();
+    for (const LicenseItem &item : contents.items)
+        if (item.iconFilename)
+            if (auto data = m_iconStorage.iconData(*item.iconFilename))
+                contents.icons.emplace(*item.iconFilename, std::move(*data));
+    return contents;
+}
+
 } // namespace vantorel
 
 namespace vantorel {

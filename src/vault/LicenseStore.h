@@ -6,6 +6,7 @@
 #include "LicenseIndex.h"
 #include "LicenseItem.h"
 #include "LicenseListModel.h"
+#include "VaultBackup.h"
 #include "VaultWriter.h"
 
 #include "platform/BackgroundRunner.h"
@@ -102,6 +103,16 @@ public:
     // Adds records (an import) as one change: stored with one write, or all taken back when
     // that write fails, as any change is. `afterStored` runs once they are stored.
     void addItems(std::vector<LicenseItem> items, std::function<void()> afterStored = {});
+
+    // What a restore does with the records the vault has.
+    enum class RestoreMode { merge, replace };
+    // Brings a backup in as one change: merged by identity (a record the vault lacks is
+    // added, one it has is replaced when the backup's was changed later) or in place of
+    // every record. The icons of the records it brings are written first; when one cannot
+    // be, nothing changes and the message says why.
+    void restore(const VaultBackup::Contents &backup, RestoreMode mode, std::function<void()> afterStored = {});
+    // Every record and the icons they name, for a backup.
+    VaultBackup::Contents backupContents() const;
 
     // The same operations for the views, by identity text; an unknown identity does nothing.
     Q_INVOKABLE void beginEdit(const QString &id);

@@ -274,6 +274,41 @@ TEST_F(LicenseStoreBackgroundTest, AnImportIsOneWriteAndAFailedOneTakesBackEvery
     EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta*", "Gamma", "Four"}));
 }
 
+TEST_F(LicenseStoreBackgroundTest, ARestoreMergesByIdentityOrReplacesAndBringsItsIcons)
+{
+    auto opened = openLoaded();
+    VaultBackup::Contents backup;
+    LicenseItem beta = *opened->item(idOf(*opened, "Beta"));
+    beta.appName = QStringLiteral("Beta new");
+    beta.updatedAt = Timestamp(beta.updatedAt.secondsSinceReferenceDate() + 10);
+    beta.iconFilename = beta.idText() + QStringLiteral(".png");
+    LicenseItem gamma = *opened->item(idOf(*opened, "Gamma"));
+    gamma.appName = QStringLiteral("Gamma old");
+    gamma.updatedAt = Timestamp(gamma.updatedAt.secondsSinceReferenceDate() - 10);
+    LicenseItem delta(clock);
+    delta.appName = QStringLiteral("Delta");
+    backup.items = {beta, gamma, delta};
+    backup.icons.emplace(*beta.iconFilename, QByteArray("picture"));
+
+    opened->restore(backup, LicenseStore::RestoreMode::merge);
+    runner.waitForIdle();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta new", "Gamma", "Delta"})) << "the later change wins";
+    EXPECT_EQ(opened->iconStorage().iconData(*beta.iconFilename), QByteArray("picture"));
+    EXPECT_EQ(opened->backupContents().icons.at(*beta.iconFilename), QByteArray("picture"));
+
+    secrets.updateStatus = SecretStatus::accessDenied;
+    opened->restore(backup, LicenseStore::RestoreMode::replace);
+    EXPECT_EQ(names(opened->items()), (QStringList{"Beta new", "Gamma old", "Delta"}));
+    runner.waitForIdle();
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta new", "Gamma", "Delta"})) << "a failed restore is undone";
+    EXPECT_EQ(opened->errorMessage(), refused);
+
+    secrets.updateStatus.reset();
+    opened->restore(backup, LicenseStore::RestoreMode::replace);
+    runner.waitForIdle();
+    EXPECT_EQ(names(stored()), (QStringList{"Beta new", "Gamma old", "Delta"}));
+}
+
 TEST_F(LicenseStoreBackgroundTest, ClosingWaitsForTheWriteStillPending)
 {
     auto opened = openLoaded();
