@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 
 namespace vantorel::LicenseCodec {
 
@@ -335,25 +336,45 @@ constexpr qsizetype recordOverhead = 320;
 
 namespace {
 
+// Records in order, comma-separated, into `out`.
 template <bool inString>
-void appendVault(QByteArray &out, const std::vector<LicenseItem> &items)
+void appendRecords(QByteArray &out, const LicenseItem *begin, const LicenseItem *end, bool first)
 {
-    qsizetype expected = out.size() + 2;
-    for (const LicenseItem &item : items)
-        expected += (inString ? 2 : 1) * (textUnits(item) + recordOverhead);
+    qsizetype expected = out.size();
+    for (const LicenseItem *item = begin; item != end; ++item)
+        expected += (inString ? 2 : 1) * (textUnits(*item) + recordOverhead);
     out.reserve(expected);
-    out.append('[');
-    bool first = true;
-    for (const LicenseItem &item : items) {
+    for (const LicenseItem *item = begin; item != end; ++item) {
         // A reserve grows the buffer in place where an append would copy it, so make room for
         // the record's worst case first; escapes beyond it grow in place too.
-        const qsizetype bound = out.size() + (inString ? 2 : 1) * (3 * textUnits(item) + recordOverhead);
+        const qsizetype bound = out.size() + (inString ? 2 : 1) * (3 * textUnits(*item) + recordOverhead);
         if (bound > out.capacity())
             out.reserve(std::max(bound, out.capacity() + out.capacity() / 2));
         if (!first)
             out.append(',');
         first = false;
-        appendRecord<inString>(out, item);
+        appendRecord<inString>(out, *item);
+    }
+}
+
+// From this many records on, the second half is written by a second thread meanwhile.
+constexpr std::size_t halvedRecordCount = 20000;
+
+template <bool inString>
+void appendVault(QByteArray &out, const std::vector<LicenseItem> &items)
+{
+    out.append('[');
+    const LicenseItem *begin = items.data();
+    const LicenseItem *end = begin + items.size();
+    if (items.size() < halvedRecordCount) {
+        appendRecords<inString>(out, begin, end, true);
+    } else {
+        const LicenseItem *middle = begin + items.size() / 2;
+        QByteArray second;
+        std::thread writer([&] { appendRecords<inString>(second, middle, end, false); });
+        appendRecords<inString>(out, begin, middle, true);
+        writer.join();
+        out.append(second);
     }
     out.append(']');
 }

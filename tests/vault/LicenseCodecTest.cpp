@@ -103,11 +103,12 @@ TEST(LicenseCodec, VaultWrittenInsideAStringIsTheVaultTextEscapedOnce)
     EXPECT_EQ(document.array().at(0).toString().toUtf8(), LicenseCodec::encodeVault(items));
 }
 
-TEST(LicenseCodec, ALargeVaultWithRecordBoundariesInItsTextsReadsBackAndErrorsNameTheRecord)
+TEST(LicenseCodec, ALargeVaultWrittenInHalvesReadsBackAndErrorsNameTheRecord)
 {
-    // Megabytes of records whose texts hold what a record boundary looks like.
+    // Megabytes of records whose texts hold what a record boundary looks like: enough for
+    // the writer to write the two halves on two threads.
     std::vector<LicenseItem> items;
-    for (int i = 0; i < 12000; ++i) {
+    for (int i = 0; i < 24000; ++i) {
         LicenseItem item = LicenseCodec::decode(completeRecord).value();
         item.id = QUuid::createUuid();
         item.appName = QStringLiteral("App %1").arg(i);
@@ -120,6 +121,10 @@ TEST(LicenseCodec, ALargeVaultWithRecordBoundariesInItsTextsReadsBackAndErrorsNa
     const auto decoded = LicenseCodec::decodeVault(json);
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded.value(), items);
+    QByteArray inString = "[\"";
+    LicenseCodec::appendVaultInString(inString, items);
+    inString.append("\"]");
+    EXPECT_EQ(QJsonDocument::fromJson(inString).array().at(0).toString().toUtf8(), json);
 
     items[9000].tags.clear();
     QByteArray broken = LicenseCodec::encodeVault(items);
