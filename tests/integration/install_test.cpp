@@ -110,7 +110,8 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
          // The copied binary's run path was laid out for the other build folder.
          QStringLiteral("-DCMAKE_SKIP_RPATH=ON")});
     ASSERT_EQ(configure.exitCode, 0) << configure.output.toStdString();
-    ASSERT_TRUE(QFile::copy(buildDir + QStringLiteral("/src/app/vantorel"), scratch.filePath(QStringLiteral("src/app/vantorel"))));
+    for (const QString &binary : {QStringLiteral("src/app/vantorel"), QStringLiteral("src/cli/vantorel-cli")})
+        ASSERT_TRUE(QFile::copy(buildDir + u'/' + binary, scratch.filePath(binary))) << binary.toStdString();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), stage.path());
@@ -118,9 +119,13 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
         QStringLiteral("cmake"), {QStringLiteral("--install"), scratch.path(), QStringLiteral("--prefix"), QStringLiteral("/usr")},
         environment);
     ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
-    EXPECT_TRUE(QFileInfo(stage.filePath(QStringLiteral("usr/") + bindir + QStringLiteral("/vantorel"))).isExecutable())
-        << install.output.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/bin/vantorel"))));
+    for (const QString &binary : {QStringLiteral("vantorel"), QStringLiteral("vantorel-cli")}) {
+        EXPECT_TRUE(QFileInfo(stage.filePath(QStringLiteral("usr/") + bindir + u'/' + binary)).isExecutable())
+            << install.output.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/bin/") + binary)));
+    }
+    EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/man/man1/vantorel-cli.1"))));
+    EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/bash-completion/completions/vantorel-cli"))));
 }
 
 } // namespace

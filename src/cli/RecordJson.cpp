@@ -1,0 +1,34 @@
+#include "RecordJson.h"
+
+#include <QJsonArray>
+
+namespace vantorel::RecordJson {
+
+QString dateText(const std::optional<Timestamp> &date)
+{
+    return date ? date->toDateTime().toLocalTime().date().toString(Qt::ISODate) : QString();
+}
+
+QJsonObject toJson(const LicenseItem &item, Detail detail)
+{
+    auto date = [](const std::optional<Timestamp> &value) { return value ? QJsonValue(dateText(value)) : QJsonValue(); };
+    QJsonObject object{
+        {QStringLiteral("id"), item.idText()},
+        {QStringLiteral("name"), item.appName},
+        {QStringLiteral("company"), item.company},
+        {QStringLiteral("email"), item.email},
+        {QStringLiteral("website"), item.website},
+        {QStringLiteral("tags"), QJsonArray::fromStringList(item.tags)},
+        {QStringLiteral("favorite"), item.isFavorite},
+        {QStringLiteral("purchaseDate"), date(item.purchaseDate)},
+        {QStringLiteral("renewalDate"), date(item.renewalDate)},
+        {QStringLiteral("hasLicenseKey"), item.hasLicenseKey()},
+    };
+    if (detail != Detail::summary)
+        object.insert(QStringLiteral("notes"), item.notes);
+    if (detail == Detail::revealed)
+        object.insert(QStringLiteral("licenseKey"), item.licenseKey);
+    return object;
+}
+
+} // namespace vantorel::RecordJson

@@ -1,0 +1,75 @@
+#include "TerminalPrompt.h"
+
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace vantorel {
+
+namespace {
+
+void writeAll(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written <= 0)
+            return;
+        data += written;
+        size -= std::size_t(written);
+    }
+}
+
+// Reads one line from the descriptor, without echo when it is a terminal; none at its end.
+std::optional<std::string> readLine(int fd, bool echo)
+{
+    termios saved{};
+    const bool terminal = ::isatty(fd) && ::tcgetattr(fd, &saved) == 0;
+    if (terminal && !echo) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(fd, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    char c = 0;
+    bool any = false;
+    while (::read(fd, &c, 1) == 1) {
+        any = true;
+        if (c == '\n')
+            break;
+        line.push_back(c);
+    }
+    if (terminal && !echo) {
+        ::tcsetattr(fd, TCSAFLUSH, &saved);
+        writeAll(fd, "\n", 1);
+    }
+    if (!any)
+        return std::nullopt;
+    return line;
+}
+
+} // namespace
+
+void TerminalPrompt::ask(const AuthenticationQuestion &question, std::function<void(std::optional<QString> answer)> answer)
+{
+    const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+    const int out = tty >= 0 ? tty : STDERR_FILENO;
+    const int in = tty >= 0 ? tty : STDIN_FILENO;
+    QByteArray text;
+    for (const QString &message : question.messages)
+        text += message.toUtf8() + '\n';
+    text += (question.prompt.isEmpty() ? QStringLiteral("Password: ") : question.prompt).toUtf8();
+    writeAll(out, text.constData(), std::size_t(text.size()));
+    std::optional<std::string> line = readLine(in, !question.echoOff);
+    if (tty >= 0)
+        ::close(tty);
+    if (!line)
+        return answer(std::nullopt);
+    QString typed = QString::fromStdString(*line);
+    ::explicit_bzero(line->data(), line->size());
+    answer(std::move(typed));
+}
+
+} // namespace vantorel

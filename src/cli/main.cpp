@@ -1,0 +1,80 @@
+// vantorel-cli: lists, searches and shows the records of the user's vault from a terminal.
+
+#include "CliCommands.h"
+#include "TerminalPrompt.h"
+
+#include "platform/linux/HugePageMalloc.h"
+#include "platform/linux/JsonDefaultsStore.h"
+#include "platform/linux/JsonPreferencesFolder.h"
+#include "platform/linux/PamOwnerAuthenticator.h"
+#include "platform/linux/SelectingSecretItemStore.h"
+#include "platform/linux/SessionBus.h"
+#include "platform/linux/SystemClock.h"
+#include "services/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <sys/prctl.h>
+
+#include <cstdio>
+
+namespace {
+
+// The owner's password through the application's PAM service, asked on the terminal. PAM
+// runs on a worker thread and asks through this thread's event loop.
+vantorel::AuthenticationReply authenticateOwner(vantorel::OwnerAuthenticator &authenticator, const QString &reason)
+{
+    auto context = authenticator.createContext();
+    if (const auto availability = context->canEvaluate(); !availability.canEvaluate)
+        return {false, availability.error};
+    QEventLoop loop;
+    vantorel::AuthenticationReply result;
+    context->evaluate(reason, [&loop, &result](vantorel::AuthenticationReply reply) {
+        QMetaObject::invokeMethod(&loop, [&loop, &result, reply] {
+            result = reply;
+            loop.quit();
+        }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    using namespace vantorel;
+    HugePageMalloc::restartWithHugePages(argv);
+    // No core dumps and no ptrace attachment: the process holds the vault.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    SessionBus::preventAutolaunch();
+    QCoreApplication::setApplicationName(QStringLiteral("Vantorel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
+    QCoreApplication application(argc, argv);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        err << CliCommands::usageText();
+        return CliCommands::usage;
+    }
+
+    JsonPreferencesFolder preferences(JsonPreferencesFolder::defaultFolderPath());
+    JsonDefaultsStore defaults(preferences.folderPath() + QLatin1Char('/') + JsonPreferencesFolder::standardDomain
+                               + preferences.domainFileSuffix());
+    AppSettings settings(defaults);
+    SelectingSecretItemStore secrets;
+    SystemClock clock;
+    LicenseStore store(settings, LicenseStore::Environment{secrets, defaults, preferences, clock,
+                                                           IconStorage::defaultApplicationDataPath()});
+    if (const auto message = store.errorMessage()) {
+        err << "vantorel-cli: " << *message << '\n';
+        return CliCommands::vaultError;
+    }
+    TerminalPrompt prompt;
+    PamOwnerAuthenticator authenticator(prompt);
+    auto authenticate = [&authenticator](const QString &reason) { return authenticateOwner(authenticator, reason); };
+    return CliCommands(store, authenticate, out, err).run(arguments);
+}
