@@ -2,6 +2,11 @@
 
 #include "RecordJson.h"
 
+#include "platform/linux/AtomicFile.h"
+#include "vault/LicenseImport.h"
+#include "vault/VaultBackup.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -17,8 +22,9 @@ bool takeFlag(QStringList &arguments, const QString &flag)
 
 } // namespace
 
-CliCommands::CliCommands(LicenseStore &store, Authenticate authenticate, QTextStream &out, QTextStream &err)
-    : m_store(store), m_authenticate(std::move(authenticate)), m_out(out), m_err(err)
+CliCommands::CliCommands(LicenseStore &store, const Clock &clock, Terminal terminal, QTextStream &out,
+                         QTextStream &err)
+    : m_store(store), m_clock(clock), m_terminal(std::move(terminal)), m_out(out), m_err(err)
 {
 }
 
@@ -26,7 +32,13 @@ QString CliCommands::usageText()
 {
     return QStringLiteral("usage: vantorel-cli list [--json]\n"
                           "       vantorel-cli search TEXT [--json]\n"
-                          "       vantorel-cli show NAME|ID [--reveal] [--json]\n");
+                          "       vantorel-cli show NAME|ID [--reveal] [--json]\n"
+                          "       vantorel-cli add --name NAME [--company TEXT] [--email TEXT] [--key TEXT]\n"
+                          "                        [--website TEXT] [--notes TEXT] [--tag TAG]... [--favorite]\n"
+                          "       vantorel-cli import FILE\n"
+                          "       vantorel-cli export FILE [--format csv|json]\n"
+                          "       vantorel-cli backup FILE\n"
+                          "       vantorel-cli restore FILE [--replace]\n");
 }
 
 int CliCommands::usageError(const QString &message)
@@ -47,6 +59,16 @@ int CliCommands::run(const QStringList &arguments)
         return search(rest);
     if (verb == u"show")
         return show(rest);
+    if (verb == u"add")
+        return add(rest);
+    if (verb == u"import")
+        return importFile(rest);
+    if (verb == u"export")
+        return exportFile(rest);
+    if (verb == u"backup")
+        return backup(rest);
+    if (verb == u"restore")
+        return restore(rest);
     if (verb == u"--help" || verb == u"-h" || verb == u"help") {
         m_out << usageText();
         return done;
@@ -125,13 +147,9 @@ int CliCommands::show(const QStringList &arguments)
     if (const int *code = std::get_if<int>(&found))
         return *code;
     const LicenseItem &item = *std::get<const LicenseItem *>(found);
-    if (reveal) {
-        const AuthenticationReply reply = m_authenticate(revealReason);
-        if (!reply.success) {
-            m_err << "vantorel-cli: " << reply.error.value_or(QStringLiteral("Authentication failed.")) << '\n';
-            return authenticationFailed;
-        }
-    }
+    if (reveal)
+        if (const auto refused = refuseUnlessOwner(revealReason))
+            return *refused;
     if (json) {
         const auto detail = reveal ? RecordJson::Detail::revealed : RecordJson::Detail::details;
         m_out << QJsonDocument(RecordJson::toJson(item, detail)).toJson(QJsonDocument::Indented);
@@ -153,6 +171,206 @@ int CliCommands::show(const QStringList &arguments)
     line("Notes:", QString(item.notes).replace(u'\n', QStringLiteral("\n              ")));
     line("ID:", item.idText());
     return done;
+}
+
+std::optional<int> CliCommands::refuseUnlessOwner(const QString &reason)
+{
+    const AuthenticationReply reply = m_terminal.authenticate(reason);
+    if (reply.success)
+        return std::nullopt;
+    m_err << "vantorel-cli: " << reply.error.value_or(QStringLiteral("Authentication failed.")) << '\n';
+    return authenticationFailed;
+}
+
+int CliCommands::changeOutcome(const QString &doneText)
+{
+    m_store.waitUntilWritten();
+    if (const auto message = m_store.errorMessage()) {
+        m_err << "vantorel-cli: " << *message << '\n';
+        return vaultError;
+    }
+    m_out << doneText << '\n';
+    return done;
+}
+
+std::optional<QByteArray> CliCommands::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_err << "vantorel-cli: " << path << ": " << file.errorString() << '\n';
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool CliCommands::writeFile(const QString &path, const QByteArray &data)
+{
+    // Keys in plain text or not, only the owner may read what is written.
+    if (auto written = AtomicFile::write(path, data, 0600); !written) {
+        m_err << "vantorel-cli: " << written.error().description << '\n';
+        return false;
+    }
+    return true;
+}
+
+int CliCommands::add(const QStringList &arguments)
+{
+    LicenseItem item(m_clock);
+    bool named = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &option = arguments[i];
+        if (option == u"--favorite") {
+            item.isFavorite = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            return usageError(QStringLiteral("vantorel-cli add: \"%1\" needs a value.").arg(option));
+        const QString value = arguments[++i];
+        if (option == u"--name") {
+            item.appName = value.trimmed();
+            named = !item.appName.isEmpty();
+        } else if (option == u"--company") {
+            item.company = value.trimmed();
+        } else if (option == u"--email") {
+            item.email = value.trimmed();
+        } else if (option == u"--key") {
+            item.licenseKey = value.trimmed();
+        } else if (option == u"--website") {
+            item.website = value.trimmed();
+        } else if (option == u"--notes") {
+            item.notes = value;
+        } else if (option == u"--tag") {
+            item.tags += splitTags(value);
+        } else {
+            return usageError(QStringLiteral("vantorel-cli add: unknown option \"%1\".").arg(option));
+        }
+    }
+    if (!named)
+        return usageError(QStringLiteral("vantorel-cli add: give the license a --name."));
+    const QString id = item.idText();
+    m_store.addItems({std::move(item)});
+    return changeOutcome(id);
+}
+
+int CliCommands::importFile(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return usageError(QStringLiteral("vantorel-cli import: give one file."));
+    const auto bytes = readFile(arguments.front());
+    if (!bytes)
+        return vaultError;
+    LicenseImport::Outcome outcome;
+    if (bytes->trimmed().startsWith('[')) {
+        auto fromJson = LicenseImport::fromJson(*bytes, m_store.items());
+        if (!fromJson) {
+            m_err << "vantorel-cli: " << fromJson.error().description << '\n';
+            return vaultError;
+        }
+        outcome = std::move(fromJson).value();
+    } else {
+        const auto table = CsvText::read(*bytes);
+        if (!table) {
+            m_err << "vantorel-cli: " << table.error().description << '\n';
+            return vaultError;
+        }
+        std::vector<LicenseImport::Column> columns;
+        QStringList unknown;
+        const auto recognised = LicenseImport::columnsOf(table.value().headers);
+        for (std::size_t i = 0; i < recognised.size(); ++i) {
+            if (!recognised[i])
+                unknown.append(table.value().headers[qsizetype(i)]);
+            columns.push_back(recognised[i].value_or(LicenseImport::Column::ignored));
+        }
+        if (!unknown.isEmpty())
+            m_err << "vantorel-cli: columns left out, not recognised: " << unknown.join(QStringLiteral(", ")) << '\n';
+        outcome = LicenseImport::fromTable(table.value(), columns, m_store.items(), m_clock);
+    }
+    const QString message = outcome.message();
+    if (outcome.items.empty()) {
+        m_out << message << '\n';
+        return done;
+    }
+    m_store.addItems(std::move(outcome.items));
+    return changeOutcome(message);
+}
+
+int CliCommands::exportFile(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    QString format;
+    if (const qsizetype at = rest.indexOf(QStringLiteral("--format")); at >= 0) {
+        if (at + 1 >= rest.size())
+            return usageError(QStringLiteral("vantorel-cli export: --format needs csv or json."));
+        format = rest[at + 1];
+        rest.remove(at, 2);
+    }
+    if (rest.size() != 1)
+        return usageError(QStringLiteral("vantorel-cli export: give one file."));
+    const QString path = rest.front();
+    if (format.isEmpty())
+        format = path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? QStringLiteral("json") : QStringLiteral("csv");
+    if (format != u"csv" && format != u"json")
+        return usageError(QStringLiteral("vantorel-cli export: the format is csv or json, not \"%1\".").arg(format));
+    if (const auto refused = refuseUnlessOwner(exportReason))
+        return *refused;
+    const std::vector<LicenseItem> items = m_store.sortedItems();
+    const QByteArray data = format == u"json" ? LicenseExport::toJson(items) : LicenseExport::toCsv(items);
+    if (!writeFile(path, data))
+        return vaultError;
+    m_out << QStringLiteral("Exported %1 licenses to %2. The file holds the keys in plain text.").arg(items.size()).arg(path)
+          << '\n';
+    return done;
+}
+
+int CliCommands::backup(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return usageError(QStringLiteral("vantorel-cli backup: give one file."));
+    if (const auto refused = refuseUnlessOwner(backupReason))
+        return *refused;
+    const auto passphrase = m_terminal.askSecret(QStringLiteral("Passphrase for the backup: "));
+    const auto again = passphrase ? m_terminal.askSecret(QStringLiteral("The passphrase again: ")) : std::nullopt;
+    if (!passphrase || !again || *passphrase != *again) {
+        m_err << "vantorel-cli: the two passphrases differ; nothing was written.\n";
+        return usage;
+    }
+    const VaultBackup::Contents contents = m_store.backupContents();
+    auto sealed = VaultBackup::seal(contents, passphrase->normalized(QString::NormalizationForm_C).toUtf8());
+    if (!sealed) {
+        m_err << "vantorel-cli: " << sealed.error().description << '\n';
+        return usage;
+    }
+    if (!writeFile(arguments.front(), sealed.value()))
+        return vaultError;
+    m_out << QStringLiteral("Backed up %1 licenses to %2.").arg(contents.items.size()).arg(arguments.front()) << '\n';
+    return done;
+}
+
+int CliCommands::restore(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    const bool replace = takeFlag(rest, QStringLiteral("--replace"));
+    if (rest.size() != 1)
+        return usageError(QStringLiteral("vantorel-cli restore: give one file."));
+    const auto bytes = readFile(rest.front());
+    if (!bytes)
+        return vaultError;
+    const auto passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));
+    if (!passphrase)
+        return authenticationFailed;
+    auto opened = VaultBackup::open(*bytes, passphrase->normalized(QString::NormalizationForm_C).toUtf8());
+    if (!opened) {
+        m_err << "vantorel-cli: " << opened.error().description << '\n';
+        return opened.error().description.startsWith(QStringLiteral("The passphrase")) ? authenticationFailed : vaultError;
+    }
+    const VaultBackup::Contents &contents = opened.value();
+    m_out << QStringLiteral("The backup of %1 holds %2 licenses.")
+                 .arg(RecordJson::dateText(contents.createdAt))
+                 .arg(contents.items.size())
+          << '\n';
+    m_store.restore(contents, replace ? LicenseStore::RestoreMode::replace : LicenseStore::RestoreMode::merge);
+    return changeOutcome(replace ? QStringLiteral("The vault now holds the backup's licenses.")
+                                 : QStringLiteral("Merged: the vault holds %1 licenses.").arg(m_store.itemCount()));
 }
 
 } // namespace vantorel

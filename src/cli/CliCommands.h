@@ -17,12 +17,19 @@ class CliCommands {
 public:
     enum Exit { done = 0, notFound = 1, usage = 2, authenticationFailed = 3, vaultError = 4 };
 
-    // Asks the owner's authentication, giving the reason; answers how it ended.
-    using Authenticate = std::function<AuthenticationReply(const QString &reason)>;
+    // What the verbs reach outside the vault.
+    struct Terminal {
+        // Asks the owner's authentication, giving the reason; answers how it ended.
+        std::function<AuthenticationReply(const QString &reason)> authenticate;
+        // Asks for a secret without echo (a passphrase); none when the input ended.
+        std::function<std::optional<QString>(const QString &prompt)> askSecret;
+    };
 
-    CliCommands(LicenseStore &store, Authenticate authenticate, QTextStream &out, QTextStream &err);
+    CliCommands(LicenseStore &store, const Clock &clock, Terminal terminal, QTextStream &out, QTextStream &err);
 
     static inline const QString revealReason = QStringLiteral("Reveal a license key");
+    static inline const QString exportReason = QStringLiteral("Export your license keys");
+    static inline const QString backupReason = QStringLiteral("Back up your license keys");
 
     // Runs the verb and its arguments (the process's arguments after the program name).
     int run(const QStringList &arguments);
@@ -33,13 +40,25 @@ private:
     int list(const QStringList &arguments);
     int search(const QStringList &arguments);
     int show(const QStringList &arguments);
+    int add(const QStringList &arguments);
+    int importFile(const QStringList &arguments);
+    int exportFile(const QStringList &arguments);
+    int backup(const QStringList &arguments);
+    int restore(const QStringList &arguments);
+    // Asks the owner's authentication; the exit code after saying why it failed, if it did.
+    std::optional<int> refuseUnlessOwner(const QString &reason);
+    // A change was handed to the store: done, or the vault error it showed.
+    int changeOutcome(const QString &doneText);
+    std::optional<QByteArray> readFile(const QString &path);
+    bool writeFile(const QString &path, const QByteArray &data);
     int printRecords(const std::vector<int> &positions, bool json);
     // The one record a name or identity names, or an exit code after saying why not.
     std::variant<const LicenseItem *, int> find(const QString &nameOrId);
     int usageError(const QString &message);
 
     LicenseStore &m_store;
-    Authenticate m_authenticate;
+    const Clock &m_clock;
+    Terminal m_terminal;
     QTextStream &m_out;
     QTextStream &m_err;
 };

@@ -52,24 +52,30 @@ std::optional<std::string> readLine(int fd, bool echo)
 
 } // namespace
 
-void TerminalPrompt::ask(const AuthenticationQuestion &question, std::function<void(std::optional<QString> answer)> answer)
+std::optional<QString> askOnTerminal(const QString &prompt, bool echo)
 {
     const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
     const int out = tty >= 0 ? tty : STDERR_FILENO;
     const int in = tty >= 0 ? tty : STDIN_FILENO;
-    QByteArray text;
-    for (const QString &message : question.messages)
-        text += message.toUtf8() + '\n';
-    text += (question.prompt.isEmpty() ? QStringLiteral("Password: ") : question.prompt).toUtf8();
+    const QByteArray text = prompt.toUtf8();
     writeAll(out, text.constData(), std::size_t(text.size()));
-    std::optional<std::string> line = readLine(in, !question.echoOff);
+    std::optional<std::string> line = readLine(in, echo);
     if (tty >= 0)
         ::close(tty);
     if (!line)
-        return answer(std::nullopt);
+        return std::nullopt;
     QString typed = QString::fromStdString(*line);
     ::explicit_bzero(line->data(), line->size());
-    answer(std::move(typed));
+    return typed;
+}
+
+void TerminalPrompt::ask(const AuthenticationQuestion &question, std::function<void(std::optional<QString> answer)> answer)
+{
+    QString text;
+    for (const QString &message : question.messages)
+        text += message + u'\n';
+    text += question.prompt.isEmpty() ? QStringLiteral("Password: ") : question.prompt;
+    answer(askOnTerminal(text, !question.echoOff));
 }
 
 } // namespace vantorel

@@ -4,6 +4,10 @@
 
 namespace vantorel {
 
+// Asks one line on the terminal (/dev/tty, else standard error and input), without echo
+// unless `echo`; none when the input ends first.
+std::optional<QString> askOnTerminal(const QString &prompt, bool echo = false);
+
 // Asks the authentication's questions on the terminal, without echo for a password: on
 // /dev/tty, or on standard input and error when the process has no terminal (a script
 // piping the password in). Answers at once, on the thread that asks.

@@ -75,6 +75,9 @@ int main(int argc, char *argv[])
     }
     TerminalPrompt prompt;
     PamOwnerAuthenticator authenticator(prompt);
-    auto authenticate = [&authenticator](const QString &reason) { return authenticateOwner(authenticator, reason); };
-    return CliCommands(store, authenticate, out, err).run(arguments);
+    CliCommands::Terminal terminal{
+        [&authenticator](const QString &reason) { return authenticateOwner(authenticator, reason); },
+        [](const QString &prompt) { return askOnTerminal(prompt); },
+    };
+    return CliCommands(store, clock, std::move(terminal), out, err).run(arguments);
 }

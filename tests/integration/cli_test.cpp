@@ -9,10 +9,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantorel {
@@ -165,6 +168,128 @@ TEST_F(CliTest, RevealAsksTheOwnersPasswordFirst)
         EXPECT_EQ(refused.exitCode, 3) << refused.output.toStdString();
         EXPECT_FALSE(refused.output.contains(QStringLiteral("SECRET-KEY-1")));
     }
+}
+
+class CliWritingTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        if (fakes::pamWrapperLibrary().isEmpty())
+            GTEST_SKIP() << "needs pam_wrapper (scripts/test installs it)";
+        ASSERT_TRUE(fakes::writePamMatrixService(folder.path(), QStringLiteral("vantorel"), fakes::processOwnerName(),
+                                                 QStringLiteral("right horse")));
+    }
+
+    // An empty vault, as after a new start on another machine.
+    void emptyVault()
+    {
+        clearVault();
+        LibsecretItemStore secrets;
+        Keychain::resetCache();
+        ASSERT_TRUE(Keychain(secrets).save("[]", LicenseStore::vaultAccount).ok());
+        Keychain::resetCache();
+    }
+
+    QStringList names()
+    {
+        QStringList result;
+        const auto listed = cli({QStringLiteral("list"), QStringLiteral("--json")});
+        for (const QJsonValue &record : QJsonDocument::fromJson(listed.output.toUtf8()).array())
+            result.append(record.toObject().value(QStringLiteral("name")).toString());
+        result.sort();
+        return result;
+    }
+
+    QString file(const QString &name) const { return folder.filePath(name); }
+    // The permission bits of a file, -1 when there is none.
+    static int mode(const QString &path)
+    {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+    }
+};
+
+TEST_F(CliWritingTest, AddedRecordsExportAfterThePasswordAndImportIntoAnotherVault)
+{
+    const auto added = cli({"add", "--name", "Figma", "--key", "FIG-9", "--tag", "design, web", "--favorite"});
+    ASSERT_EQ(added.exitCode, 0) << added.output.toStdString();
+    EXPECT_EQ(names(), (QStringList{"Figma", "Sublime Text", "Twin", "Twin"}));
+
+    const auto refused = cli({"export", file("refused.csv")}, "wrong\nwrong\nwrong\n");
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_FALSE(QFileInfo::exists(file("refused.csv")));
+
+    for (const char *name : {"vault.csv", "vault.json"}) {
+        const auto exported = cli({"export", file(name)}, "right horse\n");
+        ASSERT_EQ(exported.exitCode, 0) << exported.output.toStdString();
+        EXPECT_EQ(mode(file(name)), 0600);
+    }
+    QFile csv(file("vault.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains("FIG-9")) << "an export holds the keys";
+
+    for (const char *name : {"vault.csv", "vault.json"}) {
+        emptyVault();
+        const auto imported = cli({"import", file(name)});
+        ASSERT_EQ(imported.exitCode, 0) << imported.output.toStdString();
+        EXPECT_TRUE(imported.output.contains("Imported 4 licenses.")) << imported.output.toStdString();
+        EXPECT_EQ(names(), (QStringList{"Figma", "Sublime Text", "Twin", "Twin"}));
+        const auto again = cli({"import", file(name)});
+        EXPECT_TRUE(again.output.contains("Imported 0 licenses. Skipped 4 duplicates.")) << again.output.toStdString();
+    }
+}
+
+TEST_F(CliWritingTest, ABackupRestoresWithItsPassphraseOnlyByMergeOrInPlace)
+{
+    const auto backedUp = cli({"backup", file("vault.backup")}, "right horse\nstaple battery\nstaple battery\n");
+    ASSERT_EQ(backedUp.exitCode, 0) << backedUp.output.toStdString();
+    EXPECT_EQ(mode(file("vault.backup")), 0600);
+
+    emptyVault();
+    cli({"add", "--name", "Only here"});
+    const auto wrong = cli({"restore", file("vault.backup")}, "staple batteries\n");
+    EXPECT_EQ(wrong.exitCode, 3);
+    EXPECT_TRUE(wrong.output.contains("The passphrase is wrong, or the backup file was changed.")) << wrong.output.toStdString();
+    EXPECT_EQ(names(), QStringList{"Only here"});
+
+    const auto merged = cli({"restore", file("vault.backup")}, "staple battery\n");
+    ASSERT_EQ(merged.exitCode, 0) << merged.output.toStdString();
+    EXPECT_TRUE(merged.output.contains("holds 3 licenses."));
+    EXPECT_EQ(names(), (QStringList{"Only here", "Sublime Text", "Twin", "Twin"}));
+
+    const auto replaced = cli({"restore", file("vault.backup"), "--replace"}, "staple battery\n");
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
+    EXPECT_EQ(names(), (QStringList{"Sublime Text", "Twin", "Twin"}));
+}
+
+TEST_F(CliWritingTest, BadRequestsChangeNothing)
+{
+    QFile broken(file("broken.csv"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("name,key\n\"never closed\n");
+    broken.close();
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        int exitCode;
+        QString said;
+    } cases[] = {
+        {{"add", "--key", "K"}, {}, 2, "give the license a --name"},
+        {{"add", "--name"}, {}, 2, "needs a value"},
+        {{"export", file("x.xml"), "--format", "xml"}, {}, 2, "the format is csv or json"},
+        {{"import", file("missing.csv")}, {}, 4, "missing.csv"},
+        {{"import", file("broken.csv")}, {}, 4, "never closed"},
+        {{"backup", file("x.backup")}, "right horse\none\ntwo\n", 2, "the two passphrases differ"},
+        {{"restore", file("broken.csv")}, "whatever\n", 4, "This file is not a Vantorel backup."},
+    };
+    for (const auto &c : cases) {
+        const auto result = cli(c.arguments, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString() << "\n" << result.output.toStdString();
+        EXPECT_TRUE(result.output.contains(c.said)) << result.output.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("x.backup")));
+    EXPECT_EQ(names(), (QStringList{"Sublime Text", "Twin", "Twin"}));
 }
 
 TEST_F(CliTest, AVaultThatCannotBeOpenedIsExitCodeFour)
