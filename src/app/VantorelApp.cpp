@@ -22,7 +22,7 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     , m_store(std::make_unique<LicenseStore>(
           m_settings, LicenseStore::Environment{m_secrets, m_defaults, m_preferences, m_clock,
                                                 IconStorage::defaultApplicationDataPath(), flags.isDemoMode,
-                                                &m_vaultRunner}))
+                                                &m_vaultRunner, &m_vaultLock}))
     , m_authentication(std::make_unique<AuthenticationManager>(m_settings, m_authenticator, m_scheduler, m_clipboard,
                                                                flags.isDemoMode))
     , m_launchAtLogin(std::make_unique<LaunchAtLoginManager>(m_loginItems))
@@ -38,6 +38,11 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     connect(m_authentication.get(), &AuthenticationManager::isUnlockedChanged, m_store.get(), [this] {
         if (m_authentication->isUnlocked())
             m_store->waitUntilLoaded();
+    });
+    // The command line may have changed the vault while the app was in the background.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_store.get(), [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_store->refreshIfChangedElsewhere();
     });
     // A change shown is a change stored: quitting waits for the writes still running.
     connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &LicenseStore::waitUntilWritten);

@@ -9,6 +9,7 @@
 #include "TrayIcon.h"
 
 #include "platform/linux/DBusSystemEvents.h"
+#include "platform/linux/FileVaultLock.h"
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
 #include "platform/linux/PamOwnerAuthenticator.h"
@@ -72,6 +73,7 @@ private:
     SystemClock m_clock;
     QtScheduler m_scheduler;
     ThreadBackgroundRunner m_vaultRunner;
+    FileVaultLock m_vaultLock;
     JsonPreferencesFolder m_preferences;
     JsonDefaultsStore m_defaults;
     SelectingSecretItemStore m_secrets;

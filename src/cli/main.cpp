@@ -3,6 +3,7 @@
 #include "CliCommands.h"
 #include "TerminalPrompt.h"
 
+#include "platform/linux/FileVaultLock.h"
 #include "platform/linux/HugePageMalloc.h"
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
@@ -67,8 +68,11 @@ int main(int argc, char *argv[])
     AppSettings settings(defaults);
     SelectingSecretItemStore secrets;
     SystemClock clock;
+    // Shared with the app and other command lines, so that no write replaces another's.
+    FileVaultLock lock;
     LicenseStore store(settings, LicenseStore::Environment{secrets, defaults, preferences, clock,
-                                                           IconStorage::defaultApplicationDataPath()});
+                                                           IconStorage::defaultApplicationDataPath(), false, nullptr,
+                                                           &lock});
     if (const auto message = store.errorMessage()) {
         err << "vantorel-cli: " << *message << '\n';
         return CliCommands::vaultError;

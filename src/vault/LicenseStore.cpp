@@ -45,9 +45,18 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
     , m_runner(environment.runner ? environment.runner : &m_inlineRunner)
     , m_draft(LicenseDraft::empty(environment.clock))
 {
+    auto snapshot = [this] {
+        VaultWriter::Job job{m_items, {}, std::nullopt};
+        for (const PendingChange &change : m_pending)
+            for (const RecordChange &record : change.records)
+                job.changed.push_back(record.id);
+        return job;
+    };
     m_writer = std::make_unique<VaultWriter>(
-        *m_runner, [this] { return m_items; }, [this](const std::vector<LicenseItem> &items) { return persist(items); },
-        [this](std::uint64_t through, const Result<void> &outcome) { writeFinished(through, outcome); });
+        *m_runner, std::move(snapshot), [this](VaultWriter::Job &job) { return persistShared(job); },
+        [this](std::uint64_t through, const Result<void> &outcome, VaultWriter::Job &job) {
+            writeFinished(through, outcome, job);
+        });
     connect(&m_settings, &AppSettings::sortOrderChanged, this, [this] {
         if (m_loaded)
             refreshDerived();
@@ -95,6 +104,14 @@ void LicenseStore::waitUntilWritten()
 // On the worker: nothing here touches what the GUI thread shows.
 void LicenseStore::readVault(LoadOutcome &outcome, bool byName)
 {
+    // Held while reading, so the mark belongs to the vault read.
+    const auto guard = m_environment.lock ? m_environment.lock->acquire() : nullptr;
+    if (guard) {
+        m_revision = m_environment.lock->revision();
+        // The first process after a restart marks the vault, so later writes are told apart.
+        if (m_revision.isEmpty())
+            m_revision = m_environment.lock->markWritten();
+    }
     auto stored = m_keychain.read(vaultAccount);
     if (!stored) {
         outcome.failure = stored.error().description();
@@ -229,6 +246,92 @@ Result<void> LicenseStore::persist(const std::vector<LicenseItem> &items)
     return {};
 }
 
+Result<std::vector<LicenseItem>> LicenseStore::readStoredVault()
+{
+    // The process-wide cache may hold what this process read before the other one wrote.
+    Keychain::resetCache();
+    auto stored = m_keychain.read(vaultAccount);
+    if (!stored)
+        return Error{stored.error().description()};
+    if (stored.value().isEmpty())
+        return std::vector<LicenseItem>();
+    return LicenseCodec::decodeVault(stored.value());
+}
+
+Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
+{
+    const auto guard = m_environment.lock ? m_environment.lock->acquire() : nullptr;
+    if (guard && m_environment.lock->revision() != m_revision) {
+        // Another process wrote since: its vault, with the records this write changed on top.
+        auto stored = readStoredVault();
+        if (!stored)
+            return stored.error();
+        std::vector<LicenseItem> merged = std::move(stored).value();
+        for (const QUuid &id : job.changed) {
+            const auto mine = std::find_if(job.items.begin(), job.items.end(),
+                                           [&id](const LicenseItem &item) { return item.id == id; });
+            const auto theirs = std::find_if(merged.begin(), merged.end(),
+                                             [&id](const LicenseItem &item) { return item.id == id; });
+            if (mine == job.items.end() && theirs != merged.end())
+                merged.erase(theirs);
+            else if (mine != job.items.end() && theirs != merged.end())
+                *theirs = *mine;
+            else if (mine != job.items.end())
+                merged.push_back(*mine);
+        }
+        job.merged = std::move(merged);
+    }
+    auto saved = persist(job.merged ? *job.merged : job.items);
+    if (saved && guard)
+        m_revision = m_environment.lock->markWritten();
+    return saved;
+}
+
+void LicenseStore::adoptStoredElsewhere(std::vector<LicenseItem> stored)
+{
+    // Changes not yet stored here keep their records, by identity.
+    for (const PendingChange &change : m_pending) {
+        for (const RecordChange &record : change.records) {
+            const auto mine = positionOf(record.id);
+            const auto theirs = std::find_if(stored.begin(), stored.end(),
+                                             [&record](const LicenseItem &item) { return item.id == record.id; });
+            if (!mine && theirs != stored.end())
+                stored.erase(theirs);
+            else if (mine && theirs != stored.end())
+                *theirs = m_items[*mine];
+            else if (mine)
+                stored.push_back(m_items[*mine]);
+        }
+    }
+    setItems(withUniqueIds(std::move(stored)));
+    if (m_selectedID && !positionOf(*m_selectedID))
+        m_selectedID = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
+    refreshDerived();
+    emit itemsChanged();
+    emit selectedIDChanged();
+}
+
+void LicenseStore::refreshIfChangedElsewhere()
+{
+    if (!m_environment.lock || !m_loaded || m_preparing || m_openFailure || m_writer->isBusy())
+        return;
+    auto stored = std::make_shared<std::optional<std::vector<LicenseItem>>>();
+    m_runner->post(
+        [this, stored] {
+            const auto guard = m_environment.lock->acquire();
+            if (!guard || m_environment.lock->revision() == m_revision)
+                return;
+            // The mark stays: the next write here merges again, whatever is shown by then.
+            if (auto read = readStoredVault())
+                *stored = std::move(read).value();
+        },
+        [this, stored] {
+            // A write started meanwhile brings the other process's records itself.
+            if (*stored && !m_writer->isBusy())
+                adoptStoredElsewhere(std::move(**stored));
+        });
+}
+
 void LicenseStore::submit(PendingChange change)
 {
     change.sequence = ++m_lastSequence;
@@ -240,7 +343,7 @@ void LicenseStore::submit(PendingChange change)
     m_writer->changed(m_lastSequence);
 }
 
-void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outcome)
+void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outcome, VaultWriter::Job &job)
 {
     const auto written = std::find_if(m_pending.begin(), m_pending.end(),
                                       [through](const PendingChange &change) { return change.sequence > through; });
@@ -248,6 +351,8 @@ void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outc
     m_pending.erase(m_pending.begin(), written);
 
     if (outcome) {
+        if (job.merged)
+            adoptStoredElsewhere(std::move(*job.merged));
         for (PendingChange &change : finished)
             if (change.afterStored)
                 change.afterStored();

@@ -14,6 +14,7 @@
 #include "platform/DefaultsStore.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/SecretItemStore.h"
+#include "platform/VaultLock.h"
 
 #include <QObject>
 
@@ -59,6 +60,9 @@ public:
         bool isDemoMode = false;
         // Where the vault is read and written; none runs each read and write at once.
         BackgroundRunner *runner = nullptr;
+        // Shared with the other processes that write the vault; none for a vault no other
+        // process writes.
+        VaultLock *lock = nullptr;
     };
 
     LicenseStore(AppSettings &settings, Environment environment, QObject *parent = nullptr);
@@ -113,6 +117,9 @@ public:
     void restore(const VaultBackup::Contents &backup, RestoreMode mode, std::function<void()> afterStored = {});
     // Every record and the icons they name, for a backup.
     VaultBackup::Contents backupContents() const;
+    // Reads the vault again in the background when another process wrote it since, and
+    // shows its records (the selection kept); for when a window comes forward.
+    Q_INVOKABLE void refreshIfChangedElsewhere();
 
     // The same operations for the views, by identity text; an unknown identity does nothing.
     Q_INVOKABLE void beginEdit(const QString &id);
@@ -179,9 +186,16 @@ private:
     void adoptLegacyOrSample();
     void failOpening(const QString &description);
     Result<void> persist(const std::vector<LicenseItem> &items);
+    // On the worker: stores a write's vault under the lock, merged over another process's
+    // change when there was one.
+    Result<void> persistShared(VaultWriter::Job &job);
+    // On the worker: the vault as stored now, read past the cache.
+    Result<std::vector<LicenseItem>> readStoredVault();
+    // Records another process stored, with the changes not yet stored here on top.
+    void adoptStoredElsewhere(std::vector<LicenseItem> stored);
     // Shows a change at once and writes it in the background; a failed write undoes it.
     void submit(PendingChange change);
-    void writeFinished(std::uint64_t through, const Result<void> &outcome);
+    void writeFinished(std::uint64_t through, const Result<void> &outcome, VaultWriter::Job &job);
     void undo(const RecordChange &change);
     // Refuses a change while the vault failed to open, so a partial list never replaces it.
     bool refuseChangeAfterFailedOpen();
@@ -216,6 +230,7 @@ private:
     std::vector<int> m_sorted;
     std::vector<int> m_filtered;
 
+    QByteArray m_revision; // the lock's mark as last read or written here; worker only
     std::uint64_t m_lastSequence = 0;
     std::vector<PendingChange> m_pending; // oldest first
     std::unique_ptr<VaultWriter> m_writer;

@@ -27,12 +27,12 @@ void VaultWriter::start()
     m_started = m_latest;
     const std::uint64_t through = m_started;
     // Shared between the worker, which fills it, and the completion, which reads it.
-    auto job = std::make_shared<std::pair<std::vector<LicenseItem>, Result<void>>>(m_snapshot(), Result<void>());
+    auto job = std::make_shared<std::pair<Job, Result<void>>>(m_snapshot(), Result<void>());
     m_runner.post([this, job] { job->second = m_write(job->first); },
                   [this, job, through] {
-                      job->first = {};
+                      job->first.items = {};
                       m_writing = false;
-                      m_finished(through, job->second);
+                      m_finished(through, job->second, job->first);
                       // Changes made meanwhile, or put back by a failure, go in the next write.
                       if (!m_writing && m_latest > m_started)
                           start();

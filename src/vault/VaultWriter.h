@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vantorel {
@@ -19,12 +20,20 @@ namespace vantorel {
 // Changes are numbered by the owner; a finished write reports the last change it holds.
 class VaultWriter {
 public:
-    // A copy of the vault as it stands, taken on the GUI thread when a write begins.
-    using Snapshot = std::function<std::vector<LicenseItem>()>;
-    // Stores a copy; runs on the worker.
-    using Write = std::function<Result<void>(const std::vector<LicenseItem> &)>;
+    // One write: the vault as it stood when the write began and the records its changes
+    // touched. When another process changed the stored vault meanwhile, the write stores
+    // that vault with these records on top instead, and says so in `merged`.
+    struct Job {
+        std::vector<LicenseItem> items;
+        std::vector<QUuid> changed;
+        std::optional<std::vector<LicenseItem>> merged;
+    };
+    // Taken on the GUI thread when a write begins.
+    using Snapshot = std::function<Job()>;
+    // Stores the job; runs on the worker.
+    using Write = std::function<Result<void>(Job &)>;
     // On the GUI thread: every change up to `through` is stored, or the write failed.
-    using Finished = std::function<void(std::uint64_t through, const Result<void> &outcome)>;
+    using Finished = std::function<void(std::uint64_t through, const Result<void> &outcome, Job &job)>;
 
     VaultWriter(BackgroundRunner &runner, Snapshot snapshot, Write write, Finished finished);
     // Waits for the writes still to come.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,15 +59,22 @@ protected:
         run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("service"), Keychain::service});
     }
 
-    // Runs the command line with settings of its own, PAM through pam_wrapper, and without a
-    // terminal, so that a password is read from `input`. Output and messages together.
-    fakes::ProcessResult cli(const QStringList &arguments, const QByteArray &input = {})
+    // The command line's environment: settings of its own, PAM through pam_wrapper.
+    QProcessEnvironment cliEnvironment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
         if (!fakes::pamWrapperLibrary().isEmpty())
             fakes::addPamWrapperEnvironment(environment, folder.path());
+        return environment;
+    }
+
+    // Runs the command line without a terminal, so that a password is read from `input`.
+    // Output and messages together.
+    fakes::ProcessResult cli(const QStringList &arguments, const QByteArray &input = {})
+    {
+        QProcessEnvironment environment = cliEnvironment();
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -290,6 +299,46 @@ TEST_F(CliWritingTest, BadRequestsChangeNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(file("x.backup")));
     EXPECT_EQ(names(), (QStringList{"Sublime Text", "Twin", "Twin"}));
+}
+
+// Two processes adding at once, each a hundred times: every record of both is in the vault,
+// in the keyring and in the file store (no session bus).
+TEST_F(CliTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+    for (const bool keyring : {true, false}) {
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = cliEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (!keyring)
+            environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // Each loop is one shell running the command line a hundred times.
+        auto loop = [&](const QString &name) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(environment);
+            process->start(QStringLiteral("bash"),
+                           {QStringLiteral("-c"),
+                            QStringLiteral("for i in $(seq 100); do \"$0\" add --name \"%1 $i\" >/dev/null || exit 1; done")
+                                .arg(name),
+                            QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli")});
+            return process;
+        };
+        auto first = loop(QStringLiteral("First"));
+        auto second = loop(QStringLiteral("Second"));
+        for (QProcess *process : {first.get(), second.get()}) {
+            ASSERT_TRUE(process->waitForFinished(240000));
+            EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        }
+        QProcess list;
+        list.setProcessEnvironment(environment);
+        list.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli"), {QStringLiteral("list")});
+        ASSERT_TRUE(list.waitForFinished(60000));
+        const QString listed = QString::fromUtf8(list.readAllStandardOutput());
+        for (int i = 1; i <= 100; ++i)
+            for (const char *name : {"First", "Second"})
+                EXPECT_TRUE(listed.contains(QStringLiteral("%1 %2\t").arg(QLatin1String(name)).arg(i)))
+                    << (keyring ? "keyring: " : "file store: ") << name << ' ' << i;
+        EXPECT_EQ(listed.count(u'\n'), keyring ? 203 : 201) << "the seeded three, or the file store's sample";
+    }
 }
 
 TEST_F(CliTest, AVaultThatCannotBeOpenedIsExitCodeFour)

@@ -9,6 +9,7 @@
 #include "support/ManualClock.h"
 #include "support/MemoryDefaultsStore.h"
 #include "support/MemorySecretItemStore.h"
+#include "support/MemoryVaultLock.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -307,6 +308,61 @@ TEST_F(LicenseStoreBackgroundTest, ARestoreMergesByIdentityOrReplacesAndBringsIt
     opened->restore(backup, LicenseStore::RestoreMode::replace);
     runner.waitForIdle();
     EXPECT_EQ(names(stored()), (QStringList{"Beta new", "Gamma old", "Delta"}));
+}
+
+// Two processes on one vault: each store with its own worker, the lock and the keyring shared.
+class SharedVaultTest : public LicenseStoreBackgroundTest {
+protected:
+    std::unique_ptr<LicenseStore> openShared(fakes::ManualBackgroundRunner &worker)
+    {
+        Keychain::resetCache();
+        auto opened = std::make_unique<LicenseStore>(
+            *settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false, &worker, &lock});
+        worker.waitForIdle();
+        return opened;
+    }
+    fakes::MemoryVaultLock lock;
+    fakes::ManualBackgroundRunner otherWorker;
+};
+
+TEST_F(SharedVaultTest, AWriteAfterAnotherProcessWroteKeepsBothChangesAndShowsTheirs)
+{
+    auto app = openShared(runner);
+    auto cli = openShared(otherWorker);
+
+    LicenseItem added(clock);
+    added.appName = QStringLiteral("From the terminal");
+    cli->addItems({added});
+    cli->deleteItem(*cli->item(idOf(*cli, "Beta")));
+    otherWorker.waitForIdle();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Gamma", "From the terminal"}));
+
+    rename(*app, "Alpha", "Alpha 2"); // the app still shows Beta and not the new record
+    app->toggleFavorite(idOf(*app, "Gamma"));
+    runner.waitForIdle();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha 2", "Gamma*", "From the terminal"})) << "nothing of either is lost";
+    EXPECT_EQ(names(app->items()), (QStringList{"Alpha 2", "Gamma*", "From the terminal"})) << "the app shows theirs too";
+    EXPECT_EQ(app->selectedID(), idOf(*app, "Alpha 2")) << "the saved record stays selected";
+
+    cli->toggleFavorite(idOf(*cli, "From the terminal"));
+    otherWorker.waitForIdle();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha 2", "Gamma*", "From the terminal*"}));
+}
+
+TEST_F(SharedVaultTest, AWindowComingForwardShowsWhatAnotherProcessWrote)
+{
+    auto app = openShared(runner);
+    auto cli = openShared(otherWorker);
+    cli->toggleFavorite(idOf(*cli, "Beta"));
+    otherWorker.waitForIdle();
+
+    app->refreshIfChangedElsewhere();
+    runner.waitForIdle();
+    EXPECT_EQ(names(app->items()), (QStringList{"Alpha", "Beta*", "Gamma"}));
+    const int writes = lock.writes();
+    app->refreshIfChangedElsewhere();
+    runner.waitForIdle();
+    EXPECT_EQ(lock.writes(), writes) << "a refresh writes nothing";
 }
 
 TEST_F(LicenseStoreBackgroundTest, ClosingWaitsForTheWriteStillPending)
