@@ -1,6 +1,7 @@
 // The vault codec on whole vaults, beside plain parses and writes of the same bytes with
 // Qt, simdjson and RapidJSON, so its cost can be read against what a JSON library alone takes.
 
+#include "BenchMain.h"
 #include "BenchStatistics.h"
 #include "FaultCounter.h"
 #include "RecordGenerator.h"
@@ -381,11 +382,5 @@ BENCHMARK(BM_RapidJsonWriteRecords)->Apply(sizes);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QCoreApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // then the search index alone. The Secret Service benchmarks need a running keyring
 // (scripts/test-session) and are skipped without one.
 
+#include "BenchMain.h"
 #include "BenchStatistics.h"
 #include "FaultCounter.h"
 #include "RecordGenerator.h"
@@ -163,6 +164,12 @@ std::unique_ptr<LicenseStore> openLoaded(benchmark::State &state, Bench &bench, 
     return store;
 }
 
+// A total over the loop as an average per iteration.
+double perIteration(const benchmark::State &state, double total)
+{
+    return total / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 void countRecords(benchmark::State &state)
 {
     state.counters["records"] = double(state.range(1));
@@ -247,7 +254,7 @@ void BM_SearchFreshQuery(benchmark::State &state)
         shown += store->filteredPositions().size();
         next = (next + 1) % queries.size();
     }
-    state.counters["shown"] = double(shown) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["shown"] = perIteration(state, double(shown));
     countRecords(state);
 }
 
@@ -428,7 +435,7 @@ void BM_Keystroke(benchmark::State &state)
         rows += std::size_t(store->model()->rowCount());
         next = (next + 1) % typed.size();
     }
-    state.counters["rows"] = double(rows) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["rows"] = perIteration(state, double(rows));
     countRecords(state);
 }
 
@@ -611,11 +618,5 @@ int main(int argc, char **argv)
 {
     // The memory as the application has it.
     HugePageMalloc::restartWithHugePages(argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QCoreApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Licences in and out: reading a CSV export back as records (the import's work before the
 // one write) and writing every record as CSV and as JSON, for 10,000 records.
 
+#include "BenchMain.h"
 #include "BenchStatistics.h"
 #include "RecordGenerator.h"
 
@@ -72,11 +73,5 @@ BENCHMARK(BM_ExportJson)->Apply(sizes);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QCoreApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -90,6 +90,22 @@ QString duplicateKey(const LicenseItem &item)
     return item.appName.trimmed() + QChar(0) + item.licenseKey.trimmed();
 }
 
+// What the vault and the rows taken so far hold: names with keys, and identities.
+struct Known {
+    explicit Known(const std::vector<LicenseItem> &existing)
+    {
+        for (const LicenseItem &item : existing)
+            take(item);
+    }
+    void take(const LicenseItem &item)
+    {
+        keys.insert(duplicateKey(item));
+        ids.insert(item.id);
+    }
+    QSet<QString> keys;
+    QSet<QUuid> ids;
+};
+
 QString isoDate(const std::optional<Timestamp> &date)
 {
     if (!date)
@@ -161,12 +177,7 @@ LicenseImport::Outcome LicenseImport::fromTable(const CsvText::Table &table, con
                                                 const QLocale &locale)
 {
     Outcome outcome;
-    QSet<QString> seen;
-    QSet<QUuid> ids;
-    for (const LicenseItem &item : existing) {
-        seen.insert(duplicateKey(item));
-        ids.insert(item.id);
-    }
+    Known known(existing);
     for (const CsvText::Row &row : table.rows) {
         if (std::all_of(row.fields.cbegin(), row.fields.cend(), [](const QString &field) { return field.trimmed().isEmpty(); }))
             continue;
@@ -180,7 +191,7 @@ LicenseImport::Outcome LicenseImport::fromTable(const CsvText::Table &table, con
                 if (!field.trimmed().isEmpty()) {
                     const auto id = parseCanonicalUuid(field.trimmed());
                     readable = id.has_value();
-                    if (id && !ids.contains(*id))
+                    if (id && !known.ids.contains(*id))
                         item.id = *id;
                 }
                 break;
@@ -227,13 +238,11 @@ LicenseImport::Outcome LicenseImport::fromTable(const CsvText::Table &table, con
             outcome.errorLines.push_back(row.line);
             continue;
         }
-        const QString key = duplicateKey(item);
-        if (seen.contains(key)) {
+        if (known.keys.contains(duplicateKey(item))) {
             ++outcome.duplicates;
             continue;
         }
-        seen.insert(key);
-        ids.insert(item.id);
+        known.take(item);
         outcome.items.push_back(std::move(item));
     }
     return outcome;
@@ -245,23 +254,16 @@ Result<LicenseImport::Outcome> LicenseImport::fromJson(const QByteArray &json, c
     if (!decoded)
         return decoded.error();
     Outcome outcome;
-    QSet<QString> seen;
-    QSet<QUuid> ids;
-    for (const LicenseItem &item : existing) {
-        seen.insert(duplicateKey(item));
-        ids.insert(item.id);
-    }
+    Known known(existing);
     for (LicenseItem &item : decoded.value()) {
-        const QString key = duplicateKey(item);
-        if (seen.contains(key)) {
+        if (known.keys.contains(duplicateKey(item))) {
             ++outcome.duplicates;
             continue;
         }
-        seen.insert(key);
         // Records keep their identity unless the vault has it already.
-        while (ids.contains(item.id))
+        while (known.ids.contains(item.id))
             item.id = QUuid::createUuid();
-        ids.insert(item.id);
+        known.take(item);
         outcome.items.push_back(std::move(item));
     }
     return outcome;

@@ -33,6 +33,19 @@ std::vector<LicenseItem> withUniqueIds(std::vector<LicenseItem> items)
     return items;
 }
 
+// Makes the list hold `state` as the record of that identity: replaced where the list has
+// one, appended where not, and taken out for no state (a deleted record).
+void putByIdentity(std::vector<LicenseItem> &list, const QUuid &id, const LicenseItem *state)
+{
+    const auto found = std::find_if(list.begin(), list.end(), [&id](const LicenseItem &item) { return item.id == id; });
+    if (!state && found != list.end())
+        list.erase(found);
+    else if (state && found != list.end())
+        *found = *state;
+    else if (state)
+        list.push_back(*state);
+}
+
 } // namespace
 
 LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObject *parent)
@@ -270,14 +283,7 @@ Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
         for (const QUuid &id : job.changed) {
             const auto mine = std::find_if(job.items.begin(), job.items.end(),
                                            [&id](const LicenseItem &item) { return item.id == id; });
-            const auto theirs = std::find_if(merged.begin(), merged.end(),
-                                             [&id](const LicenseItem &item) { return item.id == id; });
-            if (mine == job.items.end() && theirs != merged.end())
-                merged.erase(theirs);
-            else if (mine != job.items.end() && theirs != merged.end())
-                *theirs = *mine;
-            else if (mine != job.items.end())
-                merged.push_back(*mine);
+            putByIdentity(merged, id, mine == job.items.end() ? nullptr : &*mine);
         }
         job.merged = std::move(merged);
     }
@@ -293,14 +299,7 @@ void LicenseStore::adoptStoredElsewhere(std::vector<LicenseItem> stored)
     for (const PendingChange &change : m_pending) {
         for (const RecordChange &record : change.records) {
             const auto mine = positionOf(record.id);
-            const auto theirs = std::find_if(stored.begin(), stored.end(),
-                                             [&record](const LicenseItem &item) { return item.id == record.id; });
-            if (!mine && theirs != stored.end())
-                stored.erase(theirs);
-            else if (mine && theirs != stored.end())
-                *theirs = m_items[*mine];
-            else if (mine)
-                stored.push_back(m_items[*mine]);
+            putByIdentity(stored, record.id, mine ? &m_items[*mine] : nullptr);
         }
     }
     setItems(withUniqueIds(std::move(stored)));
