@@ -3,6 +3,7 @@
 #include "RecordJson.h"
 
 #include "platform/linux/AtomicFile.h"
+#include "services/AppSettings.h"
 #include "vault/LicenseImport.h"
 #include "vault/VaultBackup.h"
 
@@ -22,9 +23,14 @@ bool takeFlag(QStringList &arguments, const QString &flag)
 
 } // namespace
 
-CliCommands::CliCommands(LicenseStore &store, const Clock &clock, Terminal terminal, QTextStream &out,
-                         QTextStream &err)
-    : m_store(store), m_clock(clock), m_terminal(std::move(terminal)), m_out(out), m_err(err)
+CliCommands::CliCommands(LicenseStore &store, const AppSettings &settings, const Clock &clock, Terminal terminal,
+                         QTextStream &out, QTextStream &err)
+    : m_store(store)
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_terminal(std::move(terminal))
+    , m_out(out)
+    , m_err(err)
 {
 }
 
@@ -33,6 +39,7 @@ QString CliCommands::usageText()
     return QStringLiteral("usage: vantorel-cli list [--json]\n"
                           "       vantorel-cli search TEXT [--json]\n"
                           "       vantorel-cli show NAME|ID [--reveal] [--json]\n"
+                          "       vantorel-cli copy NAME|ID\n"
                           "       vantorel-cli add --name NAME [--company TEXT] [--email TEXT] [--key TEXT]\n"
                           "                        [--website TEXT] [--notes TEXT] [--tag TAG]... [--favorite]\n"
                           "       vantorel-cli import FILE\n"
@@ -59,6 +66,8 @@ int CliCommands::run(const QStringList &arguments)
         return search(rest);
     if (verb == u"show")
         return show(rest);
+    if (verb == u"copy")
+        return copy(rest);
     if (verb == u"add")
         return add(rest);
     if (verb == u"import")
@@ -170,6 +179,34 @@ int CliCommands::show(const QStringList &arguments)
     line("Favorite:", item.isFavorite ? QStringLiteral("yes") : QString());
     line("Notes:", QString(item.notes).replace(u'\n', QStringLiteral("\n              ")));
     line("ID:", item.idText());
+    return done;
+}
+
+int CliCommands::copy(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return usageError(QStringLiteral("vantorel-cli copy: give one name or ID."));
+    if (!m_terminal.hasDisplay()) {
+        m_err << "vantorel-cli: copying needs a graphical session; there is no display.\n";
+        return usage;
+    }
+    const auto found = find(arguments.front());
+    if (const int *code = std::get_if<int>(&found))
+        return *code;
+    const LicenseItem &item = *std::get<const LicenseItem *>(found);
+    if (!item.hasLicenseKey()) {
+        m_err << QStringLiteral("vantorel-cli: \"%1\" has no license key.").arg(item.displayName()) << '\n';
+        return notFound;
+    }
+    if (const auto refused = refuseUnlessOwner(copyReason))
+        return *refused;
+    const double seconds = m_settings.clipboardClearSeconds();
+    if (!m_terminal.copyToClipboard(item.licenseKey, seconds)) {
+        m_err << "vantorel-cli: the clipboard could not be reached.\n";
+        return vaultError;
+    }
+    m_out << (seconds > 0 ? QStringLiteral("Copied. The clipboard is cleared in %1 seconds.").arg(seconds)
+                          : QStringLiteral("Copied.")) << '\n';
     return done;
 }
 

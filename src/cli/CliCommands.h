@@ -23,11 +23,17 @@ public:
         std::function<AuthenticationReply(const QString &reason)> authenticate;
         // Asks for a secret without echo (a passphrase); none when the input ended.
         std::function<std::optional<QString>(const QString &prompt)> askSecret;
+        // Whether there is a clipboard to copy to.
+        std::function<bool()> hasDisplay;
+        // Puts a key on the clipboard, cleared after the delay; false when it could not.
+        std::function<bool(const QString &text, double clearAfterSeconds)> copyToClipboard;
     };
 
-    CliCommands(LicenseStore &store, const Clock &clock, Terminal terminal, QTextStream &out, QTextStream &err);
+    CliCommands(LicenseStore &store, const AppSettings &settings, const Clock &clock, Terminal terminal,
+                QTextStream &out, QTextStream &err);
 
     static inline const QString revealReason = QStringLiteral("Reveal a license key");
+    static inline const QString copyReason = QStringLiteral("Copy a license key");
     static inline const QString exportReason = QStringLiteral("Export your license keys");
     static inline const QString backupReason = QStringLiteral("Back up your license keys");
 
@@ -40,6 +46,7 @@ private:
     int list(const QStringList &arguments);
     int search(const QStringList &arguments);
     int show(const QStringList &arguments);
+    int copy(const QStringList &arguments);
     int add(const QStringList &arguments);
     int importFile(const QStringList &arguments);
     int exportFile(const QStringList &arguments);
@@ -57,6 +64,7 @@ private:
     int usageError(const QString &message);
 
     LicenseStore &m_store;
+    const AppSettings &m_settings;
     const Clock &m_clock;
     Terminal m_terminal;
     QTextStream &m_out;

@@ -1,6 +1,7 @@
 // vantorel-cli: lists, searches and shows the records of the user's vault from a terminal.
 
 #include "CliCommands.h"
+#include "ClipboardHolder.h"
 #include "TerminalPrompt.h"
 
 #include "platform/linux/FileVaultLock.h"
@@ -19,6 +20,7 @@
 #include <sys/prctl.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -46,6 +48,9 @@ vantorel::AuthenticationReply authenticateOwner(vantorel::OwnerAuthenticator &au
 int main(int argc, char *argv[])
 {
     using namespace vantorel;
+    // The process a copy leaves behind to own the clipboard.
+    if (argc >= 2 && std::strcmp(argv[1], ClipboardHolder::holdArgument) == 0)
+        return ClipboardHolder::run(argc, argv);
     HugePageMalloc::restartWithHugePages(argv);
     // No core dumps and no ptrace attachment: the process holds the vault.
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
@@ -82,6 +87,10 @@ int main(int argc, char *argv[])
     CliCommands::Terminal terminal{
         [&authenticator](const QString &reason) { return authenticateOwner(authenticator, reason); },
         [](const QString &prompt) { return askOnTerminal(prompt); },
+        [] { return ClipboardHolder::hasDisplay(); },
+        [](const QString &text, double seconds) {
+            return ClipboardHolder::start(QCoreApplication::applicationFilePath(), text, seconds);
+        },
     };
-    return CliCommands(store, clock, std::move(terminal), out, err).run(arguments);
+    return CliCommands(store, settings, clock, std::move(terminal), out, err).run(arguments);
 }

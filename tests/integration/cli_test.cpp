@@ -1,5 +1,6 @@
 // vantorel-cli end to end: the real program against the test session's keyring.
 #include "platform/linux/LibsecretItemStore.h"
+#include "support/EventLoopWait.h"
 #include "support/PamWrapper.h"
 #include "support/ProcessRun.h"
 #include "vault/Keychain.h"
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -270,6 +272,52 @@ TEST_F(CliWritingTest, ABackupRestoresWithItsPassphraseOnlyByMergeOrInPlace)
     const auto replaced = cli({"restore", file("vault.backup"), "--replace"}, "staple battery\n");
     ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
     EXPECT_EQ(names(), (QStringList{"Sublime Text", "Twin", "Twin"}));
+}
+
+// The text on the clipboard as another program reads it; empty when there is none.
+QString clipboardText(const char *target = "UTF8_STRING")
+{
+    const auto read = run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                    QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                                    QString::fromLatin1(target)});
+    // xclip says on standard error, and with its exit code, that nothing is there.
+    return read.exitCode == 0 ? read.output : QString();
+}
+
+TEST_F(CliWritingTest, CopyLeavesAHolderThatClearsTheClipboardAfterTheDelay)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the X server of scripts/test";
+    QDir().mkpath(file(QStringLiteral("config/vantorel")));
+    QFile settings(file(QStringLiteral("config/vantorel/app.vantorel.json")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"settings.clipboard-clear-seconds": 2})");
+    settings.close();
+
+    const auto copied = cli({QStringLiteral("copy"), QStringLiteral("Sublime Text")}, "right horse\n");
+    ASSERT_EQ(copied.exitCode, 0) << copied.output.toStdString();
+    EXPECT_TRUE(copied.output.contains(QStringLiteral("cleared in 2 seconds")));
+    EXPECT_EQ(clipboardText(), QStringLiteral("SECRET-KEY-1")) << "held after the command line ended";
+    EXPECT_TRUE(clipboardText("TARGETS").contains(QStringLiteral("x-kde-passwordManagerHint")));
+    EXPECT_TRUE(fakes::waitUntil([] { return clipboardText().isEmpty(); }, std::chrono::seconds(10)))
+        << "cleared once the delay ran out";
+
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        int exitCode;
+        QString said;
+    } refused[] = {
+        {{"copy", "Sublime Text"}, "wrong\nwrong\nwrong\n", 3, "vantorel-cli:"},
+        {{"copy", twinB}, {}, 1, "has no license key"},
+        {{"copy"}, {}, 2, "give one name or ID"},
+    };
+    for (const auto &c : refused) {
+        const auto result = cli(c.arguments, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.output.toStdString();
+        EXPECT_TRUE(result.output.contains(c.said)) << result.output.toStdString();
+    }
+    EXPECT_TRUE(clipboardText().isEmpty());
 }
 
 TEST_F(CliWritingTest, BadRequestsChangeNothing)
