@@ -44,6 +44,8 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
         if (state == Qt::ApplicationActive)
             m_store->refreshIfChangedElsewhere();
     });
+    connect(&m_secretChanges, &SecretServiceChanges::itemChanged, m_store.get(),
+            &LicenseStore::refreshIfChangedElsewhere);
     // A change shown is a change stored: quitting waits for the writes still running.
     connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &LicenseStore::waitUntilWritten);
 }

@@ -15,6 +15,7 @@
 #include "platform/linux/PamOwnerAuthenticator.h"
 #include "platform/linux/QClipboardPasteboard.h"
 #include "platform/linux/QtScheduler.h"
+#include "platform/linux/SecretServiceChanges.h"
 #include "platform/linux/SelectingSecretItemStore.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/ThreadBackgroundRunner.h"
@@ -74,6 +75,7 @@ private:
     QtScheduler m_scheduler;
     ThreadBackgroundRunner m_vaultRunner;
     FileVaultLock m_vaultLock;
+    SecretServiceChanges m_secretChanges;
     JsonPreferencesFolder m_preferences;
     JsonDefaultsStore m_defaults;
     SelectingSecretItemStore m_secrets;

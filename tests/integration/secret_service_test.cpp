@@ -1,7 +1,9 @@
 // The libsecret store and the selector against the session's real gnome-keyring.
 #include "platform/linux/FileSecretItemStore.h"
 #include "platform/linux/LibsecretItemStore.h"
+#include "platform/linux/SecretServiceChanges.h"
 #include "platform/linux/SelectingSecretItemStore.h"
+#include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -147,6 +149,20 @@ TEST_F(SecretServiceTest, AddedItemIsSeenBySecretTool)
     EXPECT_EQ(found.exitCode, 0);
     EXPECT_EQ(found.output, R"({"license-items":"[]"})");
     EXPECT_EQ(lookup(QStringLiteral("other")).exitCode, 1);
+}
+
+TEST_F(SecretServiceTest, AnItemChangedByAnotherProcessIsSignalled)
+{
+    ASSERT_EQ(m_store.add(m_service, QStringLiteral("vault"), "first"), SecretStatus::success);
+    SecretServiceChanges changes;
+    int signalled = 0;
+    QObject::connect(&changes, &SecretServiceChanges::itemChanged, [&signalled] { ++signalled; });
+    ASSERT_EQ(secretTool({QStringLiteral("store"), QStringLiteral("--label=changed elsewhere"), QStringLiteral("service"),
+                          m_service, QStringLiteral("account"), QStringLiteral("vault")},
+                         "second")
+                  .exitCode,
+              0);
+    EXPECT_TRUE(fakes::waitUntil([&signalled] { return signalled > 0; }));
 }
 
 TEST_F(SecretServiceTest, SecretToolItemsAreFoundAndListed)
