@@ -1,4 +1,5 @@
 #include "ClipboardHolder.h"
+#include "WriteAll.h"
 
 #include "platform/linux/QClipboardPasteboard.h"
 #include "platform/linux/QtScheduler.h"
@@ -20,17 +21,6 @@ namespace vantorel::ClipboardHolder {
 namespace {
 
 constexpr int readyDescriptor = 3;
-
-void writeAll(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written <= 0)
-            return;
-        data += written;
-        size -= std::size_t(written);
-    }
-}
 
 } // namespace
 

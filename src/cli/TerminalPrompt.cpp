@@ -1,4 +1,5 @@
 #include "TerminalPrompt.h"
+#include "WriteAll.h"
 
 #include <cstring>
 #include <string>
@@ -10,17 +11,6 @@
 namespace vantorel {
 
 namespace {
-
-void writeAll(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written <= 0)
-            return;
-        data += written;
-        size -= std::size_t(written);
-    }
-}
 
 // Reads one line from the descriptor, without echo when it is a terminal; none at its end.
 std::optional<std::string> readLine(int fd, bool echo)
