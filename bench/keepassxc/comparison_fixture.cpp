@@ -1,8 +1,8 @@
 // comparison_fixture FOLDER N: the same N generated records twice over, for timing our
 // vault against keepassxc-cli (see compare):
 // - FOLDER/records.xml, a KeePass 2 XML export for `keepassxc-cli import`;
-// - our vault in an encrypted file store under FOLDER, with a machine id of its own,
-//   next to the config and data folders that open_and_search expects.
+// - our vault in the encrypted file store under FOLDER/data, where vantorel-cli opens it
+//   with XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in FOLDER and no session bus.
 
 #include "RecordGenerator.h"
 
@@ -72,19 +72,18 @@ bool writeExport(const QString &path, const std::vector<LicenseItem> &records)
     return !xml.hasError() && file.flush();
 }
 
-// The vault as the application stores it without a keyring, in the layout that
-// open_and_search opens.
+// The vault where vantorel-cli finds it without a keyring, with XDG_DATA_HOME at FOLDER/data:
+// the encrypted file store, keyed to this machine.
 bool writeVault(const QString &folder, const std::vector<LicenseItem> &records)
 {
     QDir root(folder);
-    if (!root.mkpath(QStringLiteral("config")) || !root.mkpath(QStringLiteral("data")))
+    for (const QString &path : {QStringLiteral("config"), QStringLiteral("data/vantorel"), QStringLiteral("run")})
+        if (!root.mkpath(path))
+            return false;
+    if (!QFile::setPermissions(root.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
-    QFile machineId(root.filePath(QStringLiteral("machine-id")));
-    if (!machineId.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || machineId.write("0123456789abcdef0123456789abcdef\n") < 0 || !machineId.flush())
-        return false;
-    machineId.close();
-    FileSecretItemStore secrets(root.filePath(QStringLiteral("secure-store")), machineId.fileName());
+    FileSecretItemStore secrets(root.filePath(QStringLiteral("data/vantorel/secure-store")),
+                                FileSecretItemStore::defaultMachineIdPath());
     Keychain::resetCache();
     return Keychain(secrets).save(LicenseCodec::encodeVault(records), LicenseStore::vaultAccount).ok();
 }
