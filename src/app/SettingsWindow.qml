@@ -12,6 +12,7 @@ ApplicationWindow {
     required property AppSettings settings
     required property ClipboardActions clipboard
     required property Appearance appearance
+    required property VaultTransfer transfer
 
     title: "Vantorel Settings"
     // 560 x 500, never larger than the screen (a scale of 2): the form scrolls.
@@ -48,5 +49,6 @@ ApplicationWindow {
         launchAtLogin: window.launchAtLogin
         clipboard: window.clipboard
         appearance: window.appearance
+        transfer: window.transfer
     }
 }

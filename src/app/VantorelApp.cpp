@@ -30,6 +30,7 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     , m_drafts(*m_store)
     , m_appearance(m_settings)
     , m_systemEventLock(m_systemEvents, m_settings, *m_authentication)
+    , m_transfer(VaultTransfer::Environment{*m_store, *m_authentication, m_clock, m_transferRunner})
 {
     connect(&m_pasteboard, &QClipboardPasteboard::ownSelectionTaken, &m_clipboardActions,
             &ClipboardActions::selectionTaken);
@@ -91,6 +92,9 @@ QWindow *VantorelApp::askingWindow() const
 {
     if (QQuickWindow *panel = m_tray ? m_tray->shownPanel() : nullptr)
         return panel;
+    // The settings window's Data actions ask over it.
+    if (m_settingsWindow && m_settingsWindow->isActive())
+        return m_settingsWindow;
     if (m_mainWindow && m_mainWindow->isVisible() && m_mainWindow->visibility() != QWindow::Minimized)
         return m_mainWindow;
     return nullptr;
@@ -109,6 +113,7 @@ QQuickWindow *VantorelApp::createWindow(const QString &type)
         {QStringLiteral("drafts"), QVariant::fromValue(&m_drafts)},
         {QStringLiteral("appearance"), QVariant::fromValue(&m_appearance)},
         {QStringLiteral("prompt"), QVariant::fromValue(&m_prompt)},
+        {QStringLiteral("transfer"), QVariant::fromValue(&m_transfer)},
     };
     if (component.isError()) {
         for (const auto &error : component.errors())

@@ -7,6 +7,7 @@
 #include "QmlAuthenticationPrompt.h"
 #include "SystemEventLock.h"
 #include "TrayIcon.h"
+#include "VaultTransfer.h"
 
 #include "platform/linux/DBusSystemEvents.h"
 #include "platform/linux/FileVaultLock.h"
@@ -74,6 +75,8 @@ private:
     SystemClock m_clock;
     QtScheduler m_scheduler;
     ThreadBackgroundRunner m_vaultRunner;
+    // Backups take a second to seal: on a thread of their own, so the vault's writes never wait.
+    ThreadBackgroundRunner m_transferRunner;
     FileVaultLock m_vaultLock;
     SecretServiceChanges m_secretChanges;
     JsonPreferencesFolder m_preferences;
@@ -95,6 +98,7 @@ private:
     DraftGuard m_drafts;
     Appearance m_appearance;
     SystemEventLock m_systemEventLock;
+    VaultTransfer m_transfer;
 
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_mainWindow;

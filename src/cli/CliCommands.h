@@ -3,6 +3,7 @@
 #include "vault/LicenseStore.h"
 
 #include "platform/OwnerAuthenticator.h"
+#include "services/AuthenticationManager.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -34,8 +35,8 @@ public:
 
     static inline const QString revealReason = QStringLiteral("Reveal a license key");
     static inline const QString copyReason = QStringLiteral("Copy a license key");
-    static inline const QString exportReason = QStringLiteral("Export your license keys");
-    static inline const QString backupReason = QStringLiteral("Back up your license keys");
+    static inline const QString exportReason = AuthenticationManager::exportReason;
+    static inline const QString backupReason = AuthenticationManager::backupReason;
 
     // Runs the verb and its arguments (the process's arguments after the program name).
     int run(const QStringList &arguments);

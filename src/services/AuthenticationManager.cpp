@@ -160,7 +160,11 @@ void AuthenticationManager::authorizeReveal(std::function<void(bool)> completion
         completion(true);
         return;
     }
+    authorizeOwner(revealReason, std::move(completion));
+}
 
+void AuthenticationManager::authorizeOwner(const QString &reason, std::function<void(bool)> completion)
+{
     auto context = m_authenticator.createContext();
     const AuthenticationAvailability availability = context->canEvaluate();
     if (!availability.canEvaluate) {
@@ -171,7 +175,7 @@ void AuthenticationManager::authorizeReveal(std::function<void(bool)> completion
     AuthenticationContext *started = context.get();
     m_revealContexts.push_back(std::move(context));
     QPointer<AuthenticationManager> self(this);
-    started->evaluate(revealReason, [self, started, completion = std::move(completion)](AuthenticationReply reply) {
+    started->evaluate(reason, [self, started, completion = std::move(completion)](AuthenticationReply reply) {
         onGuiThread(self, [started, completion, success = reply.success](AuthenticationManager *manager) {
             manager->handleRevealReply(started, success, completion);
         });

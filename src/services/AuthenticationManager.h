@@ -30,6 +30,8 @@ public:
     static inline const QString cancelTitle = QStringLiteral("Keep Locked");
     static inline const QString unlockReason = QStringLiteral("Unlock your saved license keys");
     static inline const QString revealReason = QStringLiteral("Reveal this license key");
+    static inline const QString exportReason = QStringLiteral("Export your license keys");
+    static inline const QString backupReason = QStringLiteral("Back up your license keys");
     static inline const QString unavailableMessage = QStringLiteral("Authentication with your login password is unavailable.");
 
     // In demo mode the vault starts unlocked and no prompt is ever needed to see it.
@@ -54,6 +56,9 @@ public:
     // Answers on the GUI thread whether a key may be shown now; at once when no
     // authentication is asked for revealing.
     void authorizeReveal(std::function<void(bool)> completion);
+    // Asks the owner's authentication for the reason whatever the settings say (keys leave
+    // the vault), and answers on the GUI thread whether it was given.
+    void authorizeOwner(const QString &reason, std::function<void(bool)> completion);
 
 signals:
     void isUnlockedChanged();

@@ -388,6 +388,9 @@ void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outc
     if (selectionChanges)
         emit selectedIDChanged();
     setErrorMessage(outcome.error().description);
+    for (PendingChange &change : finished)
+        if (change.afterFailed)
+            change.afterFailed();
 }
 
 void LicenseStore::undo(const RecordChange &change)
@@ -632,11 +635,13 @@ void LicenseStore::toggleFavorite(const QUuid &id)
     submit(std::move(change));
 }
 
-void LicenseStore::addItems(std::vector<LicenseItem> items, std::function<void()> afterStored)
+void LicenseStore::addItems(std::vector<LicenseItem> items, Finished finished)
 {
     waitUntilPrepared();
-    if (refuseChangeAfterFailedOpen() || items.empty())
-        return;
+    if (refuseChangeAfterFailedOpen())
+        return finished ? finished(false) : void();
+    if (items.empty())
+        return finished ? finished(true) : void();
     PendingChange change;
     change.records.reserve(items.size());
     for (LicenseItem &item : items) {
@@ -644,16 +649,24 @@ void LicenseStore::addItems(std::vector<LicenseItem> items, std::function<void()
         m_items.push_back(std::move(item));
         m_index.appended();
     }
-    change.afterStored = std::move(afterStored);
+    reportTo(change, std::move(finished));
     refreshDerived();
     submit(std::move(change));
 }
 
-void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode, std::function<void()> afterStored)
+void LicenseStore::reportTo(PendingChange &change, Finished finished)
+{
+    if (!finished)
+        return;
+    change.afterStored = [finished] { finished(true); };
+    change.afterFailed = [finished] { finished(false); };
+}
+
+void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode, Finished finished)
 {
     waitUntilPrepared();
     if (refuseChangeAfterFailedOpen())
-        return;
+        return finished ? finished(false) : void();
 
     // The backup's records that change the vault, and where each goes.
     std::vector<const LicenseItem *> brought;
@@ -668,8 +681,10 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
         const auto icon = backup.icons.find(*item->iconFilename);
         if (icon == backup.icons.end())
             continue;
-        if (auto written = m_iconStorage.writeIconData(icon->first, icon->second); !written)
-            return setErrorMessage(written.error().description);
+        if (auto written = m_iconStorage.writeIconData(icon->first, icon->second); !written) {
+            setErrorMessage(written.error().description);
+            return finished ? finished(false) : void();
+        }
     }
 
     PendingChange change;
@@ -691,17 +706,14 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
             m_index.appended();
         }
     }
-    if (change.records.empty()) {
-        if (afterStored)
-            afterStored();
-        return;
-    }
+    if (change.records.empty())
+        return finished ? finished(true) : void();
     if (m_selectedID && !positionOf(*m_selectedID)) {
         change.selectionOnFailure = m_selectedID;
         change.selectionChanges = true;
         m_selectedID = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
     }
-    change.afterStored = std::move(afterStored);
+    reportTo(change, std::move(finished));
     refreshDerived();
     submit(std::move(change));
 }

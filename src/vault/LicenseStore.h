@@ -104,9 +104,12 @@ public:
     // By value: the record may be one of items(), which the deletion changes.
     void deleteItem(LicenseItem item);
     void toggleFavorite(const QUuid &id);
+    // How a bulk change ended: true once stored; false when it was refused or its write
+    // failed and it was taken back (the error message says why). Runs exactly once.
+    using Finished = std::function<void(bool stored)>;
     // Adds records (an import) as one change: stored with one write, or all taken back when
-    // that write fails, as any change is. `afterStored` runs once they are stored.
-    void addItems(std::vector<LicenseItem> items, std::function<void()> afterStored = {});
+    // that write fails, as any change is.
+    void addItems(std::vector<LicenseItem> items, Finished finished = {});
 
     // What a restore does with the records the vault has.
     enum class RestoreMode { merge, replace };
@@ -114,7 +117,7 @@ public:
     // added, one it has is replaced when the backup's was changed later) or in place of
     // every record. The icons of the records it brings are written first; when one cannot
     // be, nothing changes and the message says why.
-    void restore(const VaultBackup::Contents &backup, RestoreMode mode, std::function<void()> afterStored = {});
+    void restore(const VaultBackup::Contents &backup, RestoreMode mode, Finished finished = {});
     // Every record and the icons they name, for a backup.
     VaultBackup::Contents backupContents() const;
     // Reads the vault again in the background when another process wrote it since, and
@@ -174,6 +177,7 @@ private:
         std::optional<QUuid> selectionOnFailure;
         bool selectionChanges = false;
         std::function<void()> afterStored;
+        std::function<void()> afterFailed;
     };
 
     // Worker side of the read; the names' collation keys too when the list is sorted by name.
@@ -195,6 +199,8 @@ private:
     void adoptStoredElsewhere(std::vector<LicenseItem> stored);
     // Shows a change at once and writes it in the background; a failed write undoes it.
     void submit(PendingChange change);
+    // Has the change report its outcome to `finished`.
+    static void reportTo(PendingChange &change, Finished finished);
     void writeFinished(std::uint64_t through, const Result<void> &outcome, VaultWriter::Job &job);
     void undo(const RecordChange &change);
     // Refuses a change while the vault failed to open, so a partial list never replaces it.

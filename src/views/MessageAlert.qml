@@ -19,6 +19,14 @@ Popup {
     property bool isDestructive: false
 
     signal actionChosen()
+    // Closed without the action: by the cancel button or Escape.
+    signal dismissed()
+    property bool actionWasChosen: false
+    onAboutToShow: actionWasChosen = false
+    onClosed: {
+        if (!actionWasChosen)
+            dismissed()
+    }
 
     readonly property bool actionIsDefault: actionText.length > 0 && !isDestructive
     readonly property Item defaultButton: actionIsDefault ? actionButton : cancelButton
@@ -97,6 +105,7 @@ Popup {
                 tint: palette.highlight
                 palette.buttonText: alert.isDestructive ? "#ff3b30" : alert.palette.buttonText
                 onClicked: {
+                    alert.actionWasChosen = true
                     alert.close()
                     alert.actionChosen()
                 }

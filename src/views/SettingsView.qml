@@ -5,7 +5,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The settings: every control writes its preference the moment it changes (there is no
-// OK or Apply), plus two immediate actions. Reachable whether the vault is locked or not.
+// OK or Apply), plus immediate actions. Reachable whether the vault is locked or not; the
+// Data actions only once it is unlocked.
 Item {
     id: view
 
@@ -14,6 +15,7 @@ Item {
     required property LaunchAtLoginManager launchAtLogin
     required property ClipboardActions clipboard
     required property Appearance appearance
+    required property VaultTransfer transfer
 
     implicitWidth: 560
     implicitHeight: 500
@@ -264,6 +266,95 @@ Item {
                 }
             }
 
+            Section {
+                title: "Data"
+                Layout.leftMargin: Theme.padding
+                Layout.rightMargin: Theme.padding
+
+                component DataButton: LiquidGlassButton {
+                    enabled: view.authentication.isUnlocked && !view.transfer.isBusy
+                }
+
+                FormRow {
+                    label: "Licenses in a CSV or JSON file"
+                    RowLayout {
+                        spacing: Theme.spacing
+                        DataButton {
+                            objectName: "importButton"
+                            text: "Import…"
+                            onClicked: dataActions.startImport()
+                        }
+                        DataButton {
+                            objectName: "exportButton"
+                            text: "Export…"
+                            onClicked: dataActions.startExport()
+                        }
+                    }
+                }
+                Divider {}
+                FormRow {
+                    label: "Encrypted backup"
+                    RowLayout {
+                        spacing: Theme.spacing
+                        DataButton {
+                            objectName: "backUpButton"
+                            text: "Back Up…"
+                            onClicked: dataActions.startBackup()
+                        }
+                        DataButton {
+                            objectName: "restoreButton"
+                            text: "Restore…"
+                            onClicked: dataActions.startRestore()
+                        }
+                    }
+                }
+                Divider {
+                    visible: lockedNote.visible || busyNote.visible
+                }
+                RowLayout {
+                    id: lockedNote
+                    objectName: "dataLockedNote"
+                    visible: !view.authentication.isUnlocked
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.minimumHeight: 42
+                    spacing: Theme.spacing
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: "Unlock Vantorel to import, export, back up or restore."
+                        font: Theme.caption
+                        color: Theme.secondary(palette)
+                        wrapMode: Text.Wrap
+                    }
+                    LiquidGlassButton {
+                        objectName: "dataUnlockButton"
+                        text: "Unlock…"
+                        enabled: !view.authentication.isAuthenticating
+                        onClicked: view.authentication.authenticate()
+                    }
+                }
+                RowLayout {
+                    id: busyNote
+                    visible: view.transfer.isBusy
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.minimumHeight: 38
+                    spacing: Theme.spacing
+                    BusyIndicator {
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        running: busyNote.visible
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: view.transfer.busyText
+                        font: Theme.caption
+                        color: Theme.secondary(palette)
+                    }
+                }
+            }
+
             Text {
                 objectName: "launchAtLoginMessage"
                 visible: view.launchAtLogin.hasMessage
@@ -278,5 +369,11 @@ Item {
 
             Item { implicitHeight: 2 }
         }
+    }
+
+    VaultDataActions {
+        id: dataActions
+        objectName: "dataActions"
+        transfer: view.transfer
     }
 }

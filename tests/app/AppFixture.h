@@ -5,11 +5,13 @@
 #include "app/CopyFeedback.h"
 #include "app/DraftGuard.h"
 #include "app/LicenseIconProvider.h"
+#include "app/VaultTransfer.h"
 #include "services/AppSettings.h"
 #include "services/AuthenticationManager.h"
 #include "services/LaunchAtLoginManager.h"
 #include "services/SecureClipboard.h"
 #include "support/FakeLoginItemService.h"
+#include "support/ManualBackgroundRunner.h"
 #include "support/ManualClock.h"
 #include "support/ManualScheduler.h"
 #include "support/MemoryDefaultsStore.h"
@@ -59,6 +61,8 @@ protected:
                                                LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo});
         authentication = std::make_unique<AuthenticationManager>(settings, authenticator, scheduler, clipboard, demo);
         drafts = std::make_unique<DraftGuard>(*store);
+        transfer = std::make_unique<VaultTransfer>(VaultTransfer::Environment{
+            *store, *authentication, clock, transferRunner, VaultBackup::KeyCost::minimum()});
     }
 
     LicenseItem record(const QString &name, const QString &key = QString())
@@ -88,6 +92,7 @@ protected:
             {QStringLiteral("launchAtLogin"), QVariant::fromValue(const_cast<LaunchAtLoginManager *>(&launchAtLogin))},
             {QStringLiteral("appearance"), QVariant::fromValue(const_cast<Appearance *>(&appearance))},
             {QStringLiteral("drafts"), QVariant::fromValue(drafts.get())},
+            {QStringLiteral("transfer"), QVariant::fromValue(transfer.get())},
         };
     }
 
@@ -139,6 +144,8 @@ protected:
     std::unique_ptr<LicenseStore> store;
     std::unique_ptr<AuthenticationManager> authentication;
     std::unique_ptr<DraftGuard> drafts;
+    ManualBackgroundRunner transferRunner;
+    std::unique_ptr<VaultTransfer> transfer;
     LaunchAtLoginManager launchAtLogin{loginItems};
     ClipboardActions clipboardActions{clipboard, settings, scheduler};
     Appearance appearance{settings};

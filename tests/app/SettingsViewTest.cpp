@@ -13,7 +13,7 @@ protected:
     QQuickItem *showSettings(AppSettings *own = nullptr)
     {
         QStringList names{QStringLiteral("authentication"), QStringLiteral("launchAtLogin"), QStringLiteral("clipboard"),
-                          QStringLiteral("appearance")};
+                          QStringLiteral("appearance"), QStringLiteral("transfer")};
         QVariantMap extra;
         if (own)
             extra.insert(QStringLiteral("settings"), QVariant::fromValue(own));

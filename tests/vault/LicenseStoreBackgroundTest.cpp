@@ -257,7 +257,9 @@ TEST_F(LicenseStoreBackgroundTest, AnImportIsOneWriteAndAFailedOneTakesBackEvery
     };
     opened->toggleFavorite(idOf(*opened, "Beta")); // a write already running
     int landed = 0;
-    opened->addItems(imported({"One", "Two", "Three"}), [&landed] { ++landed; });
+    int failed = 0;
+    const auto count = [&](bool stored) { ++(stored ? landed : failed); };
+    opened->addItems(imported({"One", "Two", "Three"}), count);
     EXPECT_EQ(opened->itemCount(), 6) << "shown at once";
     runner.runNext();
     const int writes = secrets.writeCount();
@@ -267,11 +269,13 @@ TEST_F(LicenseStoreBackgroundTest, AnImportIsOneWriteAndAFailedOneTakesBackEvery
     EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta*", "Gamma"}));
     EXPECT_EQ(opened->errorMessage(), refused);
     EXPECT_EQ(landed, 0);
+    EXPECT_EQ(failed, 1) << "the caller learns that nothing was added";
 
     secrets.updateStatus.reset();
-    opened->addItems(imported({"Four"}), [&landed] { ++landed; });
+    opened->addItems(imported({"Four"}), count);
     runner.runNext();
     EXPECT_EQ(landed, 1);
+    EXPECT_EQ(failed, 1);
     EXPECT_EQ(names(stored()), (QStringList{"Alpha", "Beta*", "Gamma", "Four"}));
 }
 
@@ -298,16 +302,19 @@ TEST_F(LicenseStoreBackgroundTest, ARestoreMergesByIdentityOrReplacesAndBringsIt
     EXPECT_EQ(opened->backupContents().icons.at(*beta.iconFilename), QByteArray("picture"));
 
     secrets.updateStatus = SecretStatus::accessDenied;
-    opened->restore(backup, LicenseStore::RestoreMode::replace);
+    std::optional<bool> outcome;
+    opened->restore(backup, LicenseStore::RestoreMode::replace, [&outcome](bool stored) { outcome = stored; });
     EXPECT_EQ(names(opened->items()), (QStringList{"Beta new", "Gamma old", "Delta"}));
     runner.waitForIdle();
     EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta new", "Gamma", "Delta"})) << "a failed restore is undone";
     EXPECT_EQ(opened->errorMessage(), refused);
+    EXPECT_EQ(outcome, false);
 
     secrets.updateStatus.reset();
-    opened->restore(backup, LicenseStore::RestoreMode::replace);
+    opened->restore(backup, LicenseStore::RestoreMode::replace, [&outcome](bool stored) { outcome = stored; });
     runner.waitForIdle();
     EXPECT_EQ(names(stored()), (QStringList{"Beta new", "Gamma old", "Delta"}));
+    EXPECT_EQ(outcome, true);
 }
 
 // Two processes on one vault: each store with its own worker, the lock and the keyring shared.

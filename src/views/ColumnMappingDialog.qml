@@ -1,0 +1,203 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorel
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A CSV whose headers are not all known: each column gets a picker for the field it holds
+// (the known ones already chosen) over the first rows of the file. Import needs a column
+// of names. Tab walks the pickers, the view following; Escape cancels.
+Popup {
+    id: dialog
+
+    required property VaultTransfer transfer
+
+    // The chosen field of each column, as the pickers show it.
+    property var columns: []
+    readonly property string problem: transfer.columnsProblem(columns)
+
+    signal cancelled()
+
+    onAboutToShow: {
+        chosen = false
+        columns = transfer.proposedColumns
+    }
+    property bool chosen: false
+    onClosed: {
+        if (!chosen)
+            cancelled()
+    }
+    function accept() {
+        if (problem.length > 0)
+            return
+        chosen = true
+        close()
+        transfer.importWithColumns(columns)
+    }
+    function choose(column, value) {
+        const changed = columns.slice()
+        changed[column] = value
+        columns = changed
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? parent.width - 32 : 520
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 20
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.18)
+    }
+
+    background: Rectangle {
+        radius: 12
+        color: palette.window
+        border.width: 1
+        border.color: Theme.withOpacity(palette.windowText, 0.12)
+    }
+
+    readonly property real columnWidth: 160
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        RowLayout {
+            spacing: 12
+            SymbolIcon {
+                symbol: "tablecells"
+                size: 32
+                color: palette.highlight
+            }
+            ColumnLayout {
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: "Choose the Columns"
+                    font: Theme.headline
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: "Some columns of this file are not known. Choose what each one holds; the first rows show what is in them."
+                    font: Theme.caption
+                    color: Theme.secondary(palette)
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        Flickable {
+            id: table
+            objectName: "mappingTable"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: grid.implicitHeight + 12
+            contentWidth: grid.implicitWidth
+            contentHeight: grid.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            // Keeps the column of the focused picker in view.
+            function reveal(x) {
+                if (x < contentX)
+                    contentX = x
+                else if (x + dialog.columnWidth > contentX + width)
+                    contentX = Math.min(x + dialog.columnWidth - width, contentWidth - width)
+            }
+
+            Row {
+                id: grid
+                spacing: 8
+
+                Repeater {
+                    model: dialog.transfer.mappingHeaders
+
+                    ColumnLayout {
+                        id: column
+                        required property string modelData
+                        required property int index
+                        width: dialog.columnWidth
+                        spacing: 4
+
+                        Label {
+                            objectName: "mappingHeader"
+                            Layout.fillWidth: true
+                            text: column.modelData.length > 0 ? column.modelData : "(no header)"
+                            font: Theme.headline
+                            elide: Text.ElideRight
+                        }
+                        ComboBox {
+                            objectName: "columnPicker"
+                            // The first picker takes the focus as the dialog opens.
+                            focus: column.index === 0
+                            Layout.fillWidth: true
+                            font: Theme.body
+                            model: dialog.transfer.columnChoices
+                            textRole: "title"
+                            valueRole: "value"
+                            Accessible.name: "Field of column " + column.modelData
+                            currentIndex: SettingsOptions.indexOf(dialog.transfer.columnChoices,
+                                                                  dialog.columns[column.index])
+                            onActivated: dialog.choose(column.index, currentValue)
+                            onActiveFocusChanged: {
+                                if (activeFocus)
+                                    table.reveal(column.x)
+                            }
+                            Keys.onReturnPressed: (event) => {
+                                if (popup.visible)
+                                    event.accepted = false
+                                else
+                                    dialog.accept()
+                            }
+                        }
+                        Repeater {
+                            model: dialog.transfer.mappingPreview
+                            Label {
+                                required property var modelData
+                                objectName: "previewCell"
+                                Layout.fillWidth: true
+                                text: String(modelData[column.index] ?? "").replace(/\s+/g, " ")
+                                font: Theme.caption
+                                color: Theme.secondary(palette)
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Label {
+            objectName: "mappingProblem"
+            Layout.fillWidth: true
+            visible: dialog.problem.length > 0
+            text: dialog.problem
+            font: Theme.caption
+            color: "#ff3b30"
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            LiquidGlassButton {
+                objectName: "cancelButton"
+                text: "Cancel"
+                onClicked: dialog.close()
+            }
+            LiquidGlassButton {
+                objectName: "importButton"
+                text: "Import"
+                prominent: true
+                enabled: dialog.problem.length === 0
+                onClicked: dialog.accept()
+            }
+        }
+    }
+}

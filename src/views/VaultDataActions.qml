@@ -1,0 +1,160 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorel
+import Qt.labs.platform as Platform
+
+// The Data actions' steps, from the first click to the message that says how it ended:
+// the desktop's file choosers, the confirmation of a plain-text export, the passphrase,
+// the columns of an unknown CSV and the choice of a restore. The transfer decides; this
+// only asks. A lock closes every step.
+Item {
+    id: actions
+
+    required property VaultTransfer transfer
+
+    function startImport() { importChooser.open() }
+    function startExport() { exportConfirmation.open() }
+    function startBackup() { actions.transfer.requestBackup() }
+    function startRestore() { restoreChooser.open() }
+
+    // The steps after a file is chosen, apart so that a test can take them without a chooser.
+    function exportChosen(file, filterIndex) {
+        actions.transfer.exportTo(file, actions.transfer.exportFormat(file, filterIndex))
+    }
+    function backupFileChosen(file) {
+        passphrase.isNewPassphrase = true
+        passphrase.file = file
+        passphrase.title = "Back Up Licenses"
+        passphrase.message = "Choose a passphrase for the backup. It opens with this passphrase alone, on any "
+                             + "computer: without it nothing can be restored."
+        passphrase.actionText = "Back Up"
+        passphrase.open()
+    }
+    function restoreFileChosen(file) {
+        passphrase.isNewPassphrase = false
+        passphrase.file = file
+        passphrase.title = "Restore from Backup"
+        passphrase.message = "Type the passphrase the backup was made with."
+        passphrase.actionText = "Open"
+        passphrase.open()
+    }
+
+    Connections {
+        target: actions.transfer
+        function onMappingNeeded() { mapping.open() }
+        function onBackupChosen(file) { actions.restoreFileChosen(file) }
+        function onExportAuthorized() { exportChooser.open() }
+        function onBackupAuthorized() {
+            // Named for the day it is made.
+            backupChooser.currentFile = actions.transfer.startFolder() + "/" + actions.transfer.suggestedBackupName()
+            backupChooser.open()
+        }
+        function onPassphraseRefused(message) { passphrase.refuse(message) }
+        function onBackupOpened() {
+            passphrase.close()
+            restoreChoice.open()
+        }
+        function onFinished(title, message) {
+            passphrase.close()
+            result.title = title
+            result.message = message
+            result.open()
+        }
+        function onDropped() {
+            for (const dialog of [importChooser, exportChooser, backupChooser, restoreChooser])
+                dialog.close()
+            for (const popup of [exportConfirmation, passphrase, mapping, restoreChoice, replaceConfirmation, result])
+                popup.close()
+        }
+    }
+
+    Platform.FileDialog {
+        id: importChooser
+        title: "Import Licenses"
+        fileMode: Platform.FileDialog.OpenFile
+        nameFilters: actions.transfer.importNameFilters
+        folder: actions.transfer.startFolder()
+        onAccepted: actions.transfer.importFile(file)
+    }
+    Platform.FileDialog {
+        id: exportChooser
+        title: "Export Licenses"
+        fileMode: Platform.FileDialog.SaveFile
+        nameFilters: actions.transfer.exportNameFilters
+        folder: actions.transfer.startFolder()
+        currentFile: actions.transfer.startFolder() + "/Vantorel Licenses.csv"
+        defaultSuffix: "csv"
+        onAccepted: actions.exportChosen(file, selectedNameFilter.index)
+        onRejected: actions.transfer.cancel()
+    }
+    Platform.FileDialog {
+        id: backupChooser
+        title: "Back Up Licenses"
+        fileMode: Platform.FileDialog.SaveFile
+        nameFilters: actions.transfer.backupNameFilters
+        folder: actions.transfer.startFolder()
+        defaultSuffix: "vtbackup"
+        onAccepted: actions.backupFileChosen(file)
+        onRejected: actions.transfer.cancel()
+    }
+    Platform.FileDialog {
+        id: restoreChooser
+        title: "Restore from Backup"
+        fileMode: Platform.FileDialog.OpenFile
+        nameFilters: actions.transfer.backupNameFilters
+        folder: actions.transfer.startFolder()
+        onAccepted: actions.restoreFileChosen(file)
+    }
+
+    MessageAlert {
+        id: exportConfirmation
+        objectName: "exportConfirmation"
+        title: "Export License Keys in Plain Text?"
+        message: "The file will hold every license key unencrypted: anyone who can read it can use them. "
+                 + "You will be asked for your password first."
+        cancelText: "Cancel"
+        actionText: "Export…"
+        onActionChosen: actions.transfer.requestExport()
+        onDismissed: actions.transfer.cancel()
+    }
+    PassphraseDialog {
+        id: passphrase
+        objectName: "passphraseDialog"
+        transfer: actions.transfer
+        onClosed: {
+            // A backup never written gives back the authorization it was allowed with.
+            if (isNewPassphrase && !actions.transfer.isBusy)
+                actions.transfer.cancel()
+        }
+    }
+    ColumnMappingDialog {
+        id: mapping
+        objectName: "mappingDialog"
+        transfer: actions.transfer
+        onCancelled: actions.transfer.cancel()
+    }
+    RestoreChoiceDialog {
+        id: restoreChoice
+        objectName: "restoreChoiceDialog"
+        transfer: actions.transfer
+        onMergeChosen: actions.transfer.restore(false)
+        onReplaceChosen: replaceConfirmation.open()
+        onCancelled: actions.transfer.cancel()
+    }
+    MessageAlert {
+        id: replaceConfirmation
+        objectName: "replaceConfirmation"
+        title: "Replace Every License?"
+        message: "Every license in the vault now is removed and the backup's take their place. This cannot be undone."
+        cancelText: "Cancel"
+        actionText: "Replace"
+        isDestructive: true
+        onActionChosen: actions.transfer.restore(true)
+        onDismissed: actions.transfer.cancel()
+    }
+    MessageAlert {
+        id: result
+        objectName: "transferResult"
+        cancelText: "OK"
+    }
+}
