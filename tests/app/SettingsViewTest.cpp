@@ -2,6 +2,7 @@
 
 #include "app/SettingsOptions.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace vantorel;
@@ -141,6 +142,185 @@ TEST_F(SettingsViewTest, ARefusedLaunchAtLoginSpringsBackAndShowsWhy)
     click(toggle);
     EXPECT_TRUE(toggle->property("checked").toBool());
     EXPECT_TRUE(launchAtLogin.isEnabled());
+}
+
+// The Data section and its dialogs, the file choosers aside (the desktop's own).
+class SettingsDataTest : public SettingsViewTest {
+protected:
+    void SetUp() override
+    {
+        SettingsViewTest::SetUp();
+        openVault({record(QStringLiteral("Alpha"), QStringLiteral("A-1")), record(QStringLiteral("Beta"), QStringLiteral("B-2"))});
+    }
+
+    QUrl write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile out(files.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return QUrl::fromLocalFile(files.filePath(name));
+    }
+
+    QObject *actions() const { return view->findChild<QObject *>(QStringLiteral("dataActions")); }
+
+    // The items of a popup by name, through the item tree (a repeater's items are not its children).
+    static QList<QQuickItem *> itemsNamed(QObject *popup, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == name)
+                found.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        if (auto *content = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr)
+            walk(content);
+        return found;
+    }
+    QObject *popup(const QString &name) const { return view->findChild<QObject *>(name); }
+    bool isOpen(const QString &name) const { return popup(name) && popup(name)->property("opened").toBool(); }
+
+    // A button inside a popup, by its name.
+    void press(const QString &popupName, const QString &button)
+    {
+        QObject *holder = popup(popupName);
+        ASSERT_TRUE(holder) << popupName.toStdString();
+        click(holder->findChild<QQuickItem *>(button));
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        auto *input = popup(QStringLiteral("passphraseDialog"))->findChild<QQuickItem *>(field);
+        ASSERT_TRUE(input) << field.toStdString();
+        input->setProperty("text", text);
+    }
+
+    QString problem() const
+    {
+        auto *label = popup(QStringLiteral("passphraseDialog"))->findChild<QQuickItem *>(QStringLiteral("passphraseProblem"));
+        return label && label->isVisible() ? label->property("text").toString() : QString();
+    }
+
+    QStringList names() const
+    {
+        QStringList all;
+        for (const LicenseItem &item : store->items())
+            all.append(item.appName);
+        return all;
+    }
+
+    QTemporaryDir files;
+};
+
+TEST_F(SettingsDataTest, TheActionsWaitForTheUnlock)
+{
+    ASSERT_TRUE(showSettings());
+    const QStringList buttons{"importButton", "exportButton", "backUpButton", "restoreButton"};
+    for (const QString &button : buttons)
+        EXPECT_FALSE(find(button)->isEnabled()) << button.toStdString();
+    ASSERT_TRUE(find(QStringLiteral("dataLockedNote"))->isVisible());
+
+    click(find(QStringLiteral("dataUnlockButton")));
+    authenticator.answer(true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(authentication->isUnlocked());
+    for (const QString &button : buttons)
+        EXPECT_TRUE(find(button)->isEnabled()) << button.toStdString();
+    EXPECT_FALSE(find(QStringLiteral("dataLockedNote"))->isVisible());
+}
+
+TEST_F(SettingsDataTest, UnknownColumnsAreChosenOverAPreviewThenImported)
+{
+    unlock();
+    ASSERT_TRUE(showSettings());
+    transfer->importFile(write(QStringLiteral("sheet.csv"), "Item,Code,Seats\nSketch,SK-1,3\nNova,NV-2,1\n"));
+    transferRunner.waitForIdle();
+    ASSERT_TRUE(isOpen(QStringLiteral("mappingDialog")));
+
+    QObject *dialog = popup(QStringLiteral("mappingDialog"));
+    EXPECT_EQ(itemsNamed(dialog, QStringLiteral("previewCell")).size(), 6) << "two rows of three";
+    auto pickers = itemsNamed(dialog, QStringLiteral("columnPicker"));
+    ASSERT_EQ(pickers.size(), 3);
+    std::sort(pickers.begin(), pickers.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+    auto *importButton = dialog->findChild<QQuickItem *>(QStringLiteral("importButton"));
+    EXPECT_FALSE(importButton->isEnabled()) << "no column of names yet";
+    EXPECT_TRUE(pickers[0]->hasActiveFocus()) << "the keyboard starts at the first column";
+
+    // The keyboard's way: a step down from "Leave out" to "Name", then to "License key".
+    const auto step = [](QQuickItem *picker, int steps) {
+        for (int i = 0; i < steps; ++i)
+            QMetaObject::invokeMethod(picker, "incrementCurrentIndex");
+        QCoreApplication::processEvents();
+    };
+    step(pickers[0], 1);
+    step(pickers[1], 4);
+    EXPECT_TRUE(importButton->isEnabled());
+    click(importButton);
+
+    EXPECT_FALSE(isOpen(QStringLiteral("mappingDialog")));
+    EXPECT_EQ(names(), (QStringList{"Alpha", "Beta", "Sketch", "Nova"}));
+    EXPECT_EQ(store->items().back().licenseKey, "NV-2");
+    ASSERT_TRUE(isOpen(QStringLiteral("transferResult")));
+    EXPECT_EQ(popup(QStringLiteral("transferResult"))->property("message").toString(), "Imported 2 licenses.");
+}
+
+TEST_F(SettingsDataTest, ABackupIsMadeWithThePassphraseTypedTwiceAndRestoredFromIt)
+{
+    unlock();
+    ASSERT_TRUE(showSettings());
+    QMetaObject::invokeMethod(actions(), "startBackup");
+    authenticator.answer(true);
+    QCoreApplication::processEvents();
+    const QUrl backup = QUrl::fromLocalFile(files.filePath(QStringLiteral("vault.vtbackup")));
+    QMetaObject::invokeMethod(actions(), "backupFileChosen", Q_ARG(QVariant, backup));
+    ASSERT_TRUE(isOpen(QStringLiteral("passphraseDialog")));
+
+    type(QStringLiteral("passphraseField"), QStringLiteral("correct horse"));
+    type(QStringLiteral("passphraseAgainField"), QStringLiteral("correct hose"));
+    press(QStringLiteral("passphraseDialog"), QStringLiteral("actionButton"));
+    EXPECT_EQ(problem(), VaultTransfer::differentPassphrases);
+    EXPECT_FALSE(transfer->isBusy());
+
+    type(QStringLiteral("passphraseAgainField"), QStringLiteral("correct horse"));
+    press(QStringLiteral("passphraseDialog"), QStringLiteral("actionButton"));
+    auto *field = popup(QStringLiteral("passphraseDialog"))->findChild<QQuickItem *>(QStringLiteral("passphraseField"));
+    EXPECT_TRUE(field->property("text").toString().isEmpty()) << "the field lets go of the passphrase";
+    EXPECT_TRUE(isOpen(QStringLiteral("passphraseDialog"))) << "open while the backup is sealed";
+    transferRunner.waitForIdle();
+    EXPECT_FALSE(isOpen(QStringLiteral("passphraseDialog")));
+    ASSERT_TRUE(QFile::exists(backup.toLocalFile()));
+    popup(QStringLiteral("transferResult"))->setProperty("visible", false);
+
+    store->deleteItem(store->items().front());
+    QMetaObject::invokeMethod(actions(), "restoreFileChosen", Q_ARG(QVariant, backup));
+    type(QStringLiteral("passphraseField"), QStringLiteral("wrong"));
+    press(QStringLiteral("passphraseDialog"), QStringLiteral("actionButton"));
+    transferRunner.waitForIdle();
+    EXPECT_EQ(problem(), "The passphrase is wrong, or the backup file was changed.");
+    EXPECT_TRUE(isOpen(QStringLiteral("passphraseDialog"))) << "asked again";
+
+    type(QStringLiteral("passphraseField"), QStringLiteral("correct horse"));
+    press(QStringLiteral("passphraseDialog"), QStringLiteral("actionButton"));
+    transferRunner.waitForIdle();
+    ASSERT_TRUE(isOpen(QStringLiteral("restoreChoiceDialog")));
+    press(QStringLiteral("restoreChoiceDialog"), QStringLiteral("replaceButton"));
+    ASSERT_TRUE(isOpen(QStringLiteral("replaceConfirmation")));
+    EXPECT_EQ(names(), QStringList{"Beta"}) << "nothing replaced before the confirmation";
+    press(QStringLiteral("replaceConfirmation"), QStringLiteral("actionButton"));
+    EXPECT_EQ(names(), (QStringList{"Alpha", "Beta"}));
+}
+
+TEST_F(SettingsDataTest, LockingClosesTheDialogs)
+{
+    unlock();
+    ASSERT_TRUE(showSettings());
+    transfer->importFile(write(QStringLiteral("sheet.csv"), "Product,Code,Seats\nSketch,SK-1,3\n"));
+    transferRunner.waitForIdle();
+    ASSERT_TRUE(isOpen(QStringLiteral("mappingDialog")));
+    authentication->lock();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(isOpen(QStringLiteral("mappingDialog")));
+    EXPECT_TRUE(transfer->mappingHeaders().isEmpty());
 }
 
 TEST(SettingsOptionsTest, ChoicesInOrderWithTheirStoredValues)
