@@ -466,6 +466,10 @@ Item {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: editor.iconNameFilters
         folder: editor.iconStartFolder()
-        onAccepted: editor.chooseIcon(file)
+        onAccepted: {
+            StrayPopups.closeAll()
+            editor.chooseIcon(file)
+        }
+        onRejected: StrayPopups.closeAll()
     }
 }

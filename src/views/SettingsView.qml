@@ -98,7 +98,27 @@ Item {
         contentWidth: availableWidth
         clip: true
 
+        // The keyboard's focus never goes where the form does not show: Tab to a control
+        // below the fold scrolls it into view.
+        readonly property Item focusedItem: Window.activeFocusItem
+        onFocusedItemChanged: reveal(focusedItem)
+        function reveal(item) {
+            let inside = item
+            while (inside && inside !== form)
+                inside = inside.parent
+            if (!inside)
+                return
+            const flickable = contentItem as Flickable
+            const top = item.mapToItem(form, 0, 0).y - 8
+            const bottom = top + item.height + 16
+            if (top < flickable.contentY)
+                flickable.contentY = Math.max(0, top)
+            else if (bottom > flickable.contentY + flickable.height)
+                flickable.contentY = Math.min(bottom - flickable.height, flickable.contentHeight - flickable.height)
+        }
+
         ColumnLayout {
+            id: form
             width: scroller.availableWidth
             spacing: 16
 

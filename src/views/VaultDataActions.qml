@@ -14,6 +14,19 @@ Item {
 
     function startImport() { importChooser.open() }
     function startExport() { exportConfirmation.open() }
+    // The window takes the keyboard back from a chooser (the window manager may give it
+    // to another of ours) and from a completion list the chooser left open.
+    function chooserClosed() {
+        StrayPopups.closeAll()
+        actions.Window.window?.requestActivate()
+    }
+    // A chooser opens in the Documents folder on a suggested name, asked afresh each time.
+    function openChooser(chooser, name) {
+        chooser.folder = actions.transfer.startFolder()
+        chooser.open()
+        // Qt's own chooser takes a suggested name only once it shows.
+        chooser.currentFile = actions.transfer.startFolder() + "/" + name
+    }
     function startBackup() { actions.transfer.requestBackup() }
     function startRestore() { restoreChooser.open() }
 
@@ -43,12 +56,8 @@ Item {
         target: actions.transfer
         function onMappingNeeded() { mapping.open() }
         function onBackupChosen(file) { actions.restoreFileChosen(file) }
-        function onExportAuthorized() { exportChooser.open() }
-        function onBackupAuthorized() {
-            // Named for the day it is made.
-            backupChooser.currentFile = actions.transfer.startFolder() + "/" + actions.transfer.suggestedBackupName()
-            backupChooser.open()
-        }
+        function onExportAuthorized() { actions.openChooser(exportChooser, "Vantorel Licenses.csv") }
+        function onBackupAuthorized() { actions.openChooser(backupChooser, actions.transfer.suggestedBackupName()) }
         function onPassphraseRefused(message) { passphrase.refuse(message) }
         function onBackupOpened() {
             passphrase.close()
@@ -74,28 +83,41 @@ Item {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: actions.transfer.importNameFilters
         folder: actions.transfer.startFolder()
-        onAccepted: actions.transfer.importFile(file)
+        onAccepted: {
+            actions.chooserClosed()
+            actions.transfer.importFile(file)
+        }
+        onRejected: actions.chooserClosed()
     }
     Platform.FileDialog {
         id: exportChooser
         title: "Export Licenses"
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: actions.transfer.exportNameFilters
-        folder: actions.transfer.startFolder()
-        currentFile: actions.transfer.startFolder() + "/Vantorel Licenses.csv"
         defaultSuffix: "csv"
-        onAccepted: actions.exportChosen(file, selectedNameFilter.index)
-        onRejected: actions.transfer.cancel()
+        onAccepted: {
+            actions.chooserClosed()
+            actions.exportChosen(file, selectedNameFilter.index)
+        }
+        onRejected: {
+            actions.chooserClosed()
+            actions.transfer.cancel()
+        }
     }
     Platform.FileDialog {
         id: backupChooser
         title: "Back Up Licenses"
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: actions.transfer.backupNameFilters
-        folder: actions.transfer.startFolder()
         defaultSuffix: "vtbackup"
-        onAccepted: actions.backupFileChosen(file)
-        onRejected: actions.transfer.cancel()
+        onAccepted: {
+            actions.chooserClosed()
+            actions.backupFileChosen(file)
+        }
+        onRejected: {
+            actions.chooserClosed()
+            actions.transfer.cancel()
+        }
     }
     Platform.FileDialog {
         id: restoreChooser
@@ -103,7 +125,11 @@ Item {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: actions.transfer.backupNameFilters
         folder: actions.transfer.startFolder()
-        onAccepted: actions.restoreFileChosen(file)
+        onAccepted: {
+            actions.chooserClosed()
+            actions.restoreFileChosen(file)
+        }
+        onRejected: actions.chooserClosed()
     }
 
     MessageAlert {

@@ -4,6 +4,7 @@
 #include "app/VantorelApp.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QQuickItem>
 
 using namespace vantorel;
@@ -89,7 +90,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryViewHasAName)
     const QVariantMap noApp{{QStringLiteral("app"), QVariant::fromValue<VantorelApp *>(nullptr)}};
     const QStringList all{QStringLiteral("store"), QStringLiteral("authentication"), QStringLiteral("settings"),
                           QStringLiteral("clipboard"), QStringLiteral("launchAtLogin"), QStringLiteral("appearance"),
-                          QStringLiteral("drafts")};
+                          QStringLiteral("drafts"), QStringLiteral("transfer")};
     const auto check = [&](const char *what) {
         const QStringList unnamed = unnamedControls();
         EXPECT_TRUE(unnamed.isEmpty()) << what << ": " << unnamed.join(QStringLiteral("\n")).toStdString();
@@ -120,6 +121,23 @@ TEST_F(AccessibilityTest, EveryControlOfEveryViewHasAName)
 
     ASSERT_TRUE(show(QStringLiteral("SettingsView"), all));
     check("settings");
+
+    // The Data section's dialogs.
+    QTemporaryDir files;
+    QFile sheet(files.filePath(QStringLiteral("sheet.csv")));
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+    sheet.write("Item,Code\nSketch,SK-1\n");
+    sheet.close();
+    unlock();
+    ASSERT_TRUE(show(QStringLiteral("SettingsView"), all));
+    transfer->importFile(QUrl::fromLocalFile(sheet.fileName()));
+    transferRunner.waitForIdle();
+    check("columns of a CSV");
+
+    ASSERT_TRUE(show(QStringLiteral("SettingsView"), all));
+    QMetaObject::invokeMethod(view->findChild<QObject *>(QStringLiteral("dataActions")), "backupFileChosen",
+                              Q_ARG(QVariant, QUrl::fromLocalFile(files.filePath(QStringLiteral("vault.vtbackup")))));
+    check("passphrase");
 }
 
 } // namespace
