@@ -51,6 +51,12 @@ std::vector<SettingsOptions::Option> SettingsOptions::accentOptions()
     return titled(allAccentChoices);
 }
 
+std::vector<SettingsOptions::Option> SettingsOptions::reminderOptions()
+{
+    return {{QStringLiteral("Off"), 0},     {QStringLiteral("1 day"), 1},   {QStringLiteral("3 days"), 3},
+            {QStringLiteral("1 week"), 7},  {QStringLiteral("2 weeks"), 14}, {QStringLiteral("30 days"), 30}};
+}
+
 int SettingsOptions::indexOf(const QVariantList &options, double value)
 {
     for (int i = 0; i < options.size(); ++i) {

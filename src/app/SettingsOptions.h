@@ -18,6 +18,7 @@ class SettingsOptions : public QObject {
     Q_PROPERTY(QVariantList clipboardClearDelays READ clipboardClearDelays CONSTANT)
     Q_PROPERTY(QVariantList appearances READ appearances CONSTANT)
     Q_PROPERTY(QVariantList accents READ accents CONSTANT)
+    Q_PROPERTY(QVariantList reminderLeads READ reminderLeads CONSTANT)
 
 public:
     struct Option {
@@ -32,6 +33,7 @@ public:
     static std::vector<Option> clipboardClearOptions();
     static std::vector<Option> appearanceOptions();
     static std::vector<Option> accentOptions();
+    static std::vector<Option> reminderOptions();
 
     // As lists of {title, value} for a picker's model.
     QVariantList sortOrders() const { return toList(sortOrderOptions()); }
@@ -39,6 +41,7 @@ public:
     QVariantList clipboardClearDelays() const { return toList(clipboardClearOptions()); }
     QVariantList appearances() const { return toList(appearanceOptions()); }
     QVariantList accents() const { return toList(accentOptions()); }
+    QVariantList reminderLeads() const { return toList(reminderOptions()); }
 
     // The position of the option holding `value`; -1 (no selection) for a value none offers.
     Q_INVOKABLE static int indexOf(const QVariantList &options, double value);

@@ -1,6 +1,9 @@
 #include "VantorelApp.h"
 
+#include "DateText.h"
 #include "LicenseIconProvider.h"
+
+#include "platform/linux/SessionBus.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,6 +20,7 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     , m_authenticator(m_prompt)
     , m_loginItems(XdgAutostartLoginItemService::defaultAutostartFolder(),
                    XdgAutostartLoginItemService::defaultExecutablePath())
+    , m_notifications(SessionBus::connection())
     , m_settings(m_defaults)
     , m_clipboard(m_pasteboard, m_scheduler)
     , m_store(std::make_unique<LicenseStore>(
@@ -85,7 +89,50 @@ bool VantorelApp::start()
                 [](bool shown) { QGuiApplication::setQuitOnLastWindowClosed(!shown); });
         m_tray->start();
     }
+    startReminders();
     return true;
+}
+
+void VantorelApp::startReminders()
+{
+    if (m_flags.isDemoMode || m_flags.isMenuScreenshot)
+        return;
+    m_reminders = std::make_unique<RenewalReminders>(RenewalReminders::Environment{
+        m_settings, m_defaults, m_clock, m_scheduler, m_systemEvents, m_notifications,
+        [this] {
+            std::vector<RenewalReminders::Renewal> renewals;
+            for (const LicenseItem &item : m_store->items())
+                if (item.renewalDate)
+                    renewals.push_back({item.idText(), item.displayName(), *item.renewalDate});
+            return renewals;
+        },
+        [this] { return m_authentication->isUnlocked(); }, &DateText::abbreviatedDate});
+    connect(&m_notifications, &Notifications::showChosen, this, &VantorelApp::showRecord);
+    connect(m_authentication.get(), &AuthenticationManager::isUnlockedChanged, this, [this] {
+        if (m_authentication->isUnlocked() && !m_recordToShow.isEmpty())
+            m_store->setSelectedIdText(std::exchange(m_recordToShow, QString()));
+    });
+    // The first check once the vault is read, so the lock screen never waits for it.
+    if (m_store->isLoaded()) {
+        m_reminders->start();
+    } else {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(m_store.get(), &LicenseStore::itemsChanged, this, [this, once] {
+            disconnect(*once);
+            m_reminders->start();
+        });
+    }
+}
+
+void VantorelApp::showRecord(const QString &id)
+{
+    showMainWindow();
+    if (m_authentication->isUnlocked()) {
+        m_store->setSelectedIdText(id);
+        return;
+    }
+    m_recordToShow = id;
+    m_authentication->authenticate();
 }
 
 QWindow *VantorelApp::askingWindow() const

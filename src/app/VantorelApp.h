@@ -9,6 +9,7 @@
 #include "TrayIcon.h"
 #include "VaultTransfer.h"
 
+#include "platform/linux/DBusNotifications.h"
 #include "platform/linux/DBusSystemEvents.h"
 #include "platform/linux/FileVaultLock.h"
 #include "platform/linux/JsonDefaultsStore.h"
@@ -24,6 +25,7 @@
 #include "services/AppSettings.h"
 #include "services/AuthenticationManager.h"
 #include "services/LaunchAtLoginManager.h"
+#include "services/RenewalReminders.h"
 #include "services/SecureClipboard.h"
 #include "vault/LicenseStore.h"
 #include "vault/ScreenshotDemo.h"
@@ -68,6 +70,9 @@ private:
     QQuickWindow *createWindow(const QString &type);
     // The shown window an authentication dialog belongs to: the panel, else the main window.
     QWindow *askingWindow() const;
+    void startReminders();
+    // The main window on the record, after the unlock prompt when locked.
+    void showRecord(const QString &id);
 
     ScreenshotDemo::Flags m_flags;
 
@@ -87,6 +92,7 @@ private:
     QClipboardPasteboard m_pasteboard;
     XdgAutostartLoginItemService m_loginItems;
     DBusSystemEvents m_systemEvents;
+    DBusNotifications m_notifications;
 
     // Shared objects, in their order of creation.
     AppSettings m_settings;
@@ -99,6 +105,9 @@ private:
     Appearance m_appearance;
     SystemEventLock m_systemEventLock;
     VaultTransfer m_transfer;
+    std::unique_ptr<RenewalReminders> m_reminders;
+    // The record a notification's "Show" asked for while the vault was locked.
+    QString m_recordToShow;
 
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_mainWindow;

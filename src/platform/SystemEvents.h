@@ -4,7 +4,7 @@
 
 namespace vantorel {
 
-// The system events that lock the vault.
+// The system events that lock the vault, and the wake that follows a sleep.
 class SystemEvents : public QObject {
     Q_OBJECT
 public:
@@ -14,6 +14,8 @@ signals:
     void willSleep();
     void screensDidSleep();
     void sessionDidResignActive();
+    // The computer woke from sleep.
+    void didWake();
 };
 
 } // namespace vantorel

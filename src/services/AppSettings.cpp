@@ -23,6 +23,15 @@ QString storedString(const DefaultsStore &defaults, const QString &key)
     return value.kind == DefaultsValue::Kind::String ? value.string : QString();
 }
 
+// A stored whole number of days from 0 (never) to a year, else the default.
+double storedReminderDays(const DefaultsStore &defaults)
+{
+    const DefaultsValue value = defaults.value(AppSettings::reminderDaysKey);
+    const bool usable = value.kind == DefaultsValue::Kind::Number && value.number >= 0 && value.number <= 366
+                        && value.number == double(qint64(value.number));
+    return usable ? value.number : AppSettings::defaultReminderDays;
+}
+
 } // namespace
 
 AppSettings::AppSettings(DefaultsStore &defaults, QObject *parent)
@@ -35,6 +44,7 @@ AppSettings::AppSettings(DefaultsStore &defaults, QObject *parent)
     , m_sortOrder(licenseSortOrderFromRawValue(storedString(defaults, sortOrderKey)).value_or(LicenseSortOrder::Favorites))
     , m_appearance(appAppearanceFromRawValue(storedString(defaults, appearanceKey)).value_or(AppAppearance::System))
     , m_accent(accentChoiceFromRawValue(storedString(defaults, accentKey)).value_or(AccentChoice::Monochrome))
+    , m_reminderDays(storedReminderDays(defaults))
 {
 }
 
@@ -85,6 +95,13 @@ void AppSettings::setAccent(AccentChoice accent)
     m_accent = accent;
     m_defaults.setString(accentKey, rawValue(accent));
     emit accentChanged();
+}
+
+void AppSettings::setReminderDays(double days)
+{
+    m_reminderDays = days;
+    m_defaults.setNumber(reminderDaysKey, days);
+    emit reminderDaysChanged();
 }
 
 } // namespace vantorel

@@ -8,7 +8,7 @@
 
 namespace vantorel {
 
-// The user's seven preferences. Each is read once from the defaults store at creation
+// The user's preferences. Each is read once from the defaults store at creation
 // (unusable stored values fall back to the default and stay stored untouched) and written
 // back on every set, also when the value did not change. Sets are not validated.
 class AppSettings : public QObject {
@@ -20,6 +20,7 @@ class AppSettings : public QObject {
     Q_PROPERTY(vantorel::LicenseSortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
     Q_PROPERTY(vantorel::AppAppearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(vantorel::AccentChoice accent READ accent WRITE setAccent NOTIFY accentChanged)
+    Q_PROPERTY(double reminderDays READ reminderDays WRITE setReminderDays NOTIFY reminderDaysChanged)
 
 public:
     static inline const QString autoLockSecondsKey = QStringLiteral("settings.auto-lock-seconds");
@@ -29,9 +30,11 @@ public:
     static inline const QString sortOrderKey = QStringLiteral("settings.sort-order");
     static inline const QString appearanceKey = QStringLiteral("settings.appearance");
     static inline const QString accentKey = QStringLiteral("settings.accent");
+    static inline const QString reminderDaysKey = QStringLiteral("settings.renewal-reminder-days");
 
     static constexpr double defaultAutoLockSeconds = 300;
     static constexpr double defaultClipboardClearSeconds = 15;
+    static constexpr double defaultReminderDays = 7;
 
     explicit AppSettings(DefaultsStore &defaults, QObject *parent = nullptr);
 
@@ -42,6 +45,8 @@ public:
     LicenseSortOrder sortOrder() const { return m_sortOrder; }
     AppAppearance appearance() const { return m_appearance; }
     AccentChoice accent() const { return m_accent; }
+    // How many days before a renewal it is announced; 0 is never.
+    double reminderDays() const { return m_reminderDays; }
 
     void setAutoLockSeconds(double seconds);
     void setClipboardClearSeconds(double seconds);
@@ -50,6 +55,7 @@ public:
     void setSortOrder(LicenseSortOrder order);
     void setAppearance(AppAppearance appearance);
     void setAccent(AccentChoice accent);
+    void setReminderDays(double days);
 
 signals:
     void autoLockSecondsChanged();
@@ -59,6 +65,7 @@ signals:
     void sortOrderChanged();
     void appearanceChanged();
     void accentChanged();
+    void reminderDaysChanged();
 
 private:
     DefaultsStore &m_defaults;
@@ -69,6 +76,7 @@ private:
     LicenseSortOrder m_sortOrder;
     AppAppearance m_appearance;
     AccentChoice m_accent;
+    double m_reminderDays;
 };
 
 } // namespace vantorel

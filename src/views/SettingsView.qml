@@ -153,6 +153,17 @@ Item {
                         onActivated: view.settings.sortOrder = currentValue
                     }
                 }
+                Divider {}
+                FormRow {
+                    label: "Remind me before renewals"
+                    Picker {
+                        objectName: "reminderPicker"
+                        Accessible.name: "Remind me before renewals"
+                        model: SettingsOptions.reminderLeads
+                        currentIndex: SettingsOptions.indexOf(SettingsOptions.reminderLeads, view.settings.reminderDays)
+                        onActivated: view.settings.reminderDays = currentValue
+                    }
+                }
             }
 
             Section {

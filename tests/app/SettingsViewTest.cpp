@@ -55,6 +55,8 @@ TEST_F(SettingsViewTest, EveryControlIsStoredAtOnce)
     const Case cases[] = {
         {"default sorting", [&] { choose(QStringLiteral("sortOrderPicker"), 2); },
          [](const AppSettings &s) { return s.sortOrder() == LicenseSortOrder::Name; }},
+        {"renewal reminders", [&] { choose(QStringLiteral("reminderPicker"), 4); },
+         [](const AppSettings &s) { return s.reminderDays() == 14; }},
         {"auto-lock", [&] { choose(QStringLiteral("autoLockPicker"), 3); },
          [](const AppSettings &s) { return s.autoLockSeconds() == 1800; }},
         {"clear copied keys", [&] { choose(QStringLiteral("clipboardClearPicker"), 2); },
@@ -337,6 +339,8 @@ TEST(SettingsOptionsTest, ChoicesInOrderWithTheirStoredValues)
               (QStringList{"1 minute=60", "5 minutes=300", "10 minutes=600", "30 minutes=1800"}));
     EXPECT_EQ(titles(SettingsOptions::clipboardClearOptions()),
               (QStringList{"After 15 seconds=15", "After 30 seconds=30", "After 60 seconds=60"}));
+    EXPECT_EQ(titles(SettingsOptions::reminderOptions()),
+              (QStringList{"Off=0", "1 day=1", "3 days=3", "1 week=7", "2 weeks=14", "30 days=30"}));
     EXPECT_EQ(titles(SettingsOptions::appearanceOptions()), (QStringList{"System=0", "Light=1", "Dark=2"}));
     EXPECT_EQ(titles(SettingsOptions::accentOptions()),
               (QStringList{"Monochrome=0", "Teal=1", "Blue=2", "Purple=3", "Pink=4", "Orange=5"}));

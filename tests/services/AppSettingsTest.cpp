@@ -135,4 +135,29 @@ TEST(SettingsChoices, RawValuesTitlesAndOrder)
     EXPECT_EQ(colorScheme(AppAppearance::Light), ColorScheme::Light);
 }
 
+TEST(AppSettingsReminders, AStoredLeadTimeIsAWholeNumberOfDaysElseAWeek)
+{
+    struct Case {
+        const char *name;
+        DefaultsValue stored;
+        double read;
+    };
+    const Case cases[] = {
+        {"missing", DefaultsValue::absent(), 7},
+        {"off", DefaultsValue::fromNumber(0), 0},
+        {"two weeks", DefaultsValue::fromNumber(14), 14},
+        {"negative", DefaultsValue::fromNumber(-1), 7},
+        {"a fraction", DefaultsValue::fromNumber(2.5), 7},
+        {"a text", DefaultsValue::fromString(QStringLiteral("3")), 7},
+    };
+    for (const Case &c : cases) {
+        fakes::MemoryDefaultsStore defaults;
+        if (c.stored.kind == DefaultsValue::Kind::Number)
+            defaults.setNumber(AppSettings::reminderDaysKey, c.stored.number);
+        else if (c.stored.kind == DefaultsValue::Kind::String)
+            defaults.setString(AppSettings::reminderDaysKey, c.stored.string);
+        EXPECT_EQ(AppSettings(defaults).reminderDays(), c.read) << c.name;
+    }
+}
+
 } // namespace

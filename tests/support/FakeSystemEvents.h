@@ -12,6 +12,7 @@ public:
     void sendWillSleep() { emit willSleep(); }
     void sendScreensDidSleep() { emit screensDidSleep(); }
     void sendSessionDidResignActive() { emit sessionDidResignActive(); }
+    void sendDidWake() { emit didWake(); }
 };
 
 } // namespace vantorel::fakes

@@ -115,6 +115,8 @@ void DBusSystemEvents::onPrepareForSleep(bool start)
     // logind sends false again on resume.
     if (start)
         emit willSleep();
+    else
+        emit didWake();
 }
 
 void DBusSystemEvents::onScreenSaverActiveChanged(bool active)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "AppSettings.h"
+
+#include "platform/Clock.h"
+#include "platform/DefaultsStore.h"
+#include "platform/Notifications.h"
+#include "platform/Scheduler.h"
+#include "platform/SystemEvents.h"
+#include "platform/Timestamp.h"
+
+#include <QDate>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vantorel {
+
+// Announces renewals ahead of time: a desktop notification when a record's renewal date
+// comes within the chosen number of days, and one on the day. Each (record, date, kind) is
+// announced once, remembered in the preferences across restarts; a changed date is new.
+// Checked when started, at each local midnight, after a wake and when the setting changes.
+// While the vault is locked a notification names no record.
+class RenewalReminders : public QObject {
+    Q_OBJECT
+public:
+    // A record with a renewal date, as the reminders see it.
+    struct Renewal {
+        QString id;
+        QString name;
+        Timestamp date;
+    };
+    struct Environment {
+        AppSettings &settings;
+        DefaultsStore &defaults;
+        const Clock &clock;
+        Scheduler &scheduler;
+        SystemEvents &events;
+        Notifications &notifications;
+        std::function<std::vector<Renewal>()> renewals;
+        std::function<bool()> isUnlocked;
+        // A date as the user reads it, such as "Apr 25, 2027".
+        std::function<QString(Timestamp)> dateText;
+    };
+
+    // What was sent, one entry a line: "<id>|<yyyy-MM-dd>|soon" or "...|today".
+    static inline const QString sentKey = QStringLiteral("reminders.sent");
+
+    explicit RenewalReminders(Environment environment, QObject *parent = nullptr);
+
+    // The first check and the midnight timer.
+    void start();
+    void check();
+
+    // Local calendar days from now to the date: 0 on the day, negative once past.
+    static qint64 daysUntil(Timestamp date, Timestamp now);
+    // "this week", "tomorrow", "within 3 days" and so on, for a lead time in days.
+    static QString withinText(int days);
+
+private:
+    void scheduleMidnight();
+    QSet<QString> sentEntries() const;
+
+    Environment m_environment;
+    std::shared_ptr<ScheduledTask> m_midnight;
+};
+
+} // namespace vantorel

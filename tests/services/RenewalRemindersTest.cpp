@@ -1,0 +1,158 @@
+#include "services/RenewalReminders.h"
+
+#include "support/FakeSystemEvents.h"
+#include "support/ManualClock.h"
+#include "support/ManualScheduler.h"
+#include "support/MemoryDefaultsStore.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vantorel;
+
+namespace {
+
+// Notifications kept as "summary | body | show key".
+class RecordedNotifications final : public Notifications {
+public:
+    void notify(const QString &summary, const QString &body, const QString &showKey) override
+    {
+        sent.append(summary + QStringLiteral(" | ") + body + QStringLiteral(" | ") + showKey);
+    }
+    QStringList take() { return std::exchange(sent, {}); }
+    QStringList sent;
+};
+
+class RenewalRemindersTest : public ::testing::Test {
+protected:
+    // Noon UTC (the tests run in UTC) on the day given.
+    static Timestamp noon(int year, int month, int day)
+    {
+        return Timestamp::fromDateTime(QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC));
+    }
+
+    // A reminders object as the app makes one at start; again for a restart.
+    void start()
+    {
+        reminders = std::make_unique<RenewalReminders>(RenewalReminders::Environment{
+            settings, defaults, clock, scheduler, events, notifications, [this] { return renewals; },
+            [this] { return unlocked; }, [](Timestamp date) { return date.toDateTime().toUTC().date().toString(Qt::ISODate); }});
+        reminders->start();
+    }
+
+    // The clock and the scheduler move together.
+    void advanceDays(double days)
+    {
+        clock.advance(days * 86400);
+        scheduler.advance(days * 86400);
+    }
+
+    fakes::ManualClock clock{noon(2027, 4, 19)};
+    fakes::ManualScheduler scheduler;
+    fakes::MemoryDefaultsStore defaults;
+    fakes::FakeSystemEvents events;
+    RecordedNotifications notifications;
+    AppSettings settings{defaults};
+    std::vector<RenewalReminders::Renewal> renewals{{"id-sublime", "Sublime Text", noon(2027, 4, 25)},
+                                                    {"id-far", "Far Away", noon(2027, 9, 1)}};
+    bool unlocked = true;
+    std::unique_ptr<RenewalReminders> reminders;
+};
+
+TEST_F(RenewalRemindersTest, ARenewalInSixDaysIsAnnouncedOnceNamedOnlyWhenUnlocked)
+{
+    start();
+    EXPECT_EQ(notifications.take(), QStringList{"Sublime Text renews on 2027-04-25 | In 6 days. | id-sublime"});
+
+    reminders.reset();
+    start(); // a restart
+    events.sendDidWake();
+    EXPECT_TRUE(notifications.take().isEmpty()) << "never twice";
+
+    // Locked, the next one names no record.
+    unlocked = false;
+    renewals.push_back({"id-tower", "Tower", noon(2027, 4, 22)});
+    renewals.push_back({"id-nova", "Nova", noon(2027, 4, 21)});
+    reminders->check();
+    EXPECT_EQ(notifications.take(), QStringList{"2 licenses renew this week | Unlock Vantorel to see which. | id-tower"});
+}
+
+TEST_F(RenewalRemindersTest, LeadTimesAndTheDayItself)
+{
+    struct Case {
+        double lead;
+        int daysAhead;
+        const char *expected; // "" for none
+    };
+    const Case cases[] = {
+        {1, 1, "X renews on 2027-04-20 | Tomorrow. | x"},
+        {1, 2, ""},
+        {3, 3, "X renews on 2027-04-22 | In 3 days. | x"},
+        {14, 10, "X renews on 2027-04-29 | In 10 days. | x"},
+        {30, 31, ""},
+        {7, 0, "X renews today |  | x"},
+        {7, -1, ""},
+        {0, 0, ""}, // Off: nothing, not even on the day
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "lead " << c.lead << ", " << c.daysAhead << " days ahead");
+        reminders.reset();
+        defaults.remove(RenewalReminders::sentKey);
+        settings.setReminderDays(c.lead);
+        renewals = {{"x", "X", Timestamp(clock.now().secondsSinceReferenceDate() + c.daysAhead * 86400.0)}};
+        start();
+        const QStringList sent = notifications.take();
+        EXPECT_EQ(sent, *c.expected ? QStringList{c.expected} : QStringList());
+    }
+}
+
+TEST_F(RenewalRemindersTest, MidnightAndTheDayBringTheSecondNoticeAndAChangedDateANewOne)
+{
+    settings.setReminderDays(3);
+    start();
+    EXPECT_TRUE(notifications.take().isEmpty()) << "six days ahead, three days' notice";
+
+    advanceDays(3); // midnight after midnight: the 22nd, three days before
+    EXPECT_EQ(notifications.take(), QStringList{"Sublime Text renews on 2027-04-25 | In 3 days. | id-sublime"});
+    advanceDays(3);
+    EXPECT_EQ(notifications.take(), QStringList{"Sublime Text renews today |  | id-sublime"});
+
+    // Renewed: a date a year on is announced afresh when it comes near.
+    renewals.front().date = noon(2028, 4, 25);
+    advanceDays(363); // 2028 is a leap year: the 22nd of April
+    EXPECT_EQ(notifications.take(), QStringList{"Sublime Text renews on 2028-04-25 | In 3 days. | id-sublime"});
+    const DefaultsValue stored = defaults.value(RenewalReminders::sentKey);
+    EXPECT_EQ(stored.string, "id-sublime|2028-04-25|soon") << "past dates are let go";
+}
+
+TEST_F(RenewalRemindersTest, AWakeAfterASleepOverMidnightChecksAtOnce)
+{
+    settings.setReminderDays(1);
+    start();
+    EXPECT_TRUE(notifications.take().isEmpty());
+    clock.advance(5 * 86400); // asleep: the scheduler's timers did not run
+    events.sendDidWake();
+    EXPECT_EQ(notifications.take(), QStringList{"Sublime Text renews on 2027-04-25 | Tomorrow. | id-sublime"});
+}
+
+TEST_F(RenewalRemindersTest, ALongerLeadChosenLaterIsCheckedAtOnce)
+{
+    settings.setReminderDays(1);
+    start();
+    settings.setReminderDays(7);
+    EXPECT_EQ(notifications.take().size(), 1);
+}
+
+TEST(RenewalRemindersTexts, WithinTexts)
+{
+    EXPECT_EQ(RenewalReminders::withinText(1), "tomorrow");
+    EXPECT_EQ(RenewalReminders::withinText(3), "within 3 days");
+    EXPECT_EQ(RenewalReminders::withinText(7), "this week");
+    EXPECT_EQ(RenewalReminders::withinText(14), "within 2 weeks");
+    EXPECT_EQ(RenewalReminders::withinText(30), "within 30 days");
+}
+
+} // namespace
