@@ -57,16 +57,6 @@ QString licensesText(std::size_t count)
     return count == 1 ? QStringLiteral("1 license") : QStringLiteral("%1 licenses").arg(count);
 }
 
-// A typed passphrase as the backup uses it: NFC, so that it opens the same whichever way
-// the keyboard composed its letters.
-QByteArray passphraseBytes(const QString &passphrase)
-{
-    QString normal = passphrase.normalized(QString::NormalizationForm_C);
-    QByteArray bytes = normal.toUtf8();
-    wipeSecret(normal);
-    return bytes;
-}
-
 Result<QByteArray> readWhole(const QString &path)
 {
     QFile file(path);
@@ -377,7 +367,7 @@ void VaultTransfer::backUpTo(const QUrl &file, QString passphrase)
     };
     auto sealing = std::make_shared<Sealing>();
     sealing->contents = m_environment.store.backupContents();
-    sealing->passphrase = passphraseBytes(passphrase);
+    sealing->passphrase = VaultBackup::passphraseBytes(passphrase);
     wipeSecret(passphrase);
     const QString path = file.toLocalFile();
     runInBackground(
@@ -422,7 +412,7 @@ void VaultTransfer::openBackup(const QUrl &file, QString passphrase)
         std::optional<Result<VaultBackup::Contents>> opened;
     };
     auto opening = std::make_shared<Opening>();
-    opening->passphrase = passphraseBytes(passphrase);
+    opening->passphrase = VaultBackup::passphraseBytes(passphrase);
     wipeSecret(passphrase);
     const QString path = file.toLocalFile();
     runInBackground(

@@ -2,6 +2,7 @@
 
 #include "RecordJson.h"
 
+#include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
 #include "services/AppSettings.h"
 #include "vault/LicenseImport.h"
@@ -372,7 +373,9 @@ int CliCommands::backup(const QStringList &arguments)
         return usage;
     }
     const VaultBackup::Contents contents = m_store.backupContents();
-    auto sealed = VaultBackup::seal(contents, passphrase->normalized(QString::NormalizationForm_C).toUtf8());
+    QByteArray key = VaultBackup::passphraseBytes(*passphrase);
+    auto sealed = VaultBackup::seal(contents, key);
+    wipeSecret(key);
     if (!sealed) {
         m_err << "vantorel-cli: " << sealed.error().description << '\n';
         return usage;
@@ -395,7 +398,9 @@ int CliCommands::restore(const QStringList &arguments)
     const auto passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));
     if (!passphrase)
         return authenticationFailed;
-    auto opened = VaultBackup::open(*bytes, passphrase->normalized(QString::NormalizationForm_C).toUtf8());
+    QByteArray key = VaultBackup::passphraseBytes(*passphrase);
+    auto opened = VaultBackup::open(*bytes, key);
+    wipeSecret(key);
     if (!opened) {
         m_err << "vantorel-cli: " << opened.error().description << '\n';
         return opened.error().description.startsWith(QStringLiteral("The passphrase")) ? authenticationFailed : vaultError;

@@ -49,7 +49,7 @@ AuthenticationManager::~AuthenticationManager()
         m_autoLockTask->cancel();
     if (m_context)
         m_context->invalidate();
-    for (auto &context : m_revealContexts)
+    for (auto &context : m_ownerContexts)
         context->invalidate();
 }
 
@@ -123,7 +123,7 @@ void AuthenticationManager::lock()
         disposeLater(std::move(m_context));
     }
     // A reveal prompt still on screen has nothing left to reveal.
-    for (auto &context : m_revealContexts)
+    for (auto &context : m_ownerContexts)
         context->invalidate();
     setAuthenticating(false);
     setUnlocked(false);
@@ -173,22 +173,22 @@ void AuthenticationManager::authorizeOwner(const QString &reason, std::function<
         return;
     }
     AuthenticationContext *started = context.get();
-    m_revealContexts.push_back(std::move(context));
+    m_ownerContexts.push_back(std::move(context));
     QPointer<AuthenticationManager> self(this);
     started->evaluate(reason, [self, started, completion = std::move(completion)](AuthenticationReply reply) {
         onGuiThread(self, [started, completion, success = reply.success](AuthenticationManager *manager) {
-            manager->handleRevealReply(started, success, completion);
+            manager->handleOwnerReply(started, success, completion);
         });
     });
 }
 
-void AuthenticationManager::handleRevealReply(AuthenticationContext *context, bool success,
+void AuthenticationManager::handleOwnerReply(AuthenticationContext *context, bool success,
                                               const std::function<void(bool)> &completion)
 {
-    for (auto it = m_revealContexts.begin(); it != m_revealContexts.end(); ++it) {
+    for (auto it = m_ownerContexts.begin(); it != m_ownerContexts.end(); ++it) {
         if (it->get() == context) {
             disposeLater(std::move(*it));
-            m_revealContexts.erase(it);
+            m_ownerContexts.erase(it);
             break;
         }
     }

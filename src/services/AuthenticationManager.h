@@ -70,7 +70,7 @@ private:
     void scheduleAutoLock();
     void handleUnlockReply(quint64 prompt, const AuthenticationReply &reply);
     void disposeLater(std::unique_ptr<AuthenticationContext> context);
-    void handleRevealReply(AuthenticationContext *context, bool success, const std::function<void(bool)> &completion);
+    void handleOwnerReply(AuthenticationContext *context, bool success, const std::function<void(bool)> &completion);
     void setUnlocked(bool unlocked);
     void setAuthenticating(bool authenticating);
     void setHasAttemptedAuthentication();
@@ -87,7 +87,7 @@ private:
     std::optional<QString> m_errorMessage;
     std::unique_ptr<AuthenticationContext> m_context;
     quint64 m_promptSerial = 0; // which prompt m_context is
-    std::vector<std::unique_ptr<AuthenticationContext>> m_revealContexts;
+    std::vector<std::unique_ptr<AuthenticationContext>> m_ownerContexts;
     std::vector<std::unique_ptr<AuthenticationContext>> m_finishedContexts;
     std::shared_ptr<ScheduledTask> m_autoLockTask;
 };

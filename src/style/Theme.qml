@@ -23,6 +23,8 @@ QtObject {
     function quaternaryFill(palette) { return Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06) }
     function withOpacity(color, opacity) { return Qt.rgba(color.r, color.g, color.b, opacity) }
     function isDark(palette) { return palette.window.hslLightness < 0.5 }
+    // The red of destructive actions and of errors, in the scheme's own shade.
+    function destructive(palette) { return isDark(palette) ? "#ff453a" : "#ff3b30" }
     // The ultra-thin material of the glass fallback: a thin veil of the window colour.
     function material(palette) { return isDark(palette) ? Qt.rgba(0.16, 0.16, 0.17, 0.55) : Qt.rgba(1, 1, 1, 0.5) }
     readonly property color outline: Qt.rgba(1, 1, 1, 0.14)

@@ -3,6 +3,8 @@
 #include "JsonText.h"
 #include "LicenseCodec.h"
 
+#include "platform/SecretWipe.h"
+
 #include <simdjson.h>
 #include <sodium.h>
 
@@ -379,6 +381,14 @@ Result<Contents> open(const QByteArray &file, const QByteArray &passphrase)
                                         : readDocument(plaintext.constData(), size_t(used), size_t(plaintext.size()));
     wipe(plaintext);
     return contents;
+}
+
+QByteArray passphraseBytes(const QString &passphrase)
+{
+    QString normal = passphrase.normalized(QString::NormalizationForm_C);
+    QByteArray bytes = normal.toUtf8();
+    wipeSecret(normal);
+    return bytes;
 }
 
 } // namespace vantorel::VaultBackup

@@ -63,6 +63,10 @@ Result<Contents> open(const QByteArray &file, const QByteArray &passphrase);
 // a backup this code would never write.
 Result<QByteArray> sealDocument(const QByteArray &document, const QByteArray &passphrase, const KeyCost &cost);
 
+// A typed passphrase as seal() and open() take it: NFC in UTF-8, so that it opens the same
+// whichever way the keyboard composed its letters. The caller wipes the bytes after use.
+QByteArray passphraseBytes(const QString &passphrase);
+
 // A name that stays inside the icon folder: not empty, not "." or "..", no '/' and no NUL.
 bool isPlainFileName(const QString &name);
 

@@ -7,7 +7,7 @@ import QtQuick.Layouts
 // A CSV whose headers are not all known: each column gets a picker for the field it holds
 // (the known ones already chosen) over the first rows of the file. Import needs a column
 // of names. Tab walks the pickers, the view following; Escape cancels.
-Popup {
+ModalSheet {
     id: dialog
 
     required property VaultTransfer transfer
@@ -16,22 +16,12 @@ Popup {
     property var columns: []
     readonly property string problem: transfer.columnsProblem(columns)
 
-    signal cancelled()
-
-    onAboutToShow: {
-        chosen = false
-        columns = transfer.proposedColumns
-    }
-    property bool chosen: false
-    onClosed: {
-        if (!chosen)
-            cancelled()
-    }
+    onAboutToShow: columns = transfer.proposedColumns
+    // Closed without importing, the dialog reports dismissed().
     function accept() {
         if (problem.length > 0)
             return
-        chosen = true
-        close()
+        closeChosen()
         transfer.importWithColumns(columns)
     }
     function choose(column, value) {
@@ -40,25 +30,8 @@ Popup {
         columns = changed
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: parent ? parent.width - 32 : 520
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape
-    padding: 20
-
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.18)
-    }
-
-    background: Rectangle {
-        radius: 12
-        color: palette.window
-        border.width: 1
-        border.color: Theme.withOpacity(palette.windowText, 0.12)
-    }
 
     readonly property real columnWidth: 160
 
@@ -179,7 +152,7 @@ Popup {
             visible: dialog.problem.length > 0
             text: dialog.problem
             font: Theme.caption
-            color: "#ff3b30"
+            color: Theme.destructive(palette)
             wrapMode: Text.Wrap
         }
         RowLayout {

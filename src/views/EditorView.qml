@@ -2,7 +2,6 @@ import QtQuick
 import Vantorel
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt.labs.platform as Platform
 import Qt5Compat.GraphicalEffects
 
 // The add/edit sheet over the store's draft. Every control writes the draft on each edit
@@ -255,7 +254,7 @@ Item {
                                     objectName: "removeIconButton"
                                     symbol: "xmark"
                                     text: "Remove"
-                                    labelColor: Theme.isDark(palette) ? "#ff453a" : "#ff3b30"
+                                    labelColor: Theme.destructive(palette)
                                     enabled: editor.hasPreview
                                     onClicked: editor.removeIcon()
                                 }
@@ -458,18 +457,13 @@ Item {
         function onActiveFocusItemChanged() { view.revealFocusedField() }
     }
 
-    // The desktop's own file chooser where the platform offers one (the XDG portal or the
-    // platform theme's), else Qt's widget dialog; it opens in the Pictures folder.
-    Platform.FileDialog {
+    // Opens in the Pictures folder.
+    FileChooser {
         id: iconDialog
         title: "Choose Icon"
-        fileMode: Platform.FileDialog.OpenFile
+        fileMode: FileChooser.OpenFile
         nameFilters: editor.iconNameFilters
         folder: editor.iconStartFolder()
-        onAccepted: {
-            StrayPopups.closeAll()
-            editor.chooseIcon(file)
-        }
-        onRejected: StrayPopups.closeAll()
+        onAccepted: editor.chooseIcon(file)
     }
 }

@@ -8,7 +8,7 @@ import QtQuick.Layouts
 // action button. Either button closes it; Escape cancels. The default button (the action,
 // unless it destroys something, else the cancel button) is drawn prominent and has the
 // focus, so Return chooses it.
-Popup {
+ModalSheet {
     id: alert
 
     property string title
@@ -18,39 +18,16 @@ Popup {
     property string actionText
     property bool isDestructive: false
 
+    // Reported after the alert closed; closed without it (the cancel button, Escape), the
+    // alert reports dismissed().
     signal actionChosen()
-    // Closed without the action: by the cancel button or Escape.
-    signal dismissed()
-    property bool actionWasChosen: false
-    onAboutToShow: actionWasChosen = false
-    onClosed: {
-        if (!actionWasChosen)
-            dismissed()
-    }
 
     readonly property bool actionIsDefault: actionText.length > 0 && !isDestructive
     readonly property Item defaultButton: actionIsDefault ? actionButton : cancelButton
 
     onOpened: defaultButton.forceActiveFocus()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: 300
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape
-    padding: 20
-
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.18)
-    }
-
-    background: Rectangle {
-        radius: 12
-        color: palette.window
-        border.width: 1
-        border.color: Theme.withOpacity(palette.windowText, 0.12)
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -103,10 +80,9 @@ Popup {
                 text: alert.actionText
                 prominent: alert.actionIsDefault
                 tint: palette.highlight
-                palette.buttonText: alert.isDestructive ? "#ff3b30" : alert.palette.buttonText
+                palette.buttonText: alert.isDestructive ? Theme.destructive(alert.palette) : alert.palette.buttonText
                 onClicked: {
-                    alert.actionWasChosen = true
-                    alert.close()
+                    alert.closeChosen()
                     alert.actionChosen()
                 }
             }

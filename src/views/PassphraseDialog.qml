@@ -7,7 +7,7 @@ import QtQuick.Layouts
 // Asks a backup's passphrase: twice to make a backup, once to open one. The fields go to
 // the transfer as they are (the passphrase never becomes a script value). The dialog stays
 // while the backup is sealed or opened, and a refused passphrase is asked again here.
-Popup {
+ModalSheet {
     id: dialog
 
     required property VaultTransfer transfer
@@ -43,24 +43,9 @@ Popup {
         field.forceActiveFocus()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(360, parent ? parent.width - 32 : 360)
-    modal: true
-    focus: true
+    // Open while the backup is sealed or opened: Escape is taken below, never while busy.
     closePolicy: Popup.NoAutoClose
-    padding: 20
-
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.18)
-    }
-
-    background: Rectangle {
-        radius: 12
-        color: palette.window
-        border.width: 1
-        border.color: Theme.withOpacity(palette.windowText, 0.12)
-    }
 
     FocusScope {
         anchors.fill: parent
@@ -135,7 +120,7 @@ Popup {
                 visible: dialog.problem.length > 0 && !dialog.transfer.isBusy
                 text: dialog.problem
                 font: Theme.caption
-                color: "#ff3b30"
+                color: Theme.destructive(palette)
                 wrapMode: Text.Wrap
             }
             RowLayout {

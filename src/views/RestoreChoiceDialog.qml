@@ -6,46 +6,21 @@ import QtQuick.Layouts
 
 // What an opened backup holds and how it comes in: merged with the vault (the default,
 // nothing is lost) or in place of it (confirmed again before). Escape cancels.
-Popup {
+ModalSheet {
     id: dialog
 
     required property VaultTransfer transfer
 
+    // Reported after the dialog closed; closed without a choice, it reports dismissed().
     signal mergeChosen()
     signal replaceChosen()
-    signal cancelled()
 
     onOpened: mergeButton.forceActiveFocus()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(380, parent ? parent.width - 32 : 380)
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape
-    padding: 20
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.18)
-    }
-
-    background: Rectangle {
-        radius: 12
-        color: palette.window
-        border.width: 1
-        border.color: Theme.withOpacity(palette.windowText, 0.12)
-    }
-
-    // Escape and Cancel alike; a choice closes first, so it is not taken for a cancel.
-    property bool chosen: false
-    onAboutToShow: chosen = false
-    onClosed: {
-        if (!chosen)
-            cancelled()
-    }
     function choose(replace) {
-        chosen = true
-        close()
+        closeChosen()
         if (replace)
             replaceChosen()
         else
@@ -103,7 +78,7 @@ Popup {
                 objectName: "replaceButton"
                 Layout.fillWidth: true
                 text: "Replace…"
-                palette.buttonText: "#ff3b30"
+                palette.buttonText: Theme.destructive(dialog.palette)
                 onClicked: dialog.choose(true)
             }
             LiquidGlassButton {

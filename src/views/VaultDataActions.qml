@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
-import Qt.labs.platform as Platform
 
 // The Data actions' steps, from the first click to the message that says how it ended:
 // the desktop's file choosers, the confirmation of a plain-text export, the passphrase,
@@ -14,12 +13,6 @@ Item {
 
     function startImport() { importChooser.open() }
     function startExport() { exportConfirmation.open() }
-    // The window takes the keyboard back from a chooser (the window manager may give it
-    // to another of ours) and from a completion list the chooser left open.
-    function chooserClosed() {
-        StrayPopups.closeAll()
-        actions.Window.window?.requestActivate()
-    }
     // A chooser opens in the Documents folder on a suggested name, asked afresh each time.
     function openChooser(chooser, name) {
         chooser.folder = actions.transfer.startFolder()
@@ -77,59 +70,39 @@ Item {
         }
     }
 
-    Platform.FileDialog {
+    FileChooser {
         id: importChooser
         title: "Import Licenses"
-        fileMode: Platform.FileDialog.OpenFile
+        fileMode: FileChooser.OpenFile
         nameFilters: actions.transfer.importNameFilters
         folder: actions.transfer.startFolder()
-        onAccepted: {
-            actions.chooserClosed()
-            actions.transfer.importFile(file)
-        }
-        onRejected: actions.chooserClosed()
+        onAccepted: actions.transfer.importFile(file)
     }
-    Platform.FileDialog {
+    FileChooser {
         id: exportChooser
         title: "Export Licenses"
-        fileMode: Platform.FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: actions.transfer.exportNameFilters
         defaultSuffix: "csv"
-        onAccepted: {
-            actions.chooserClosed()
-            actions.exportChosen(file, selectedNameFilter.index)
-        }
-        onRejected: {
-            actions.chooserClosed()
-            actions.transfer.cancel()
-        }
+        onAccepted: actions.exportChosen(file, selectedNameFilter.index)
+        onRejected: actions.transfer.cancel()
     }
-    Platform.FileDialog {
+    FileChooser {
         id: backupChooser
         title: "Back Up Licenses"
-        fileMode: Platform.FileDialog.SaveFile
+        fileMode: FileChooser.SaveFile
         nameFilters: actions.transfer.backupNameFilters
         defaultSuffix: "vtbackup"
-        onAccepted: {
-            actions.chooserClosed()
-            actions.backupFileChosen(file)
-        }
-        onRejected: {
-            actions.chooserClosed()
-            actions.transfer.cancel()
-        }
+        onAccepted: actions.backupFileChosen(file)
+        onRejected: actions.transfer.cancel()
     }
-    Platform.FileDialog {
+    FileChooser {
         id: restoreChooser
         title: "Restore from Backup"
-        fileMode: Platform.FileDialog.OpenFile
+        fileMode: FileChooser.OpenFile
         nameFilters: actions.transfer.backupNameFilters
         folder: actions.transfer.startFolder()
-        onAccepted: {
-            actions.chooserClosed()
-            actions.restoreFileChosen(file)
-        }
-        onRejected: actions.chooserClosed()
+        onAccepted: actions.restoreFileChosen(file)
     }
 
     MessageAlert {
@@ -157,7 +130,7 @@ Item {
         id: mapping
         objectName: "mappingDialog"
         transfer: actions.transfer
-        onCancelled: actions.transfer.cancel()
+        onDismissed: actions.transfer.cancel()
     }
     RestoreChoiceDialog {
         id: restoreChoice
@@ -165,7 +138,7 @@ Item {
         transfer: actions.transfer
         onMergeChosen: actions.transfer.restore(false)
         onReplaceChosen: replaceConfirmation.open()
-        onCancelled: actions.transfer.cancel()
+        onDismissed: actions.transfer.cancel()
     }
     MessageAlert {
         id: replaceConfirmation
