@@ -15,7 +15,7 @@ QString LicenseCard::iconSourceFor(const LicenseItem &item)
     return LicenseIconProvider::storedIconSource(*item.iconFilename, item.updatedAt);
 }
 
-LicenseCard LicenseCard::from(const LicenseItem &item)
+LicenseCard LicenseCard::from(const LicenseItem &item, const RenewalWindow &window)
 {
     LicenseCard card;
     card.id = item.idText();
@@ -35,7 +35,13 @@ LicenseCard LicenseCard::from(const LicenseItem &item)
     card.initials = LicensePresentation::initials(item);
     card.iconSource = iconSourceFor(item);
     card.purchasedText = item.purchaseDate ? DateText::abbreviatedDate(*item.purchaseDate) : QString();
-    card.renewalText = item.renewalDate ? DateText::abbreviatedDate(*item.renewalDate) : QString();
+    if (item.renewalDate) {
+        card.renewalText = DateText::abbreviatedDate(*item.renewalDate);
+        card.renewalHint = RenewalOutlook::relativeText(RenewalOutlook::localDate(*item.renewalDate), window.today);
+        const RenewalOutlook outlook = RenewalOutlook::of(*item.renewalDate, window);
+        card.isRenewalSoon = outlook.isSoon;
+        card.isRenewalPast = outlook.isPast();
+    }
     card.updatedText = DateText::abbreviatedDateTime(item.updatedAt);
     return card;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/RenewalOutlook.h"
 #include "vault/LicenseItem.h"
 
 #include <QObject>
@@ -30,10 +31,14 @@ class LicenseCard {
     Q_PROPERTY(QString iconSource MEMBER iconSource CONSTANT)
     Q_PROPERTY(QString purchasedText MEMBER purchasedText CONSTANT)
     Q_PROPERTY(QString renewalText MEMBER renewalText CONSTANT)
+    Q_PROPERTY(QString renewalHint MEMBER renewalHint CONSTANT)
+    Q_PROPERTY(bool isRenewalSoon MEMBER isRenewalSoon CONSTANT)
+    Q_PROPERTY(bool isRenewalPast MEMBER isRenewalPast CONSTANT)
     Q_PROPERTY(QString updatedText MEMBER updatedText CONSTANT)
 
 public:
-    static LicenseCard from(const LicenseItem &item);
+    // The renewal's hint and marks are reckoned against `window`.
+    static LicenseCard from(const LicenseItem &item, const RenewalWindow &window);
     // The image the icon view asks for: the stored custom icon, or "" for the initials tile.
     static QString iconSourceFor(const LicenseItem &item);
 
@@ -55,6 +60,11 @@ public:
     QString iconSource;
     QString purchasedText;
     QString renewalText;
+    // "in 5 days", "today", "3 days ago"; empty without a renewal date.
+    QString renewalHint;
+    // Within the reminder days ahead (the day itself included), or gone by.
+    bool isRenewalSoon = false;
+    bool isRenewalPast = false;
     QString updatedText;
 
     bool operator==(const LicenseCard &) const = default;

@@ -14,6 +14,9 @@ void PanelSearch::setStore(LicenseStore *store)
     if (m_store) {
         connect(m_store, &LicenseStore::sortedItemsChanged, this, &PanelSearch::refresh);
         connect(m_store, &LicenseStore::itemsChanged, this, &PanelSearch::refresh);
+        connect(m_store, &LicenseStore::renewalWindowChanged, this,
+                [this] { m_model->setRenewalWindow(m_store->renewalWindow()); });
+        m_model->setRenewalWindow(m_store->renewalWindow());
     }
     emit storeChanged();
     refresh();

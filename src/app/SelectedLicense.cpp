@@ -15,6 +15,7 @@ void SelectedLicense::setStore(LicenseStore *store)
         connect(m_store, &LicenseStore::selectedIDChanged, this, &SelectedLicense::refresh);
         connect(m_store, &LicenseStore::itemsChanged, this, &SelectedLicense::refresh);
         connect(m_store, &LicenseStore::filteredItemsChanged, this, &SelectedLicense::refresh);
+        connect(m_store, &LicenseStore::renewalWindowChanged, this, &SelectedLicense::refresh);
     }
     emit storeChanged();
     refresh();
@@ -23,7 +24,7 @@ void SelectedLicense::setStore(LicenseStore *store)
 void SelectedLicense::refresh()
 {
     const auto item = m_store ? m_store->selectedItem() : std::nullopt;
-    const LicenseCard card = item ? LicenseCard::from(*item) : LicenseCard();
+    const LicenseCard card = item ? LicenseCard::from(*item, m_store->renewalWindow()) : LicenseCard();
     if (bool(item) == m_exists && card == m_card)
         return;
     m_exists = bool(item);

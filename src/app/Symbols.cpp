@@ -28,6 +28,7 @@ const QHash<QString, char16_t> &table()
         {QStringLiteral("cart"), 0xe8cc},                  // shopping_cart
         {QStringLiteral("calendar"), 0xe935},              // calendar_today
         {QStringLiteral("clock"), 0xe8b5},                 // schedule
+        {QStringLiteral("alarm"), 0xe855},                 // alarm
         {QStringLiteral("clock.arrow.circlepath"), 0xe8b3}, // restore
         {QStringLiteral("tablecells"), 0xe8ec},            // view_column
         {QStringLiteral("note.text"), 0xe873},             // description

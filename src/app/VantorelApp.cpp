@@ -107,6 +107,7 @@ void VantorelApp::startReminders()
             return renewals;
         },
         [this] { return m_authentication->isUnlocked(); }, &DateText::abbreviatedDate});
+    connect(m_reminders.get(), &RenewalReminders::dayChanged, m_store.get(), &LicenseStore::dayChanged);
     connect(&m_notifications, &Notifications::showChosen, this, &VantorelApp::showRecord);
     connect(m_authentication.get(), &AuthenticationManager::isUnlockedChanged, this, [this] {
         if (m_authentication->isUnlocked() && !m_recordToShow.isEmpty())

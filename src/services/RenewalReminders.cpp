@@ -7,11 +7,6 @@ namespace vantorel {
 
 namespace {
 
-QDate localDate(Timestamp time)
-{
-    return time.toDateTime().toLocalTime().date();
-}
-
 QString licensesText(qsizetype count, const QString &singular, const QString &plural)
 {
     return count == 1 ? QStringLiteral("1 license ") + singular : QStringLiteral("%1 licenses ").arg(count) + plural;
@@ -24,6 +19,7 @@ RenewalReminders::RenewalReminders(Environment environment, QObject *parent)
 {
     connect(&m_environment.events, &SystemEvents::didWake, this, [this] {
         // Timers do not run while asleep: the midnight may have passed.
+        emit dayChanged();
         check();
         scheduleMidnight();
     });
@@ -34,11 +30,6 @@ void RenewalReminders::start()
 {
     check();
     scheduleMidnight();
-}
-
-qint64 RenewalReminders::daysUntil(Timestamp date, Timestamp now)
-{
-    return localDate(now).daysTo(localDate(date));
 }
 
 QString RenewalReminders::withinText(int days)
@@ -66,17 +57,18 @@ void RenewalReminders::check()
     const int lead = int(m_environment.settings.reminderDays());
     if (lead <= 0)
         return;
-    const Timestamp now = m_environment.clock.now();
+    const RenewalWindow window = RenewalWindow::at(m_environment.clock.now(), lead);
     const QSet<QString> sent = sentEntries();
     QSet<QString> kept;
     std::vector<std::pair<Renewal, qint64>> soon;
     std::vector<Renewal> today;
     for (Renewal &renewal : m_environment.renewals()) {
-        const qint64 days = daysUntil(renewal.date, now);
-        if (days < 0 || days > lead)
+        const RenewalOutlook outlook = RenewalOutlook::of(renewal.date, window);
+        if (!outlook.isSoon)
             continue;
+        const qint64 days = outlook.days;
         const QString kind = days == 0 ? QStringLiteral("today") : QStringLiteral("soon");
-        const QString entry = renewal.id + u'|' + localDate(renewal.date).toString(Qt::ISODate) + u'|' + kind;
+        const QString entry = renewal.id + u'|' + RenewalOutlook::localDate(renewal.date).toString(Qt::ISODate) + u'|' + kind;
         kept.insert(entry);
         if (sent.contains(entry))
             continue;
@@ -123,6 +115,7 @@ void RenewalReminders::scheduleMidnight()
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0), Qt::LocalTime);
     // A second past, so the new day has begun when the check reads the clock.
     m_midnight = m_environment.scheduler.schedule(double(now.secsTo(midnight)) + 1, [this] {
+        emit dayChanged();
         check();
         scheduleMidnight();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "RenewalOutlook.h"
 
 #include "platform/Clock.h"
 #include "platform/DefaultsStore.h"
@@ -55,10 +56,12 @@ public:
     void start();
     void check();
 
-    // Local calendar days from now to the date: 0 on the day, negative once past.
-    static qint64 daysUntil(Timestamp date, Timestamp now);
     // "this week", "tomorrow", "within 3 days" and so on, for a lead time in days.
     static QString withinText(int days);
+
+signals:
+    // A new local day began (midnight passed, or the machine woke, perhaps on another day).
+    void dayChanged();
 
 private:
     void scheduleMidnight();

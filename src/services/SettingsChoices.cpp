@@ -27,6 +27,7 @@ QString rawValue(LicenseSortOrder order)
     case LicenseSortOrder::Favorites: return QStringLiteral("favorites");
     case LicenseSortOrder::RecentlyUpdated: return QStringLiteral("recentlyUpdated");
     case LicenseSortOrder::Name: return QStringLiteral("name");
+    case LicenseSortOrder::RenewalDate: return QStringLiteral("renewalDate");
     }
     return {};
 }
@@ -75,6 +76,7 @@ QString title(LicenseSortOrder order)
     case LicenseSortOrder::Favorites: return QStringLiteral("Favorites First");
     case LicenseSortOrder::RecentlyUpdated: return QStringLiteral("Recently Updated");
     case LicenseSortOrder::Name: return QStringLiteral("Name");
+    case LicenseSortOrder::RenewalDate: return QStringLiteral("Renewal Date");
     }
     return {};
 }

@@ -10,7 +10,7 @@ namespace vantorel {
 Q_NAMESPACE
 
 // How the vault store orders the record list. Stored by raw value.
-enum class LicenseSortOrder { Favorites, RecentlyUpdated, Name };
+enum class LicenseSortOrder { Favorites, RecentlyUpdated, Name, RenewalDate };
 Q_ENUM_NS(LicenseSortOrder)
 
 // The colour scheme of every window.
@@ -24,12 +24,12 @@ Q_ENUM_NS(AccentChoice)
 enum class ColorScheme { Light, Dark };
 
 inline constexpr std::array allLicenseSortOrders{LicenseSortOrder::Favorites, LicenseSortOrder::RecentlyUpdated,
-                                                 LicenseSortOrder::Name};
+                                                 LicenseSortOrder::Name, LicenseSortOrder::RenewalDate};
 inline constexpr std::array allAppAppearances{AppAppearance::System, AppAppearance::Light, AppAppearance::Dark};
 inline constexpr std::array allAccentChoices{AccentChoice::Monochrome, AccentChoice::Teal, AccentChoice::Blue,
                                              AccentChoice::Purple, AccentChoice::Pink, AccentChoice::Orange};
 
-// The stored raw values ("favorites", "recentlyUpdated", "name", "system", "teal", ...).
+// The stored raw values ("favorites", "recentlyUpdated", "name", "renewalDate", "system", "teal", ...).
 QString rawValue(LicenseSortOrder order);
 QString rawValue(AppAppearance appearance);
 QString rawValue(AccentChoice accent);

@@ -25,6 +25,8 @@ QtObject {
     function isDark(palette) { return palette.window.hslLightness < 0.5 }
     // The red of destructive actions and of errors, in the scheme's own shade.
     function destructive(palette) { return isDark(palette) ? "#ff453a" : "#ff3b30" }
+    // Something due soon: orange, dark enough in the light scheme to read as text.
+    function warning(palette) { return isDark(palette) ? "#ff9f0a" : "#b25000" }
     // The ultra-thin material of the glass fallback: a thin veil of the window colour.
     function material(palette) { return isDark(palette) ? Qt.rgba(0.16, 0.16, 0.17, 0.55) : Qt.rgba(1, 1, 1, 0.5) }
     readonly property color outline: Qt.rgba(1, 1, 1, 0.14)

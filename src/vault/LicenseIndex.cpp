@@ -2,9 +2,12 @@
 
 #include "SubstringSearch.h"
 
+#include "services/RenewalOutlook.h"
+
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace vantorel {
 
@@ -34,6 +37,13 @@ void sortByKey(std::vector<int> &positions, const std::vector<Key> &keys, Before
         positions[i] = entries[i].position;
 }
 
+// The local calendar day a record renews, as a Julian day; after every date when it has none.
+qint64 renewalDay(const LicenseItem &item)
+{
+    return item.renewalDate ? RenewalOutlook::localDate(*item.renewalDate).toJulianDay()
+                            : std::numeric_limits<qint64>::max();
+}
+
 } // namespace
 
 LicenseIndex::LicenseIndex() : m_collator(QLocale())
@@ -44,6 +54,7 @@ LicenseIndex::LicenseIndex() : m_collator(QLocale())
 void LicenseIndex::reset(std::size_t count)
 {
     m_nameKeys.assign(count, std::nullopt);
+    m_renewalDays.assign(count, std::nullopt);
     m_nameRanksValid = false;
     m_buffer.clear();
     m_spans.assign(count, Span{});
@@ -53,6 +64,7 @@ void LicenseIndex::reset(std::size_t count)
 void LicenseIndex::replaced(std::size_t index)
 {
     m_nameKeys[index].reset();
+    m_renewalDays[index].reset();
     m_nameRanksValid = false;
     m_spans[index] = Span{};
     invalidateSearch();
@@ -61,6 +73,7 @@ void LicenseIndex::replaced(std::size_t index)
 void LicenseIndex::appended()
 {
     m_nameKeys.emplace_back();
+    m_renewalDays.emplace_back();
     m_nameRanksValid = false;
     m_spans.emplace_back();
     invalidateSearch();
@@ -69,6 +82,7 @@ void LicenseIndex::appended()
 void LicenseIndex::inserted(std::size_t index)
 {
     m_nameKeys.insert(m_nameKeys.begin() + std::ptrdiff_t(index), std::nullopt);
+    m_renewalDays.insert(m_renewalDays.begin() + std::ptrdiff_t(index), std::nullopt);
     m_nameRanksValid = false;
     m_spans.insert(m_spans.begin() + std::ptrdiff_t(index), Span{});
     invalidateSearch();
@@ -85,6 +99,7 @@ void LicenseIndex::prepare(const std::vector<LicenseItem> &items)
 void LicenseIndex::erased(std::size_t index)
 {
     m_nameKeys.erase(m_nameKeys.begin() + std::ptrdiff_t(index));
+    m_renewalDays.erase(m_renewalDays.begin() + std::ptrdiff_t(index));
     m_nameRanksValid = false;
     m_spans.erase(m_spans.begin() + std::ptrdiff_t(index));
     invalidateSearch();
@@ -140,6 +155,27 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
             positions[std::size_t(starts[std::size_t(m_nameRanks[i])]++)] = int(i);
         break;
     }
+    case LicenseSortOrder::RenewalDate: {
+        if (!m_nameRanksValid)
+            rankNames(items, positions);
+        struct Key {
+            qint64 day;
+            int nameRank;
+        };
+        std::vector<Key> keys(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            // Local time is slow to reckon, so each record's day is kept until it changes.
+            if (!m_renewalDays[i])
+                m_renewalDays[i] = renewalDay(items[i]);
+            keys[i] = {*m_renewalDays[i], m_nameRanks[i]};
+        }
+        sortByKey(positions, keys, [](const Key &x, const Key &y) {
+            if (x.day != y.day)
+                return x.day < y.day;
+            return x.nameRank < y.nameRank;
+        });
+        break;
+    }
     }
     return positions;
 }
@@ -147,7 +183,8 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
 bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector<int> &order, int position,
                               LicenseSortOrder sortOrder) const
 {
-    if (sortOrder == LicenseSortOrder::Name && !m_nameRanksValid)
+    const bool byName = sortOrder == LicenseSortOrder::Name || sortOrder == LicenseSortOrder::RenewalDate;
+    if (byName && !m_nameRanksValid)
         return false;
     // The order sorted() makes, with the stored position breaking ties.
     auto before = [&](int a, int b) {
@@ -162,6 +199,10 @@ bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector
             if (x.updatedAt != y.updatedAt)
                 return x.updatedAt > y.updatedAt;
             break;
+        case LicenseSortOrder::RenewalDate:
+            if (const qint64 dayX = renewalDay(x), dayY = renewalDay(y); dayX != dayY)
+                return dayX < dayY;
+            [[fallthrough]];
         case LicenseSortOrder::Name:
             if (m_nameRanks[std::size_t(a)] != m_nameRanks[std::size_t(b)])
                 return m_nameRanks[std::size_t(a)] < m_nameRanks[std::size_t(b)];

@@ -33,7 +33,7 @@ public:
     std::vector<int> sorted(const std::vector<LicenseItem> &items, LicenseSortOrder order);
     // Moves the record at `position` within `order` (as sorted() gave it, every other record
     // unchanged since) to where sorted() would put it now, in one linear pass; false, with
-    // `order` untouched, when that needs a full sort (a changed name in name order).
+    // `order` untouched, when that needs a full sort (a changed name in an order by name).
     bool reposition(const std::vector<LicenseItem> &items, std::vector<int> &order, int position,
                     LicenseSortOrder sortOrder) const;
     // The positions of `order` whose record's search text contains the query, kept in that
@@ -59,6 +59,8 @@ private:
 
     QCollator m_collator;
     std::vector<std::optional<QCollatorSortKey>> m_nameKeys;
+    // Each record's renewal day, made by the first sort by renewal date.
+    std::vector<std::optional<qint64>> m_renewalDays;
     // Each record's place among all names, equal names sharing one, while no name changed.
     std::vector<int> m_nameRanks;
     bool m_nameRanksValid = false;

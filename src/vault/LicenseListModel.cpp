@@ -8,6 +8,15 @@ namespace vantorel {
 
 LicenseListModel::LicenseListModel(QObject *parent) : QAbstractListModel(parent) {}
 
+void LicenseListModel::setRenewalWindow(const RenewalWindow &window)
+{
+    if (window == m_renewalWindow)
+        return;
+    m_renewalWindow = window;
+    if (!m_rows.empty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {RenewsSoonRole});
+}
+
 int LicenseListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -57,6 +66,7 @@ QVariant LicenseListModel::data(const QModelIndex &index, int role) const
     case TagLineRole: return LicensePresentation::tagLine(*item);
     case InitialsRole: return LicensePresentation::initials(*item);
     case UpdatedAtRole: return item->updatedAt.secondsSinceReferenceDate();
+    case RenewsSoonRole: return item->renewalDate && RenewalOutlook::of(*item->renewalDate, m_renewalWindow).isSoon;
     default: return {};
     }
 }
@@ -78,6 +88,7 @@ QHash<int, QByteArray> LicenseListModel::roleNames() const
         {TagLineRole, "tagLine"},
         {InitialsRole, "initials"},
         {UpdatedAtRole, "updatedAt"},
+        {RenewsSoonRole, "renewsSoon"},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "LicenseItem.h"
 
+#include "services/RenewalOutlook.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 
@@ -32,6 +34,7 @@ public:
         TagLineRole,
         InitialsRole,
         UpdatedAtRole,
+        RenewsSoonRole,
     };
 
     explicit LicenseListModel(QObject *parent = nullptr);
@@ -45,6 +48,8 @@ public:
     // search over the same records) the rows shown keep their data.
     void update(const std::vector<LicenseItem> &items, const std::vector<int> &positions,
                 bool recordsChanged = true);
+    // What "renews soon" is reckoned against; every row's mark follows a change.
+    void setRenewalWindow(const RenewalWindow &window);
     // The record of a row; nothing outside the model's rows.
     const LicenseItem *itemAt(int row) const;
     // For keyboard navigation: the row showing a record (-1 when none), a row's record id.
@@ -65,6 +70,7 @@ private:
     void reset(const std::vector<LicenseItem> &items, const std::vector<int> &positions);
 
     const std::vector<LicenseItem> *m_items = nullptr;
+    RenewalWindow m_renewalWindow;
     std::vector<int> m_rows;      // positions in *m_items, one per row
     std::vector<QUuid> m_rowIds;  // the record of each row, as of the last update
 };

@@ -74,6 +74,8 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
         if (m_loaded)
             refreshDerived();
     });
+    updateRenewalWindow();
+    connect(&m_settings, &AppSettings::reminderDaysChanged, this, &LicenseStore::updateRenewalWindow);
 
     if (m_environment.isDemoMode) {
         LoadOutcome demo;
@@ -84,8 +86,8 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
         return;
     }
     auto outcome = std::make_shared<LoadOutcome>();
-    const bool byName = m_settings.sortOrder() == LicenseSortOrder::Name;
-    m_runner->post([this, outcome, byName] { readVault(*outcome, byName); },
+    const LicenseSortOrder order = m_settings.sortOrder();
+    m_runner->post([this, outcome, order] { readVault(*outcome, order); },
                    [this, outcome] { finishLoading(std::move(*outcome)); });
 }
 
@@ -115,7 +117,7 @@ void LicenseStore::waitUntilWritten()
 }
 
 // On the worker: nothing here touches what the GUI thread shows.
-void LicenseStore::readVault(LoadOutcome &outcome, bool byName)
+void LicenseStore::readVault(LoadOutcome &outcome, LicenseSortOrder order)
 {
     // Held while reading, so the mark belongs to the vault read.
     const auto guard = m_environment.lock ? m_environment.lock->acquire() : nullptr;
@@ -143,8 +145,10 @@ void LicenseStore::readVault(LoadOutcome &outcome, bool byName)
     outcome.kind = LoadOutcome::Kind::loaded;
     outcome.items = withUniqueIds(std::move(decoded).value());
     outcome.index.reset(outcome.items.size());
-    if (byName)
-        outcome.index.sorted(outcome.items, LicenseSortOrder::Name);
+    // The orders by name and by renewal date need collation keys, slow to make for many
+    // records: they are made here, off the window's thread.
+    if (order == LicenseSortOrder::Name || order == LicenseSortOrder::RenewalDate)
+        outcome.index.sorted(outcome.items, order);
 }
 
 void LicenseStore::finishLoading(LoadOutcome outcome)
@@ -430,6 +434,21 @@ std::optional<std::size_t> LicenseStore::positionOf(const QUuid &id) const
         if (m_items[i].id == id)
             return i;
     return std::nullopt;
+}
+
+void LicenseStore::dayChanged()
+{
+    updateRenewalWindow();
+}
+
+void LicenseStore::updateRenewalWindow()
+{
+    const RenewalWindow window = RenewalWindow::at(m_environment.clock.now(), int(m_settings.reminderDays()));
+    if (window == m_renewalWindow)
+        return;
+    m_renewalWindow = window;
+    m_model->setRenewalWindow(window);
+    emit renewalWindowChanged();
 }
 
 void LicenseStore::refreshDerived()

@@ -144,6 +144,11 @@ public:
     const IconStorage &iconStorage() const { return m_iconStorage; }
     LicenseListModel *model() const { waitUntilLoaded(); return m_model; }
 
+    // The day and reminder lead that renewals are marked against in every view. It follows
+    // the reminder setting; the owner says when a new day begins.
+    RenewalWindow renewalWindow() const { return m_renewalWindow; }
+    void dayChanged();
+
 signals:
     void itemsChanged();
     void selectedIDChanged();
@@ -153,6 +158,7 @@ signals:
     void draftChanged();
     // The sorted list may have changed (items or sort order).
     void sortedItemsChanged();
+    void renewalWindowChanged();
     // The filtered list may have changed (items, sort order or search).
     void filteredItemsChanged();
 
@@ -181,7 +187,8 @@ private:
     };
 
     // Worker side of the read; the names' collation keys too when the list is sorted by name.
-    void readVault(LoadOutcome &outcome, bool byName);
+    void readVault(LoadOutcome &outcome, LicenseSortOrder order);
+    void updateRenewalWindow();
     // GUI side: applies what the read found, then has the search prepared in the background.
     void finishLoading(LoadOutcome outcome);
     void prepareSearch();
@@ -220,6 +227,7 @@ private:
     IconStorage m_iconStorage;
     LicenseIndex m_index;
     LicenseListModel *m_model = nullptr;
+    RenewalWindow m_renewalWindow;
     InlineBackgroundRunner m_inlineRunner;
     BackgroundRunner *m_runner;
 

@@ -212,6 +212,7 @@ Item {
                                                        && (isSelected || (view.store.selectedId === "" && index === 0))
                     Accessible.role: Accessible.ListItem
                     Accessible.name: model.displayName
+                    Accessible.description: model.renewsSoon ? "Renews soon" : ""
                     Accessible.selected: isSelected
 
                     Rectangle {
@@ -243,6 +244,7 @@ Item {
                         subtitle: rowCell.model.subtitle
                         tagLine: rowCell.model.tagLine
                         isFavorite: rowCell.model.isFavorite
+                        renewsSoon: rowCell.model.renewsSoon
                         initials: rowCell.model.initials
                         iconSource: ViewPresentation.storedIconSource(rowCell.model.iconFilename, rowCell.model.updatedAt)
                     }

@@ -4,7 +4,7 @@ import QtQuick.Controls
 
 // A labelled value of the detail pane. With a value to copy, a click anywhere on the row
 // copies it (the value lights up under the pointer); otherwise the value is plain
-// selectable text, "Not saved" when empty.
+// selectable text, "Not saved" when empty, which a hint may follow ("in 5 days").
 Item {
     id: row
 
@@ -13,6 +13,9 @@ Item {
     property string value
     property string icon
     property string copyValue
+    // Beside a plain value, in the secondary colour unless given another.
+    property string hint
+    property color hintColor: Theme.secondary(palette)
     readonly property bool isCopyable: copyValue.length > 0
     readonly property bool isValueHovered: valueHover.hovered
 
@@ -33,7 +36,8 @@ Item {
     Keys.onSpacePressed: copy()
     Keys.onReturnPressed: copy()
     Accessible.role: isCopyable ? Accessible.Button : Accessible.StaticText
-    Accessible.name: isCopyable ? ViewPresentation.copyToolTip(title) : title + " " + ViewPresentation.plainValue(value)
+    Accessible.name: isCopyable ? ViewPresentation.copyToolTip(title)
+                                : title + " " + ViewPresentation.plainValue(value) + (hint.length > 0 ? ", " + hint : "")
 
     FocusRing {
         cornerRadius: 6
@@ -106,7 +110,10 @@ Item {
             objectName: "plainValue"
             anchors.verticalCenter: parent.verticalCenter
             visible: !row.isCopyable
-            width: valueArea.width
+            // With a hint, as wide as the value on one line, so the hint follows it.
+            width: row.hint.length > 0
+                   ? Math.min(plainLine.advanceWidth + 2, valueArea.width - hintText.implicitWidth - 10)
+                   : valueArea.width
             text: ViewPresentation.plainValue(row.value)
             font: Theme.body
             color: palette.windowText
@@ -115,6 +122,24 @@ Item {
             wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
             readOnly: true
             selectByMouse: true
+
+            TextMetrics {
+                id: plainLine
+                font: plainForm.font
+                text: plainForm.text
+            }
+        }
+
+        Text {
+            id: hintText
+            objectName: "hintText"
+            anchors.left: plainForm.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: plainForm.verticalCenter
+            visible: !row.isCopyable && row.hint.length > 0
+            text: row.hint
+            font: Theme.subheadline
+            color: row.hintColor
         }
     }
 }

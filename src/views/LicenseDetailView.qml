@@ -268,6 +268,9 @@ Item {
                         title: "Renewal"
                         icon: "calendar"
                         value: pane.card.renewalText
+                        hint: pane.card.renewalHint
+                        hintColor: pane.card.isRenewalPast ? Theme.destructive(palette)
+                                   : pane.card.isRenewalSoon ? Theme.warning(palette) : Theme.secondary(palette)
                     }
                     InfoRow {
                         objectName: "updatedRow"

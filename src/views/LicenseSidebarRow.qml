@@ -2,8 +2,8 @@ import QtQuick
 import Vantorel
 import QtQuick.Controls
 
-// One record in the sidebar list: icon, name, company or e-mail, tags, and a star for a
-// favourite. Takes the model's display texts, so a list of any length stays cheap.
+// One record in the sidebar list: icon, name, company or e-mail, tags, a mark for a renewal
+// within the reminder days and a star for a favourite. Takes the model's display texts, so a list of any length stays cheap.
 Item {
     id: row
 
@@ -11,6 +11,7 @@ Item {
     property string subtitle
     property string tagLine
     property bool isFavorite: false
+    property bool renewsSoon: false
     property string initials
     property string iconSource
 
@@ -35,10 +36,11 @@ Item {
             id: texts
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            // The star follows the text; the texts give way first when the row is narrow.
+            // The marks follow the text; the texts give way first when the row is narrow.
             width: Math.min(Math.max(nameText.implicitWidth, subtitleText.implicitWidth,
                                      tagLineText.visible ? tagLineText.implicitWidth : 0),
                             content.width - 34 - content.spacing
+                            - (renewsSoonMark.visible ? renewsSoonMark.width + content.spacing : 0)
                             - (star.visible ? star.width + content.spacing : 0))
 
             Text {
@@ -72,6 +74,12 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
+        }
+
+        RenewsSoonMark {
+            id: renewsSoonMark
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.renewsSoon
         }
 
         SymbolIcon {

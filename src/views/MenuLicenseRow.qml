@@ -2,8 +2,8 @@ import QtQuick
 import Vantorel
 import QtQuick.Layouts
 
-// One record in the tray panel: its icon, name and key (hidden until revealed), with pin,
-// reveal and copy buttons. The revealed and "Copied" states go with the row, so a lock,
+// One record in the tray panel: its icon, name (marked when it renews soon) and key (hidden
+// until revealed), with pin, reveal and copy buttons. The revealed and "Copied" states go with the row, so a lock,
 // which discards every row, hides every key.
 Item {
     id: row
@@ -15,6 +15,7 @@ Item {
     required property string displayName
     required property string licenseKey
     required property bool isFavorite
+    required property bool renewsSoon
     required property string initials
     required property string iconFilename
     required property real updatedAt
@@ -56,6 +57,7 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: displayName
+    Accessible.description: renewsSoon ? "Renews soon" : ""
 
     Rectangle {
         objectName: "currentRowBackground"
@@ -92,14 +94,27 @@ Item {
             Layout.fillWidth: true
             spacing: 4
 
-            Text {
-                objectName: "rowName"
+            RowLayout {
                 Layout.fillWidth: true
-                text: row.displayName
-                font: Theme.headline
-                color: palette.windowText
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                spacing: 6
+
+                Text {
+                    objectName: "rowName"
+                    // The mark follows the name; a long name gives way to it.
+                    Layout.maximumWidth: implicitWidth
+                    Layout.fillWidth: true
+                    text: row.displayName
+                    font: Theme.headline
+                    color: palette.windowText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                RenewsSoonMark {
+                    visible: row.renewsSoon
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
             TextEdit {
                 id: keyLine

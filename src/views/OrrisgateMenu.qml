@@ -205,6 +205,7 @@ Item {
                             displayName: cell.model.displayName
                             licenseKey: cell.model.licenseKey
                             isFavorite: cell.model.isFavorite
+                            renewsSoon: cell.model.renewsSoon
                             initials: cell.model.initials
                             iconFilename: cell.model.iconFilename
                             updatedAt: cell.model.updatedAt

@@ -89,8 +89,10 @@ TEST_F(ContentViewTest, SidebarRowLines)
     tagged.email = QStringLiteral("me@example.com");
     tagged.tags = {QStringLiteral("work"), QStringLiteral("design")};
     tagged.isFavorite = true;
+    tagged.renewalDate = Timestamp(clock.now().secondsSinceReferenceDate() + 2 * 86400.0);
     LicenseItem plain = record(QStringLiteral("   "));
     plain.company = QStringLiteral("Acme");
+    plain.renewalDate = Timestamp(clock.now().secondsSinceReferenceDate() + 40 * 86400.0);
     openVault({tagged, plain});
     ASSERT_TRUE(showVault());
 
@@ -101,12 +103,15 @@ TEST_F(ContentViewTest, SidebarRowLines)
     EXPECT_TRUE(tagLine->isVisible());
     EXPECT_EQ(textOf(tagLine), QStringLiteral("work  design"));
     EXPECT_TRUE(taggedRow->findChild<QQuickItem *>(QStringLiteral("favoriteStar"))->isVisible());
+    EXPECT_TRUE(taggedRow->findChild<QQuickItem *>(QStringLiteral("renewsSoonMark"))->isVisible())
+        << "renews within the week";
 
     auto *plainRow = row(QStringLiteral("Untitled app"));
     ASSERT_TRUE(plainRow) << "a blank name shows as Untitled app";
     EXPECT_EQ(textOf(plainRow->findChild<QQuickItem *>(QStringLiteral("subtitleText"))), QStringLiteral("Acme"));
     EXPECT_FALSE(plainRow->findChild<QQuickItem *>(QStringLiteral("tagLineText"))->isVisible());
     EXPECT_FALSE(plainRow->findChild<QQuickItem *>(QStringLiteral("favoriteStar"))->isVisible());
+    EXPECT_FALSE(plainRow->findChild<QQuickItem *>(QStringLiteral("renewsSoonMark"))->isVisible());
 }
 
 TEST_F(ContentViewTest, ErrorAlertClearsTheMessageWhenDismissed)

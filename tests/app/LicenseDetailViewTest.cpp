@@ -2,6 +2,8 @@
 
 #include "vault/LicensePresentation.h"
 
+#include <QAccessible>
+
 using namespace vantorel;
 
 namespace {
@@ -229,6 +231,46 @@ TEST_F(LicenseDetailViewTest, FilledRowsCopyOnClick)
     QTest::mouseClick(&window, Qt::LeftButton, {}, label.toPoint());
     settle();
     EXPECT_EQ(copied(), QStringLiteral("https://example.com"));
+}
+
+TEST_F(LicenseDetailViewTest, RenewalRowSaysHowFarOffTintedWhenSoonOrPast)
+{
+    LicenseItem renewing = record(QStringLiteral("Renewing"));
+    renewing.renewalDate = Timestamp(clock.now().secondsSinceReferenceDate() + 5 * 86400.0);
+    openVault({renewing});
+    ASSERT_TRUE(showVault());
+    auto *row = inPane(QStringLiteral("renewalRow"));
+    const auto hint = [&] { return textOf(row->findChild<QQuickItem *>(QStringLiteral("hintText"))); };
+    const auto tint = [&] {
+        return row->findChild<QQuickItem *>(QStringLiteral("hintText"))->property("color").value<QColor>();
+    };
+    const auto nextDays = [&](int days) {
+        clock.advance(days * 86400.0);
+        store->dayChanged();
+        settle();
+        row = inPane(QStringLiteral("renewalRow"));
+    };
+
+    EXPECT_EQ(hint(), QStringLiteral("in 5 days"));
+    QAccessible::setActive(true);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(row);
+    ASSERT_TRUE(accessible);
+    EXPECT_TRUE(accessible->text(QAccessible::Name).endsWith(QStringLiteral(", in 5 days")))
+        << accessible->text(QAccessible::Name).toStdString();
+    QAccessible::setActive(false);
+    const QColor soon = tint();
+    settings.setReminderDays(3);
+    settle();
+    const QColor plain = tint();
+    EXPECT_NE(plain, soon) << "five days off is outside a three-day window";
+
+    nextDays(5);
+    EXPECT_EQ(hint(), QStringLiteral("today"));
+    EXPECT_EQ(tint(), soon);
+    nextDays(3);
+    EXPECT_EQ(hint(), QStringLiteral("3 days ago"));
+    EXPECT_NE(tint(), soon);
+    EXPECT_NE(tint(), plain);
 }
 
 } // namespace

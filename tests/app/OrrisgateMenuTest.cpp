@@ -236,6 +236,34 @@ TEST_F(OrrisgateMenuTest, RevealAndCopyAKeyExactlyAsStored)
     EXPECT_EQ(copy->property("symbol").toString(), QStringLiteral("doc.on.doc"));
 }
 
+TEST_F(OrrisgateMenuTest, RowsOfRenewalsWithinTheReminderDaysAreMarked)
+{
+    const auto renewingIn = [&](const QString &name, int days) {
+        LicenseItem item = record(name);
+        item.renewalDate = Timestamp(clock.now().secondsSinceReferenceDate() + days * 86400.0);
+        return item;
+    };
+    openVault({renewingIn(QStringLiteral("Soon"), 3), renewingIn(QStringLiteral("Later"), 20),
+               record(QStringLiteral("Never"))});
+    unlock();
+    ASSERT_TRUE(showMenu());
+    const auto marked = [&] {
+        QStringList names;
+        for (QQuickItem *row : items(QStringLiteral("menuRow")))
+            if (inRow(row, QStringLiteral("renewsSoonMark")))
+                names.append(row->property("displayName").toString());
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(marked(), QStringList{"Soon"});
+    settings.setReminderDays(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marked(), (QStringList{"Later", "Soon"}));
+    settings.setReminderDays(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marked(), QStringList());
+}
+
 TEST_F(OrrisgateMenuTest, OnlyAnEmptyStoredKeyDisablesRevealAndCopy)
 {
     openVault({record(QStringLiteral("Empty")), record(QStringLiteral("Spaces"), QStringLiteral("   "))});

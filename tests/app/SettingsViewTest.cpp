@@ -334,7 +334,7 @@ TEST(SettingsOptionsTest, ChoicesInOrderWithTheirStoredValues)
         return list;
     };
     EXPECT_EQ(titles(SettingsOptions::sortOrderOptions()),
-              (QStringList{"Favorites First=0", "Recently Updated=1", "Name=2"}));
+              (QStringList{"Favorites First=0", "Recently Updated=1", "Name=2", "Renewal Date=3"}));
     EXPECT_EQ(titles(SettingsOptions::autoLockOptions()),
               (QStringList{"1 minute=60", "5 minutes=300", "10 minutes=600", "30 minutes=1800"}));
     EXPECT_EQ(titles(SettingsOptions::clipboardClearOptions()),

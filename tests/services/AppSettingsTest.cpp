@@ -63,6 +63,10 @@ TEST(AppSettings, StoredValuesLoadOnlyWhenUsable)
          [](const AppSettings &s) { return s.authenticateToReveal(); }},
         {"sort recentlyUpdated", AppSettings::sortOrderKey, DefaultsValue::fromString("recentlyUpdated"),
          [](const AppSettings &s) { return s.sortOrder() == LicenseSortOrder::RecentlyUpdated; }},
+        {"sort renewalDate", AppSettings::sortOrderKey, DefaultsValue::fromString("renewalDate"),
+         [](const AppSettings &s) { return s.sortOrder() == LicenseSortOrder::RenewalDate; }},
+        {"sort a later version's order", AppSettings::sortOrderKey, DefaultsValue::fromString("purchaseDate"),
+         [](const AppSettings &s) { return s.sortOrder() == LicenseSortOrder::Favorites; }},
         {"sort Name capitalised", AppSettings::sortOrderKey, DefaultsValue::fromString("Name"),
          [](const AppSettings &s) { return s.sortOrder() == LicenseSortOrder::Favorites; }},
         {"sort a number", AppSettings::sortOrderKey, DefaultsValue::fromNumber(2),
@@ -125,7 +129,7 @@ TEST(SettingsChoices, RawValuesTitlesAndOrder)
         accentRaw << rawValue(accent);
         EXPECT_EQ(accentChoiceFromRawValue(rawValue(accent)), accent);
     }
-    EXPECT_EQ(sortTitles, (QStringList{"Favorites First", "Recently Updated", "Name"}));
+    EXPECT_EQ(sortTitles, (QStringList{"Favorites First", "Recently Updated", "Name", "Renewal Date"}));
     EXPECT_EQ(appearanceTitles, (QStringList{"System", "Light", "Dark"}));
     EXPECT_EQ(accentTitles, (QStringList{"Monochrome", "Teal", "Blue", "Purple", "Pink", "Orange"}));
     EXPECT_EQ(accentRaw, (QStringList{"monochrome", "teal", "blue", "purple", "pink", "orange"}));

@@ -1,4 +1,5 @@
 #include "vault/LicenseCodec.h"
+#include "vault/LicenseIndex.h"
 #include "vault/LicenseListModel.h"
 #include "vault/LicenseStore.h"
 
@@ -75,6 +76,9 @@ protected:
             item.company = QStringLiteral("Company %1").arg(i % 5);
             item.updatedAt = Timestamp(i * 10.0);
             item.isFavorite = i % 7 == 0;
+            // Noon on one of ten days, so that several share a day.
+            if (i % 3 != 0)
+                item.renewalDate = Timestamp((i % 10) * 86400.0 + 43200);
             items.push_back(item);
         }
         secrets.put(Keychain::service, Keychain::secureStoreAccount,
@@ -117,7 +121,7 @@ TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
     QRandomGenerator random(7);
     const QStringList queries{"", "app", "app 1", "company 3", "zzz", "app 2", " APP ", "5"};
     for (int step = 0; step < 120; ++step) {
-        switch (random.bounded(7)) {
+        switch (random.bounded(8)) {
         case 0:
             store->setSearchText(queries[random.bounded(queries.size())]);
             break;
@@ -148,7 +152,7 @@ TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
             }
             break;
         case 5:
-            settings.setSortOrder(allLicenseSortOrders[random.bounded(3)]);
+            settings.setSortOrder(allLicenseSortOrders[random.bounded(int(allLicenseSortOrders.size()))]);
             break;
         case 6:
             // A deletion whose write fails comes back in its place.
@@ -159,7 +163,28 @@ TEST_F(LicenseListModelTest, RowsFollowTheFilteredListThroughEveryKindOfChange)
                 store->dismissErrorMessage();
             }
             break;
+        case 7:
+            // A renewal date moved to another day, or taken away.
+            if (!store->items().empty()) {
+                LicenseDraft draft = LicenseDraft::from(store->items()[random.bounded(int(store->items().size()))], clock);
+                draft.hasRenewalDate = random.bounded(4) != 0;
+                draft.renewalDate = Timestamp(random.bounded(10) * 86400.0 + 43200);
+                store->setDraft(draft);
+                clock.advance(1);
+                store->saveDraft();
+            }
+            break;
         }
+        // The list kept in order change by change is the one a fresh sort gives.
+        LicenseIndex fresh;
+        fresh.reset(store->items().size());
+        QStringList freshOrder;
+        for (int position : fresh.sorted(store->items(), settings.sortOrder()))
+            freshOrder.append(store->items()[std::size_t(position)].idText());
+        QStringList keptOrder;
+        for (const LicenseItem &item : store->sortedItems())
+            keptOrder.append(item.idText());
+        ASSERT_EQ(keptOrder, freshOrder) << "step " << step << " " << rawValue(settings.sortOrder()).toStdString();
         ASSERT_EQ(model.rowCount(), int(store->filteredItems().size())) << "step " << step;
         ASSERT_EQ(replay.ids(), filteredIds()) << "step " << step;
         ASSERT_EQ(replay.replayed(), filteredIds()) << "step " << step;
@@ -234,6 +259,42 @@ TEST(LicenseListModelLongList, AMovedRecordIsOneMoveAndANewSearchReReadsNoRow)
     model.update(items, positions, false);
     EXPECT_EQ(replay.replayed(), replay.ids());
     EXPECT_EQ(model.idAt(3), items[std::size_t(unmoved[std::size_t(count - 10)])].idText());
+}
+
+TEST_F(LicenseListModelTest, RenewsSoonFollowsTheReminderDaysAndTheDay)
+{
+    LicenseListModel &model = *store->model();
+    clock.set(Timestamp(43200)); // noon of day 0
+    store->dayChanged();
+    const auto soonDays = [&] {
+        QList<int> days;
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.data(model.index(row), LicenseListModel::RenewsSoonRole).toBool()) {
+                const int day = int(model.itemAt(row)->renewalDate->secondsSinceReferenceDate() / 86400);
+                if (!days.contains(day))
+                    days.append(day);
+            }
+        std::sort(days.begin(), days.end());
+        return days;
+    };
+    EXPECT_EQ(soonDays(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "a week ahead, the day itself included";
+
+    QList<QList<int>> changedRoles;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
+                         EXPECT_EQ(first.row(), 0);
+                         EXPECT_EQ(last.row(), model.rowCount() - 1);
+                         changedRoles.append(roles);
+                     });
+    settings.setReminderDays(1);
+    EXPECT_EQ(soonDays(), (QList<int>{0, 1}));
+    clock.advance(86400 * 2);
+    store->dayChanged();
+    EXPECT_EQ(soonDays(), (QList<int>{2, 3})) << "days gone by are not soon";
+    settings.setReminderDays(0);
+    EXPECT_EQ(soonDays(), QList<int>()) << "reminders off";
+    store->dayChanged(); // the same day again
+    EXPECT_EQ(changedRoles, (QList<QList<int>>(3, {LicenseListModel::RenewsSoonRole})));
 }
 
 TEST_F(LicenseListModelTest, RolesCarryWhatTheRowsShow)

@@ -329,8 +329,14 @@ TEST_F(LicenseStoreTest, NarrowingAndWideningASearchGiveTheSameAsAFreshOne)
 
 TEST_F(LicenseStoreTest, SortOrdersAreStableAndFollowTheSetting)
 {
-    storeVault({record("beta", 10), record("Alpha", 30, true), record("  ", 20), record("alpha", 30),
-                record("Zed", 5, true)});
+    const auto renewing = [](LicenseItem item, double day, double hour) {
+        item.renewalDate = Timestamp(day * 86400 + hour * 3600);
+        return item;
+    };
+    // "beta" and the blank name renew on the same day (in any zone within 11 hours of UTC),
+    // the blank one earlier in that day.
+    storeVault({renewing(record("beta", 10), 100, 13), record("Alpha", 30, true), renewing(record("  ", 20), 100, 11),
+                record("alpha", 30), renewing(record("Zed", 5, true), 2, 12)});
     auto store = open();
     const struct {
         LicenseSortOrder order;
@@ -339,6 +345,8 @@ TEST_F(LicenseStoreTest, SortOrdersAreStableAndFollowTheSetting)
         {LicenseSortOrder::Favorites, {"Alpha", "Zed", "alpha", "  ", "beta"}},
         {LicenseSortOrder::RecentlyUpdated, {"Alpha", "alpha", "  ", "beta", "Zed"}},
         {LicenseSortOrder::Name, {"Alpha", "alpha", "beta", "  ", "Zed"}}, // blank sorts as "Untitled app"
+        // Soonest first, a day's renewals by name whatever their time, records without one last.
+        {LicenseSortOrder::RenewalDate, {"Zed", "beta", "  ", "Alpha", "alpha"}},
     };
     for (const auto &c : cases) {
         settings->setSortOrder(c.order);

@@ -1,0 +1,66 @@
+#include "RenewalOutlook.h"
+
+#include <QDateTime>
+
+#include <cstdlib>
+
+namespace vantorel {
+
+namespace {
+
+// Whole calendar months from `from` to `to` (to not before from).
+int wholeMonths(const QDate &from, const QDate &to)
+{
+    int months = (to.year() - from.year()) * 12 + (to.month() - from.month());
+    if (months > 0 && from.addMonths(months) > to)
+        --months;
+    return months;
+}
+
+QString counted(qint64 count, const char *unit)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit)).arg(count == 1 ? "" : "s");
+}
+
+} // namespace
+
+RenewalWindow RenewalWindow::at(Timestamp now, int reminderDays)
+{
+    return {RenewalOutlook::localDate(now), reminderDays};
+}
+
+QDate RenewalOutlook::localDate(Timestamp time)
+{
+    return time.toDateTime().toLocalTime().date();
+}
+
+RenewalOutlook RenewalOutlook::of(Timestamp date, const RenewalWindow &window)
+{
+    RenewalOutlook outlook;
+    outlook.days = window.today.daysTo(localDate(date));
+    outlook.isSoon = window.reminderDays > 0 && outlook.days >= 0 && outlook.days <= window.reminderDays;
+    return outlook;
+}
+
+QString RenewalOutlook::relativeText(const QDate &date, const QDate &today)
+{
+    const qint64 days = today.daysTo(date);
+    if (days == 0)
+        return QStringLiteral("today");
+    if (days == 1)
+        return QStringLiteral("tomorrow");
+    if (days == -1)
+        return QStringLiteral("yesterday");
+    // Days while they are few, then months, and years for whole years (yearly renewals).
+    const int months = days > 0 ? wholeMonths(today, date) : wholeMonths(date, today);
+    QString span;
+    if (months < 2)
+        span = counted(std::abs(days), "day");
+    else if (months % 12 == 0)
+        span = counted(months / 12, "year");
+    else
+        span = counted(months, "month");
+    return days > 0 ? QStringLiteral("in ") + span : span + QStringLiteral(" ago");
+}
+
+} // namespace vantorel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Timestamp.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vantorel {
+
+// The day renewals are reckoned from and how many days ahead a reminder looks (0 when
+// reminders are off). Lists and the detail pane mark renewals against it.
+struct RenewalWindow {
+    QDate today;
+    int reminderDays = 0;
+
+    static RenewalWindow at(Timestamp now, int reminderDays);
+    bool operator==(const RenewalWindow &) const = default;
+};
+
+// Where one renewal date stands within a window.
+struct RenewalOutlook {
+    // Local calendar days from today to the date: 0 on the day, negative once past.
+    qint64 days = 0;
+    // On the day or within the reminder days ahead of it; never while reminders are off.
+    bool isSoon = false;
+
+    static RenewalOutlook of(Timestamp date, const RenewalWindow &window);
+    static QDate localDate(Timestamp time);
+
+    bool isPast() const { return days < 0; }
+    // "today", "in 5 days", "3 days ago", "in 4 months", "in 1 year"...
+    static QString relativeText(const QDate &date, const QDate &today);
+};
+
+} // namespace vantorel
