@@ -571,7 +571,7 @@ void sortSizes(benchmark::internal::Benchmark *benchmark)
         ->ArgsProduct({{fileStore, secretService},
                        {1'000, 10'000, 100'000},
                        {std::int64_t(LicenseSortOrder::Favorites), std::int64_t(LicenseSortOrder::RecentlyUpdated),
-                        std::int64_t(LicenseSortOrder::Name)}})
+                        std::int64_t(LicenseSortOrder::Name), std::int64_t(LicenseSortOrder::RenewalDate)}})
         ->Unit(benchmark::kMillisecond)
         ->ComputeStatistics("min", fastest);
 }
@@ -587,7 +587,7 @@ void indexSortSizes(benchmark::internal::Benchmark *benchmark)
     benchmark->ArgNames({"records", "order"})
         ->ArgsProduct({{1'000, 10'000, 100'000},
                        {std::int64_t(LicenseSortOrder::Favorites), std::int64_t(LicenseSortOrder::RecentlyUpdated),
-                        std::int64_t(LicenseSortOrder::Name)}})
+                        std::int64_t(LicenseSortOrder::Name), std::int64_t(LicenseSortOrder::RenewalDate)}})
         ->Unit(benchmark::kMillisecond)
         ->ComputeStatistics("min", fastest);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
+#include "vault/RenewalCalendar.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,6 +311,53 @@ void VaultTransfer::exportTo(const QUrl &file, const QString &format)
                           QStringLiteral("Exported %1 to \"%2\". The file holds the keys in plain text: keep it "
                                          "somewhere safe, or delete it once it has served.")
                               .arg(licensesText(items->size()), QFileInfo(path).fileName()));
+        });
+}
+
+void VaultTransfer::requestRenewalsExport()
+{
+    if (!m_environment.authentication.isUnlocked() || isBusy())
+        return;
+    if (RenewalCalendar::eventCount(m_environment.store.items()) == 0)
+        return emit finished(QStringLiteral("No Renewal Dates"),
+                             QStringLiteral("None of your licenses has a renewal date. Give a license one in its "
+                                            "editor, then export the renewals."));
+    emit renewalsExportAllowed();
+}
+
+void VaultTransfer::exportRenewalsTo(const QUrl &file)
+{
+    if (!m_environment.authentication.isUnlocked() || isBusy())
+        return;
+    // Only what the calendar shows leaves the vault: never a key or the notes.
+    auto renewing = std::make_shared<std::vector<LicenseItem>>();
+    for (const LicenseItem &item : m_environment.store.items()) {
+        if (!item.renewalDate)
+            continue;
+        LicenseItem shown = item;
+        shown.licenseKey.clear();
+        shown.notes.clear();
+        renewing->push_back(std::move(shown));
+    }
+    const int reminderDays = m_environment.store.renewalWindow().reminderDays;
+    const Timestamp now = m_environment.clock.now();
+    auto written = std::make_shared<Result<void, AtomicFile::Failure>>();
+    const QString path = file.toLocalFile();
+    runInBackground(
+        QStringLiteral("Exporting…"),
+        [renewing, written, path, reminderDays, now] {
+            *written = AtomicFile::write(path, RenewalCalendar::write(*renewing, reminderDays, now), 0600);
+        },
+        [this, renewing, written, path] {
+            if (!*written)
+                return emit finished(QStringLiteral("Export Failed"), written->error().description);
+            const qsizetype count = RenewalCalendar::eventCount(*renewing);
+            emit finished(QStringLiteral("Export Renewals"),
+                          QStringLiteral("Exported %1 to \"%2\". Calendar applications import it as all-day "
+                                         "events.")
+                              .arg(count == 1 ? QStringLiteral("1 renewal date")
+                                              : QStringLiteral("%1 renewal dates").arg(count),
+                                   QFileInfo(path).fileName()));
         });
 }
 

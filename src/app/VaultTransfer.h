@@ -91,6 +91,16 @@ public:
     QStringList backupFilters() const { return backupNameFilters; }
     QStringList importFilters() const { return importNameFilters; }
 
+    // The renewal dates as a calendar file, without keys or notes, so no authentication:
+    // renewalsExportAllowed() when a record has a renewal date, else a message that none has.
+    Q_INVOKABLE void requestRenewalsExport();
+    // Written atomically, readable by the owner alone; alarms at the reminder days ahead.
+    Q_INVOKABLE void exportRenewalsTo(const QUrl &file);
+    static inline const QStringList renewalsNameFilters = {QStringLiteral("iCalendar file (*.ics)"),
+                                                           QStringLiteral("All files (*)")};
+    Q_PROPERTY(QStringList renewalsNameFilters READ renewalsFilters CONSTANT)
+    QStringList renewalsFilters() const { return renewalsNameFilters; }
+
     // Asks the owner's authentication; backupAuthorized() then lets one backup be written.
     Q_INVOKABLE void requestBackup();
     // What keeps the passphrase typed twice from being used; "" when nothing.
@@ -120,6 +130,7 @@ signals:
     // A backup was chosen to import: its passphrase is needed to restore it.
     void backupChosen(const QUrl &file);
     void exportAuthorized();
+    void renewalsExportAllowed();
     void backupAuthorized();
     void backupOpened();
     void passphraseRefused(const QString &message);

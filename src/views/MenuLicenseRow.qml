@@ -94,15 +94,16 @@ Item {
             Layout.fillWidth: true
             spacing: 4
 
-            RowLayout {
+            Row {
+                id: nameLine
                 Layout.fillWidth: true
                 spacing: 6
 
                 Text {
                     objectName: "rowName"
                     // The mark follows the name; a long name gives way to it.
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
+                    width: Math.min(implicitWidth,
+                                    nameLine.width - (renewsSoonMark.visible ? renewsSoonMark.width + nameLine.spacing : 0))
                     text: row.displayName
                     font: Theme.headline
                     color: palette.windowText
@@ -110,10 +111,9 @@ Item {
                     maximumLineCount: 1
                 }
                 RenewsSoonMark {
+                    id: renewsSoonMark
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: row.renewsSoon
-                }
-                Item {
-                    Layout.fillWidth: true
                 }
             }
             TextEdit {

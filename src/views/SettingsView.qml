@@ -324,6 +324,15 @@ Item {
                 }
                 Divider {}
                 FormRow {
+                    label: "Renewal dates for your calendar"
+                    DataButton {
+                        objectName: "exportRenewalsButton"
+                        text: "Export Renewals…"
+                        onClicked: dataActions.startRenewalsExport()
+                    }
+                }
+                Divider {}
+                FormRow {
                     label: "Encrypted backup"
                     RowLayout {
                         spacing: Theme.spacing

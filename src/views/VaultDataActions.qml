@@ -20,6 +20,7 @@ Item {
         // Qt's own chooser takes a suggested name only once it shows.
         chooser.currentFile = actions.transfer.startFolder() + "/" + name
     }
+    function startRenewalsExport() { actions.transfer.requestRenewalsExport() }
     function startBackup() { actions.transfer.requestBackup() }
     function startRestore() { restoreChooser.open() }
 
@@ -50,6 +51,7 @@ Item {
         function onMappingNeeded() { mapping.open() }
         function onBackupChosen(file) { actions.restoreFileChosen(file) }
         function onExportAuthorized() { actions.openChooser(exportChooser, "Vantorel Licenses.csv") }
+        function onRenewalsExportAllowed() { actions.openChooser(renewalsChooser, "Vantorel Renewals.ics") }
         function onBackupAuthorized() { actions.openChooser(backupChooser, actions.transfer.suggestedBackupName()) }
         function onPassphraseRefused(message) { passphrase.refuse(message) }
         function onBackupOpened() {
@@ -63,7 +65,7 @@ Item {
             result.open()
         }
         function onDropped() {
-            for (const dialog of [importChooser, exportChooser, backupChooser, restoreChooser])
+            for (const dialog of [importChooser, exportChooser, renewalsChooser, backupChooser, restoreChooser])
                 dialog.close()
             for (const popup of [exportConfirmation, passphrase, mapping, restoreChoice, replaceConfirmation, result])
                 popup.close()
@@ -86,6 +88,14 @@ Item {
         defaultSuffix: "csv"
         onAccepted: actions.exportChosen(file, selectedNameFilter.index)
         onRejected: actions.transfer.cancel()
+    }
+    FileChooser {
+        id: renewalsChooser
+        title: "Export Renewals"
+        fileMode: FileChooser.SaveFile
+        nameFilters: actions.transfer.renewalsNameFilters
+        defaultSuffix: "ics"
+        onAccepted: actions.transfer.exportRenewalsTo(file)
     }
     FileChooser {
         id: backupChooser

@@ -217,7 +217,7 @@ protected:
 TEST_F(SettingsDataTest, TheActionsWaitForTheUnlock)
 {
     ASSERT_TRUE(showSettings());
-    const QStringList buttons{"importButton", "exportButton", "backUpButton", "restoreButton"};
+    const QStringList buttons{"importButton", "exportButton", "exportRenewalsButton", "backUpButton", "restoreButton"};
     for (const QString &button : buttons)
         EXPECT_FALSE(find(button)->isEnabled()) << button.toStdString();
     ASSERT_TRUE(find(QStringLiteral("dataLockedNote"))->isVisible());
@@ -229,6 +229,15 @@ TEST_F(SettingsDataTest, TheActionsWaitForTheUnlock)
     for (const QString &button : buttons)
         EXPECT_TRUE(find(button)->isEnabled()) << button.toStdString();
     EXPECT_FALSE(find(QStringLiteral("dataLockedNote"))->isVisible());
+}
+
+TEST_F(SettingsDataTest, ExportingRenewalsOfAVaultWithoutDatesSaysSoInsteadOfAskingForAFile)
+{
+    unlock();
+    ASSERT_TRUE(showSettings());
+    click(find(QStringLiteral("exportRenewalsButton")));
+    ASSERT_TRUE(isOpen(QStringLiteral("transferResult")));
+    EXPECT_EQ(popup(QStringLiteral("transferResult"))->property("title").toString(), QStringLiteral("No Renewal Dates"));
 }
 
 TEST_F(SettingsDataTest, UnknownColumnsAreChosenOverAPreviewThenImported)

@@ -209,6 +209,47 @@ TEST_F(VaultTransferTest, TheExportFormatFollowsTheSuffixElseTheFilter)
         EXPECT_EQ(VaultTransfer::exportFormat(QUrl::fromLocalFile(QString::fromUtf8(c.file)), c.filter), c.format) << c.file;
 }
 
+TEST_F(VaultTransferTest, RenewalsGoToACalendarFileWithoutKeysOrNotes)
+{
+    QSignalSpy allowed(transfer.get(), &VaultTransfer::renewalsExportAllowed);
+    transfer->requestRenewalsExport();
+    EXPECT_EQ(allowed.count(), 0);
+    EXPECT_TRUE(lastMessage().startsWith("No Renewal Dates: ")) << lastMessage().toStdString();
+
+    LicenseDraft draft = LicenseDraft::from(store->items()[1], clock);
+    draft.hasRenewalDate = true;
+    draft.renewalDate = Timestamp(clock.now().secondsSinceReferenceDate() + 10 * 86400.0);
+    draft.notes = QStringLiteral("NOTE-7731");
+    store->setDraft(draft);
+    store->saveDraft();
+    transfer->requestRenewalsExport();
+    EXPECT_EQ(allowed.count(), 1) << "no owner's authentication: nothing secret leaves";
+
+    const QUrl target = file(QStringLiteral("renewals.ics"));
+    transfer->exportRenewalsTo(target);
+    transferRunner.waitForIdle();
+    const QByteArray written = read(target);
+    EXPECT_TRUE(written.contains("SUMMARY:Beta renews"));
+    EXPECT_TRUE(written.contains("TRIGGER:-P7D")) << "the reminder days ahead";
+    EXPECT_FALSE(written.contains("B-2"));
+    EXPECT_FALSE(written.contains("NOTE-7731"));
+    EXPECT_FALSE(written.contains("Alpha")) << "a record without a renewal date";
+    EXPECT_EQ(permissions(target), 0600u);
+    EXPECT_EQ(lastMessage(), "Export Renewals: Exported 1 renewal date to \"renewals.ics\". Calendar applications "
+                             "import it as all-day events.");
+
+    settings.setReminderDays(0);
+    transfer->exportRenewalsTo(target);
+    transferRunner.waitForIdle();
+    EXPECT_FALSE(read(target).contains("BEGIN:VALARM")) << "reminders off, no alarm";
+
+    authentication->lock();
+    const QUrl late = file(QStringLiteral("late.ics"));
+    transfer->exportRenewalsTo(late);
+    transferRunner.waitForIdle();
+    EXPECT_FALSE(QFile::exists(late.toLocalFile())) << "not while locked";
+}
+
 TEST_F(VaultTransferTest, ABackupRestoresByMergeOrReplaceWithThePassphraseAsTyped)
 {
     EXPECT_EQ(VaultTransfer::passphraseProblem(QString(), QString()), "Choose a passphrase.");
