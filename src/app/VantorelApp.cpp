@@ -109,10 +109,7 @@ void VantorelApp::startReminders()
         [this] { return m_authentication->isUnlocked(); }, &DateText::abbreviatedDate});
     connect(m_reminders.get(), &RenewalReminders::dayChanged, m_store.get(), &LicenseStore::dayChanged);
     connect(&m_notifications, &Notifications::showChosen, this, &VantorelApp::showRecord);
-    connect(m_authentication.get(), &AuthenticationManager::isUnlockedChanged, this, [this] {
-        if (m_authentication->isUnlocked() && !m_recordToShow.isEmpty())
-            m_store->setSelectedIdText(std::exchange(m_recordToShow, QString()));
-    });
+    m_recordOpener = std::make_unique<RecordOpener>(*m_store, *m_authentication);
     // The first check once the vault is read, so the lock screen never waits for it.
     if (m_store->isLoaded()) {
         m_reminders->start();
@@ -128,12 +125,7 @@ void VantorelApp::startReminders()
 void VantorelApp::showRecord(const QString &id)
 {
     showMainWindow();
-    if (m_authentication->isUnlocked()) {
-        m_store->setSelectedIdText(id);
-        return;
-    }
-    m_recordToShow = id;
-    m_authentication->authenticate();
+    m_recordOpener->open(id);
 }
 
 QWindow *VantorelApp::askingWindow() const

@@ -5,6 +5,7 @@
 #include "ClipboardActions.h"
 #include "DraftGuard.h"
 #include "QmlAuthenticationPrompt.h"
+#include "RecordOpener.h"
 #include "SystemEventLock.h"
 #include "TrayIcon.h"
 #include "VaultTransfer.h"
@@ -107,7 +108,7 @@ private:
     VaultTransfer m_transfer;
     std::unique_ptr<RenewalReminders> m_reminders;
     // The record a notification's "Show" asked for while the vault was locked.
-    QString m_recordToShow;
+    std::unique_ptr<RecordOpener> m_recordOpener;
 
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_mainWindow;

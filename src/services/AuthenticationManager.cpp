@@ -89,6 +89,7 @@ void AuthenticationManager::handleUnlockReply(quint64 prompt, const Authenticati
     disposeLater(std::move(m_context));
     if (reply.success)
         scheduleAutoLock();
+    emit unlockPromptEnded(reply.success);
 }
 
 // A context may still be inside its own reply machinery when we are done with it: it is
@@ -118,6 +119,7 @@ void AuthenticationManager::lock()
         m_autoLockTask->cancel();
         m_autoLockTask.reset();
     }
+    const bool endsPrompt = bool(m_context);
     if (m_context) {
         m_context->invalidate();
         disposeLater(std::move(m_context));
@@ -129,6 +131,8 @@ void AuthenticationManager::lock()
     setUnlocked(false);
     setErrorMessage(std::nullopt);
     m_clipboard.clear();
+    if (endsPrompt)
+        emit unlockPromptEnded(false);
 }
 
 void AuthenticationManager::resetAutoLockTimer()

@@ -63,6 +63,8 @@ public:
 signals:
     void isUnlockedChanged();
     void isAuthenticatingChanged();
+    // The unlock prompt is gone: answered, refused, cancelled or ended by a lock.
+    void unlockPromptEnded(bool unlocked);
     void hasAttemptedAuthenticationChanged();
     void errorMessageChanged();
 

@@ -4,6 +4,7 @@
 #include "app/DateText.h"
 #include "app/PanelSearch.h"
 #include "app/QmlAuthenticationPrompt.h"
+#include "app/RecordOpener.h"
 #include "app/SelectedLicense.h"
 #include "app/SystemEventLock.h"
 #include "support/FakeSystemEvents.h"
@@ -107,6 +108,47 @@ TEST_F(AppServicesTest, SelectedLicenseFollowsTheStore)
     store->setSelectedIdText(QUuid::createUuid().toString(QUuid::WithoutBraces));
     EXPECT_FALSE(selected.exists());
     EXPECT_GE(changed.count(), 3);
+}
+
+TEST_F(AppServicesTest, ARecordOpenedWhileLockedIsSelectedOnlyByTheUnlockItAskedFor)
+{
+    openVault({record(QStringLiteral("First")), record(QStringLiteral("Second")), record(QStringLiteral("Third"))});
+    const QString first = store->items()[0].idText(), second = store->items()[1].idText(),
+                  third = store->items()[2].idText();
+    RecordOpener opener(*store, *authentication);
+    const auto settle = [] { QCoreApplication::processEvents(); };
+
+    // Cancelled: forgotten, so a later unlock from elsewhere leaves the selection alone.
+    opener.open(second);
+    ASSERT_EQ(authenticator.openPrompts(), 1) << "locked, it asks for the unlock";
+    authenticator.answer(false);
+    settle();
+    authentication->authenticate();
+    authenticator.answer(true);
+    settle();
+    EXPECT_EQ(store->selectedIdText(), first);
+
+    // Unlocked: at once, without a prompt.
+    opener.open(third);
+    EXPECT_EQ(store->selectedIdText(), third);
+    EXPECT_EQ(authenticator.openPrompts(), 0);
+
+    // Locked again, asked, and the prompt ended by a lock (the computer slept): forgotten too.
+    authentication->lock();
+    opener.open(second);
+    authentication->lock();
+    settle();
+    authentication->authenticate();
+    authenticator.answer(true);
+    settle();
+    EXPECT_EQ(store->selectedIdText(), third);
+
+    // Asked again: selected by the unlock.
+    authentication->lock();
+    opener.open(second);
+    authenticator.answer(true);
+    settle();
+    EXPECT_EQ(store->selectedIdText(), second);
 }
 
 TEST_F(AppServicesTest, CopiedFeedbackEndsWithTheFirstWait)
