@@ -1,6 +1,7 @@
 #include "RenewalReminders.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTimeZone>
 
 namespace vantorel {
@@ -52,6 +53,13 @@ QSet<QString> RenewalReminders::sentEntries() const
     return QSet<QString>(lines.cbegin(), lines.cend());
 }
 
+void RenewalReminders::storeSent(const QSet<QString> &entries)
+{
+    QStringList lines(entries.cbegin(), entries.cend());
+    lines.sort();
+    m_environment.defaults.setString(sentKey, lines.join(u'\n'));
+}
+
 void RenewalReminders::check()
 {
     const int lead = int(m_environment.settings.reminderDays());
@@ -59,52 +67,74 @@ void RenewalReminders::check()
         return;
     const RenewalWindow window = RenewalWindow::at(m_environment.clock.now(), lead);
     const QSet<QString> sent = sentEntries();
-    QSet<QString> kept;
-    std::vector<std::pair<Renewal, qint64>> soon;
-    std::vector<Renewal> today;
+    QSet<QString> due;
+    struct Announcement {
+        Renewal renewal;
+        qint64 days;
+        QString entry;
+    };
+    std::vector<Announcement> soon;
+    std::vector<Announcement> today;
     for (Renewal &renewal : m_environment.renewals()) {
         const RenewalOutlook outlook = RenewalOutlook::of(renewal.date, window);
         if (!outlook.isSoon)
             continue;
-        const qint64 days = outlook.days;
-        const QString kind = days == 0 ? QStringLiteral("today") : QStringLiteral("soon");
-        const QString entry = renewal.id + u'|' + RenewalOutlook::localDate(renewal.date).toString(Qt::ISODate) + u'|' + kind;
-        kept.insert(entry);
-        if (sent.contains(entry))
+        const QString kind = outlook.days == 0 ? QStringLiteral("today") : QStringLiteral("soon");
+        QString entry = renewal.id + u'|' + RenewalOutlook::localDate(renewal.date).toString(Qt::ISODate) + u'|' + kind;
+        due.insert(entry);
+        if (sent.contains(entry) || m_inFlight.contains(entry))
             continue;
-        if (days == 0)
-            today.push_back(std::move(renewal));
-        else
-            soon.emplace_back(std::move(renewal), days);
+        (outlook.days == 0 ? today : soon).push_back({std::move(renewal), outlook.days, std::move(entry)});
     }
     // Entries of dates gone by are let go; those still ahead are kept.
-    if (kept != sent || !soon.empty() || !today.empty()) {
-        QStringList lines(kept.cbegin(), kept.cend());
-        lines.sort();
-        m_environment.defaults.setString(sentKey, lines.join(u'\n'));
-    }
-    if (soon.empty() && today.empty())
-        return;
+    if (const QSet<QString> kept = QSet<QString>(sent).intersect(due); kept != sent)
+        storeSent(kept);
+    const auto entries = [](const std::vector<Announcement> &announcements) {
+        QStringList all;
+        for (const Announcement &announcement : announcements)
+            all.append(announcement.entry);
+        return all;
+    };
 
-    Notifications &notifications = m_environment.notifications;
     if (!m_environment.isUnlocked()) {
         const QString unlock = QStringLiteral("Unlock Vantorel to see which.");
         if (!today.empty())
-            notifications.notify(licensesText(qsizetype(today.size()), QStringLiteral("renews today"),
-                                              QStringLiteral("renew today")),
-                                 unlock, today.front().id);
+            send(licensesText(qsizetype(today.size()), QStringLiteral("renews today"), QStringLiteral("renew today")),
+                 unlock, today.front().renewal.id, entries(today));
         if (!soon.empty())
-            notifications.notify(licensesText(qsizetype(soon.size()), QStringLiteral("renews ") + withinText(lead),
-                                              QStringLiteral("renew ") + withinText(lead)),
-                                 unlock, soon.front().first.id);
+            send(licensesText(qsizetype(soon.size()), QStringLiteral("renews ") + withinText(lead),
+                              QStringLiteral("renew ") + withinText(lead)),
+                 unlock, soon.front().renewal.id, entries(soon));
         return;
     }
-    for (const Renewal &renewal : today)
-        notifications.notify(QStringLiteral("%1 renews today").arg(renewal.name), QString(), renewal.id);
-    for (const auto &[renewal, days] : soon)
-        notifications.notify(QStringLiteral("%1 renews on %2").arg(renewal.name, m_environment.dateText(renewal.date)),
-                             days == 1 ? QStringLiteral("Tomorrow.") : QStringLiteral("In %1 days.").arg(days),
-                             renewal.id);
+    for (const Announcement &day : today)
+        send(QStringLiteral("%1 renews today").arg(day.renewal.name), QString(), day.renewal.id, {day.entry});
+    for (const Announcement &ahead : soon)
+        send(QStringLiteral("%1 renews on %2").arg(ahead.renewal.name, m_environment.dateText(ahead.renewal.date)),
+             ahead.days == 1 ? QStringLiteral("Tomorrow.") : QStringLiteral("In %1 days.").arg(ahead.days),
+             ahead.renewal.id, {ahead.entry});
+}
+
+// Remembered as sent only once a notification service took it: without one (not yet
+// started at login, say) the next check tries again. Until the answer, it is not sent twice.
+void RenewalReminders::send(const QString &summary, const QString &body, const QString &showKey,
+                            const QStringList &entries)
+{
+    for (const QString &entry : entries)
+        m_inFlight.insert(entry);
+    QPointer<RenewalReminders> self(this);
+    m_environment.notifications.notify(summary, body, showKey, [self, entries](bool delivered) {
+        if (!self)
+            return;
+        for (const QString &entry : entries)
+            self->m_inFlight.remove(entry);
+        if (!delivered)
+            return;
+        QSet<QString> sent = self->sentEntries();
+        for (const QString &entry : entries)
+            sent.insert(entry);
+        self->storeSent(sent);
+    });
 }
 
 void RenewalReminders::scheduleMidnight()

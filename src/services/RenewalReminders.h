@@ -22,7 +22,8 @@ namespace vantorel {
 
 // Announces renewals ahead of time: a desktop notification when a record's renewal date
 // comes within the chosen number of days, and one on the day. Each (record, date, kind) is
-// announced once, remembered in the preferences across restarts; a changed date is new.
+// announced once, remembered in the preferences across restarts once a notification service
+// took it; a changed date is new.
 // Checked when started, at each local midnight, after a wake and when the setting changes.
 // While the vault is locked a notification names no record.
 class RenewalReminders : public QObject {
@@ -66,9 +67,13 @@ signals:
 private:
     void scheduleMidnight();
     QSet<QString> sentEntries() const;
+    void storeSent(const QSet<QString> &entries);
+    void send(const QString &summary, const QString &body, const QString &showKey, const QStringList &entries);
 
     Environment m_environment;
     std::shared_ptr<ScheduledTask> m_midnight;
+    // Entries whose notification is on its way to the notification service.
+    QSet<QString> m_inFlight;
 };
 
 } // namespace vantorel

@@ -322,19 +322,24 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"FromAnotherConnection", Target::None, Target::First, Sender::AnotherConnection, defaultAction, {}}),
     [](const ::testing::TestParamInfo<ActionCase> &info) { return std::string(info.param.name); });
 
-TEST_F(DBusNotificationsTest, WithoutAServerNotifyDoesNothingAndAServerStartedLaterIsUsed)
+TEST_F(DBusNotificationsTest, WithoutAServerNothingIsDeliveredAndAServerStartedLaterIsUsed)
 {
     startNotifications();
-    m_notifications->notify(QStringLiteral("Unseen"), QString(), QStringLiteral("unseen-key"));
-    // The bus refuses that call before it answers a later one on the same connection.
-    ASSERT_TRUE(callAndWait(*m_clientBus, QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                                         QStringLiteral("/org/freedesktop/DBus"),
-                                                                         QStringLiteral("org.freedesktop.DBus"),
-                                                                         QStringLiteral("GetId"))));
+    // Told it was not delivered, so that it can be tried again later.
+    std::optional<bool> unseenDelivered;
+    m_notifications->notify(QStringLiteral("Unseen"), QString(), QStringLiteral("unseen-key"),
+                            [&](bool delivered) { unseenDelivered = delivered; });
+    ASSERT_TRUE(waitUntil([&] { return unseenDelivered.has_value(); })) << "never told how it ended";
+    EXPECT_FALSE(*unseenDelivered);
 
     // As a server started on demand would: after the client subscribed to its signals.
     startServer();
-    const uint id = notify(QStringLiteral("Seen"), QString(), QStringLiteral("seen-key"));
+    std::optional<bool> seenDelivered;
+    m_notifications->notify(QStringLiteral("Seen"), QString(), QStringLiteral("seen-key"),
+                            [&](bool delivered) { seenDelivered = delivered; });
+    ASSERT_TRUE(waitUntil([&] { return seenDelivered.has_value(); }));
+    EXPECT_TRUE(*seenDelivered);
+    const uint id = m_server->shown().back().id;
     m_server->invokeAction(id, defaultAction);
     ASSERT_TRUE(waitUntil([&] { return !m_chosen.isEmpty(); })) << "the later server's action was not reported";
     EXPECT_EQ(m_chosen, QStringList{QStringLiteral("seen-key")});

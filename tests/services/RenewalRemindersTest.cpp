@@ -15,15 +15,28 @@ using namespace vantorel;
 
 namespace {
 
-// Notifications kept as "summary | body | show key".
+// Notifications kept as "summary | body | show key", taken by a service at once unless told
+// to refuse them or to hold the answers back.
 class RecordedNotifications final : public Notifications {
 public:
-    void notify(const QString &summary, const QString &body, const QString &showKey) override
+    void notify(const QString &summary, const QString &body, const QString &showKey, Delivered delivered) override
     {
         sent.append(summary + QStringLiteral(" | ") + body + QStringLiteral(" | ") + showKey);
+        if (holdAnswers)
+            held.push_back(std::move(delivered));
+        else if (delivered)
+            delivered(serviceRuns);
     }
     QStringList take() { return std::exchange(sent, {}); }
+    void answerHeld(bool taken)
+    {
+        for (Delivered &delivered : std::exchange(held, {}))
+            delivered(taken);
+    }
     QStringList sent;
+    bool serviceRuns = true;
+    bool holdAnswers = false;
+    std::vector<Delivered> held;
 };
 
 class RenewalRemindersTest : public ::testing::Test {
@@ -153,6 +166,42 @@ TEST(RenewalRemindersTexts, WithinTexts)
     EXPECT_EQ(RenewalReminders::withinText(7), "this week");
     EXPECT_EQ(RenewalReminders::withinText(14), "within 2 weeks");
     EXPECT_EQ(RenewalReminders::withinText(30), "within 30 days");
+}
+
+TEST_F(RenewalRemindersTest, OnlyWhatANotificationServiceTookIsRemembered)
+{
+    const QString sixDays = QStringLiteral("Sublime Text renews on 2027-04-25 | In 6 days. | id-sublime");
+    // No service yet (a login where it starts after us): tried again at the next check.
+    notifications.serviceRuns = false;
+    start();
+    EXPECT_EQ(notifications.take(), QStringList{sixDays});
+    events.sendDidWake();
+    EXPECT_EQ(notifications.take(), QStringList{sixDays});
+
+    // While the service has not answered, another check does not send it twice.
+    notifications.serviceRuns = true;
+    notifications.holdAnswers = true;
+    events.sendDidWake();
+    settings.setReminderDays(14);
+    EXPECT_EQ(notifications.take(), QStringList{sixDays});
+    notifications.answerHeld(false);
+    events.sendDidWake();
+    EXPECT_EQ(notifications.take(), QStringList{sixDays}) << "refused, so tried again";
+    notifications.answerHeld(true);
+
+    reminders.reset();
+    notifications.holdAnswers = false;
+    start();
+    EXPECT_TRUE(notifications.take().isEmpty()) << "taken once, never again";
+}
+
+TEST_F(RenewalRemindersTest, AnAnswerAfterTheRemindersAreGoneIsIgnored)
+{
+    notifications.holdAnswers = true;
+    start();
+    reminders.reset();
+    notifications.answerHeld(true);
+    EXPECT_TRUE(defaults.value(RenewalReminders::sentKey).string.isEmpty());
 }
 
 } // namespace

@@ -20,22 +20,29 @@ DBusNotifications::DBusNotifications(QDBusConnection bus, QObject *parent) : Not
                   SLOT(onNotificationClosed(uint, uint)));
 }
 
-void DBusNotifications::notify(const QString &summary, const QString &body, const QString &showKey)
+void DBusNotifications::notify(const QString &summary, const QString &body, const QString &showKey,
+                               Delivered delivered)
 {
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected()) {
+        if (delivered)
+            delivered(false);
         return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), appIcon}};
     // "default" is what a click on the notification itself chooses; it is also shown as "Show".
     call << appName << uint(0) << appIcon << summary << body
          << QStringList{showAction, QStringLiteral("Show")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, showKey](QDBusPendingCallWatcher *finished) {
-        const QDBusPendingReply<uint> reply = *finished;
-        if (!reply.isError())
-            m_shown.insert(reply.value(), showKey);
-        finished->deleteLater();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, showKey, delivered = std::move(delivered)](QDBusPendingCallWatcher *finished) {
+                const QDBusPendingReply<uint> reply = *finished;
+                if (!reply.isError())
+                    m_shown.insert(reply.value(), showKey);
+                finished->deleteLater();
+                if (delivered)
+                    delivered(!reply.isError());
+            });
 }
 
 void DBusNotifications::onActionInvoked(uint id, const QString &action)

@@ -20,7 +20,8 @@ public:
 
     explicit DBusNotifications(QDBusConnection bus, QObject *parent = nullptr);
 
-    void notify(const QString &summary, const QString &body, const QString &showKey) override;
+    void notify(const QString &summary, const QString &body, const QString &showKey,
+                Delivered delivered = {}) override;
 
 private slots:
     void onActionInvoked(uint id, const QString &action);
