@@ -107,7 +107,7 @@ private:
     SystemEventLock m_systemEventLock;
     VaultTransfer m_transfer;
     std::unique_ptr<RenewalReminders> m_reminders;
-    // The record a notification's "Show" asked for while the vault was locked.
+    // Opens the record a notification's "Show" asks for, after the unlock when locked.
     std::unique_ptr<RecordOpener> m_recordOpener;
 
     QQmlApplicationEngine m_engine;

@@ -67,7 +67,6 @@ void RenewalReminders::check()
         return;
     const RenewalWindow window = RenewalWindow::at(m_environment.clock.now(), lead);
     const QSet<QString> sent = sentEntries();
-    QSet<QString> due;
     struct Announcement {
         Renewal renewal;
         qint64 days;
@@ -81,13 +80,17 @@ void RenewalReminders::check()
             continue;
         const QString kind = outlook.days == 0 ? QStringLiteral("today") : QStringLiteral("soon");
         QString entry = renewal.id + u'|' + RenewalOutlook::localDate(renewal.date).toString(Qt::ISODate) + u'|' + kind;
-        due.insert(entry);
         if (sent.contains(entry) || m_inFlight.contains(entry))
             continue;
         (outlook.days == 0 ? today : soon).push_back({std::move(renewal), outlook.days, std::move(entry)});
     }
-    // Entries of dates gone by are let go; those still ahead are kept.
-    if (const QSet<QString> kept = QSet<QString>(sent).intersect(due); kept != sent)
+    // Entries of dates gone by are let go; those still ahead are kept, whatever the lead time
+    // now, so that a lead shortened and lengthened again repeats nothing.
+    QSet<QString> kept;
+    for (const QString &entry : sent)
+        if (QDate::fromString(entry.section(u'|', 1, 1), Qt::ISODate) >= window.today)
+            kept.insert(entry);
+    if (kept != sent)
         storeSent(kept);
     const auto entries = [](const std::vector<Announcement> &announcements) {
         QStringList all;

@@ -3,7 +3,8 @@ import Vantorel
 import QtQuick.Controls
 
 // One record in the sidebar list: icon, name, company or e-mail, tags, a mark for a renewal
-// within the reminder days and a star for a favourite. Takes the model's display texts, so a list of any length stays cheap.
+// within the reminder days and a star for a favourite. Takes the model's display texts, so a
+// list of any length stays cheap.
 Item {
     id: row
 

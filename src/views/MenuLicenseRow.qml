@@ -3,8 +3,8 @@ import Vantorel
 import QtQuick.Layouts
 
 // One record in the tray panel: its icon, name (marked when it renews soon) and key (hidden
-// until revealed), with pin, reveal and copy buttons. The revealed and "Copied" states go with the row, so a lock,
-// which discards every row, hides every key.
+// until revealed), with pin, reveal and copy buttons. The revealed and "Copied" states go with
+// the row, so a lock, which discards every row, hides every key.
 Item {
     id: row
 

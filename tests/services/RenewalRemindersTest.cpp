@@ -157,6 +157,9 @@ TEST_F(RenewalRemindersTest, ALongerLeadChosenLaterIsCheckedAtOnce)
     start();
     settings.setReminderDays(7);
     EXPECT_EQ(notifications.take().size(), 1);
+    settings.setReminderDays(1);
+    settings.setReminderDays(7);
+    EXPECT_TRUE(notifications.take().isEmpty()) << "a lead shortened and lengthened again repeats nothing";
 }
 
 TEST(RenewalRemindersTexts, WithinTexts)

@@ -50,7 +50,8 @@ public:
         while (isRunning() && !deadline.hasExpired()) {
             const ProcessResult search =
                 run(QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    // --all: every condition must hold, not any one of them.
+                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                      QString::number(pid()), QStringLiteral("--name"), QStringLiteral("^Vantorel$")},
                     QProcessEnvironment::systemEnvironment(), 5000);
             if (search.exitCode == 0 && !search.output.trimmed().isEmpty())
