@@ -316,6 +316,9 @@ void LicenseStore::adoptStoredElsewhere(std::vector<LicenseItem> stored)
 
 void LicenseStore::refreshIfChangedElsewhere()
 {
+    // The demo set never reads the stored vault.
+    if (m_environment.isDemoMode)
+        return;
     if (!m_environment.lock || !m_loaded || m_preparing || m_openFailure || m_writer->isBusy())
         return;
     auto stored = std::make_shared<std::optional<std::vector<LicenseItem>>>();

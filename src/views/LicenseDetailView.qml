@@ -70,7 +70,10 @@ Item {
                 GridLayout {
                     id: header
                     objectName: "header"
+                    // Narrow too when the name would not fit beside the actions on one line: it
+                    // then takes the whole width rather than a word a line.
                     readonly property bool isNarrow: content.width < 620
+                        || nameLine.advanceWidth > content.width - 72 - headerActions.implicitWidth - 2 * columnSpacing
                     Layout.fillWidth: true
                     columns: isNarrow ? 2 : 3
                     columnSpacing: Theme.spacing
@@ -83,7 +86,10 @@ Item {
                         initials: pane.card.initials
                     }
 
-                    ColumnLayout {
+                    // A column rather than a layout: a layout keeps the height its wrapped texts
+                    // had when first asked with no width, where every word takes a line.
+                    Column {
+                        id: titleColumn
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         // Takes what the actions leave, never more.
@@ -92,16 +98,23 @@ Item {
                         spacing: 8
 
                         Text {
+                            id: nameText
                             objectName: "nameText"
-                            Layout.fillWidth: true
+                            width: titleColumn.width
                             text: pane.card.displayName
                             font: Qt.font({ pixelSize: Theme.largeTitle.pixelSize, weight: Font.Bold })
                             color: palette.windowText
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+
+                            TextMetrics {
+                                id: nameLine
+                                font: nameText.font
+                                text: nameText.text
+                            }
                         }
                         Text {
                             objectName: "companyText"
-                            Layout.fillWidth: true
+                            width: titleColumn.width
                             text: pane.card.companyLine
                             font: Theme.title3
                             color: Theme.secondary(palette)
@@ -109,12 +122,13 @@ Item {
                         }
                         TagRow {
                             objectName: "tagRow"
-                            Layout.fillWidth: true
+                            width: titleColumn.width
                             tags: pane.card.tags
                         }
                     }
 
                     LiquidGlassContainer {
+                        id: headerActions
                         objectName: "headerActions"
                         Layout.alignment: Qt.AlignTop
                         Layout.columnSpan: header.isNarrow ? 2 : 1

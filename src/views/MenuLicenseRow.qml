@@ -94,16 +94,17 @@ Item {
             Layout.fillWidth: true
             spacing: 4
 
-            Row {
+            Item {
                 id: nameLine
                 Layout.fillWidth: true
-                spacing: 6
+                implicitHeight: nameText.implicitHeight
 
                 Text {
+                    id: nameText
                     objectName: "rowName"
                     // The mark follows the name; a long name gives way to it.
                     width: Math.min(implicitWidth,
-                                    nameLine.width - (renewsSoonMark.visible ? renewsSoonMark.width + nameLine.spacing : 0))
+                                    nameLine.width - (renewsSoonMark.visible ? renewsSoonMark.width + 6 : 0))
                     text: row.displayName
                     font: Theme.headline
                     color: palette.windowText
@@ -112,7 +113,9 @@ Item {
                 }
                 RenewsSoonMark {
                     id: renewsSoonMark
-                    anchors.verticalCenter: parent.verticalCenter
+                    // After the name as drawn, which an elided name leaves shorter than its item.
+                    x: Math.min(nameText.contentWidth, nameText.width) + 6
+                    anchors.verticalCenter: nameText.verticalCenter
                     visible: row.renewsSoon
                 }
             }

@@ -273,4 +273,26 @@ TEST_F(LicenseDetailViewTest, RenewalRowSaysHowFarOffTintedWhenSoonOrPast)
     EXPECT_NE(tint(), plain);
 }
 
+TEST_F(LicenseDetailViewTest, ALongNameTakesTheWholeWidthWithTheCompanyRightUnderIt)
+{
+    LicenseItem wordy = record(QStringLiteral("Sublime Text Editor Professional Lifetime Unlimited Seats Edition"));
+    wordy.company = QStringLiteral("Sublime HQ");
+    openVault({wordy});
+    ASSERT_TRUE(showVault());
+    for (const int width : {1100, 900, 700}) {
+        window.resize(width, 760);
+        view->setSize(window.size());
+        settle();
+        auto *name = inPane(QStringLiteral("nameText"));
+        auto *company = inPane(QStringLiteral("companyText"));
+        const qreal nameBottom = name->mapToScene(QPointF(0, name->height())).y();
+        const qreal gap = company->mapToScene(QPointF(0, 0)).y() - nameBottom;
+        EXPECT_LE(name->height(), name->property("contentHeight").toReal() + 1) << "window " << width;
+        EXPECT_LE(gap, 12) << "window " << width;
+        // A name that does not fit beside the actions takes the whole width, the actions below.
+        EXPECT_GE(inPane(QStringLiteral("headerActions"))->mapToScene(QPointF(0, 0)).y(), nameBottom)
+            << "window " << width;
+    }
+}
+
 } // namespace

@@ -320,11 +320,11 @@ TEST_F(LicenseStoreBackgroundTest, ARestoreMergesByIdentityOrReplacesAndBringsIt
 // Two processes on one vault: each store with its own worker, the lock and the keyring shared.
 class SharedVaultTest : public LicenseStoreBackgroundTest {
 protected:
-    std::unique_ptr<LicenseStore> openShared(fakes::ManualBackgroundRunner &worker)
+    std::unique_ptr<LicenseStore> openShared(fakes::ManualBackgroundRunner &worker, bool demo = false)
     {
         Keychain::resetCache();
         auto opened = std::make_unique<LicenseStore>(
-            *settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false, &worker, &lock});
+            *settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo, &worker, &lock});
         worker.waitForIdle();
         return opened;
     }
@@ -370,6 +370,19 @@ TEST_F(SharedVaultTest, AWindowComingForwardShowsWhatAnotherProcessWrote)
     app->refreshIfChangedElsewhere();
     runner.waitForIdle();
     EXPECT_EQ(lock.writes(), writes) << "a refresh writes nothing";
+}
+
+TEST_F(SharedVaultTest, TheDemoSetStaysWhenTheWindowComesForwardAfterAnotherProcessWrote)
+{
+    auto demo = openShared(runner, true);
+    auto cli = openShared(otherWorker);
+    cli->toggleFavorite(idOf(*cli, "Beta"));
+    otherWorker.waitForIdle();
+
+    const QStringList shown = names(demo->items());
+    demo->refreshIfChangedElsewhere();
+    runner.waitForIdle();
+    EXPECT_EQ(names(demo->items()), shown) << "the demo set never gives way to the stored vault";
 }
 
 TEST_F(LicenseStoreBackgroundTest, ClosingWaitsForTheWriteStillPending)
