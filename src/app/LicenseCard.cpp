@@ -37,8 +37,8 @@ LicenseCard LicenseCard::from(const LicenseItem &item, const RenewalWindow &wind
     card.purchasedText = item.purchaseDate ? DateText::abbreviatedDate(*item.purchaseDate) : QString();
     if (item.renewalDate) {
         card.renewalText = DateText::abbreviatedDate(*item.renewalDate);
-        card.renewalHint = RenewalOutlook::relativeText(RenewalOutlook::localDate(*item.renewalDate), window.today);
         const RenewalOutlook outlook = RenewalOutlook::of(*item.renewalDate, window);
+        card.renewalHint = RenewalOutlook::relativeText(outlook.date, window.today);
         card.isRenewalSoon = outlook.isSoon;
         card.isRenewalPast = outlook.isPast();
     }

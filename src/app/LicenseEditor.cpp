@@ -12,11 +12,6 @@ namespace vantorel {
 
 namespace {
 
-QDate localDate(Timestamp time)
-{
-    return time.toDateTime().toLocalTime().date();
-}
-
 // A new calendar day at the same local time of day, down to the stored fraction of a
 // millisecond that QDateTime does not carry.
 Timestamp onDate(Timestamp time, const QDate &date)
@@ -68,8 +63,8 @@ void LicenseEditor::change(Change change)
     m_store->setDraft(draft);
 }
 
-QDate LicenseEditor::purchaseDate() const { return localDate(draft().purchaseDate); }
-QDate LicenseEditor::renewalDate() const { return localDate(draft().renewalDate); }
+QDate LicenseEditor::purchaseDate() const { return draft().purchaseDate.localDate(); }
+QDate LicenseEditor::renewalDate() const { return draft().renewalDate.localDate(); }
 QString LicenseEditor::purchaseDateText() const { return DateText::abbreviatedDate(draft().purchaseDate); }
 QString LicenseEditor::renewalDateText() const { return DateText::abbreviatedDate(draft().renewalDate); }
 

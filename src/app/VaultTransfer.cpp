@@ -4,6 +4,7 @@
 
 #include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
+#include "services/CountedText.h"
 #include "vault/RenewalCalendar.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ std::optional<Column> columnOf(const QVariant &value)
 
 QString licensesText(std::size_t count)
 {
-    return count == 1 ? QStringLiteral("1 license") : QStringLiteral("%1 licenses").arg(count);
+    return countedText(qint64(count), QStringLiteral("license"));
 }
 
 Result<QByteArray> readWhole(const QString &path)
@@ -351,12 +352,10 @@ void VaultTransfer::exportRenewalsTo(const QUrl &file)
         [this, renewing, written, path] {
             if (!*written)
                 return emit finished(QStringLiteral("Export Failed"), written->error().description);
-            const qsizetype count = RenewalCalendar::eventCount(*renewing);
             emit finished(QStringLiteral("Export Renewals"),
                           QStringLiteral("Exported %1 to \"%2\". Calendar applications import it as all-day "
                                          "events.")
-                              .arg(count == 1 ? QStringLiteral("1 renewal date")
-                                              : QStringLiteral("%1 renewal dates").arg(count),
+                              .arg(countedText(RenewalCalendar::eventCount(*renewing), QStringLiteral("renewal date")),
                                    QFileInfo(path).fileName()));
         });
 }
@@ -533,7 +532,7 @@ QUrl VaultTransfer::startFolder()
 QString VaultTransfer::suggestedBackupName() const
 {
     return QStringLiteral("Vantorel Backup %1.vtbackup")
-        .arg(m_environment.clock.now().toDateTime().toLocalTime().date().toString(Qt::ISODate));
+        .arg(m_environment.clock.now().localDate().toString(Qt::ISODate));
 }
 
 } // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "LicenseIconProvider.h"
 
+#include "services/CountedText.h"
 #include "vault/LicensePresentation.h"
 
 #include <algorithm>
@@ -38,17 +39,14 @@ QString ViewPresentation::lockToolTip(double autoLockSeconds)
     const QString lockNow = QStringLiteral("Lock now");
     if (!(autoLockSeconds > 0) || !std::isfinite(autoLockSeconds))
         return lockNow;
-    const auto counted = [](qint64 count, const char *unit) {
-        return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit)).arg(QLatin1String(count == 1 ? "" : "s"));
-    };
     const qint64 seconds = std::max<qint64>(1, std::llround(std::min(autoLockSeconds, 9.0e15)));
     QString delay;
     if (seconds % 3600 == 0)
-        delay = counted(seconds / 3600, "hour");
+        delay = countedText(seconds / 3600, QStringLiteral("hour"));
     else if (seconds % 60 == 0)
-        delay = counted(seconds / 60, "minute");
+        delay = countedText(seconds / 60, QStringLiteral("minute"));
     else
-        delay = counted(seconds, "second");
+        delay = countedText(seconds, QStringLiteral("second"));
     return lockNow + QStringLiteral(" \u00b7 Auto-locks after ") + delay;
 }
 

@@ -6,7 +6,7 @@ namespace vantorel::RecordJson {
 
 QString dateText(const std::optional<Timestamp> &date)
 {
-    return date ? date->toDateTime().toLocalTime().date().toString(Qt::ISODate) : QString();
+    return date ? date->localDate().toString(Qt::ISODate) : QString();
 }
 
 QJsonObject toJson(const LicenseItem &item, Detail detail)

@@ -26,6 +26,8 @@ public:
     constexpr double unixSeconds() const { return m_seconds + referenceToUnixSeconds; }
     // Millisecond precision: for display and pickers only.
     QDateTime toDateTime() const;
+    // The calendar date in the local time zone, as the user reads it.
+    QDate localDate() const { return toDateTime().toLocalTime().date(); }
 
     constexpr auto operator<=>(const Timestamp &) const = default;
 

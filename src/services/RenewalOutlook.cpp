@@ -1,5 +1,7 @@
 #include "RenewalOutlook.h"
 
+#include "CountedText.h"
+
 #include <QDateTime>
 
 #include <cstdlib>
@@ -17,27 +19,18 @@ int wholeMonths(const QDate &from, const QDate &to)
     return months;
 }
 
-QString counted(qint64 count, const char *unit)
-{
-    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit)).arg(count == 1 ? "" : "s");
-}
-
 } // namespace
 
 RenewalWindow RenewalWindow::at(Timestamp now, int reminderDays)
 {
-    return {RenewalOutlook::localDate(now), reminderDays};
-}
-
-QDate RenewalOutlook::localDate(Timestamp time)
-{
-    return time.toDateTime().toLocalTime().date();
+    return {now.localDate(), reminderDays};
 }
 
 RenewalOutlook RenewalOutlook::of(Timestamp date, const RenewalWindow &window)
 {
     RenewalOutlook outlook;
-    outlook.days = window.today.daysTo(localDate(date));
+    outlook.date = date.localDate();
+    outlook.days = window.today.daysTo(outlook.date);
     outlook.isSoon = window.reminderDays > 0 && outlook.days >= 0 && outlook.days <= window.reminderDays;
     return outlook;
 }
@@ -55,11 +48,11 @@ QString RenewalOutlook::relativeText(const QDate &date, const QDate &today)
     const int months = days > 0 ? wholeMonths(today, date) : wholeMonths(date, today);
     QString span;
     if (months < 2)
-        span = counted(std::abs(days), "day");
+        span = countedText(std::abs(days), QStringLiteral("day"));
     else if (months % 12 == 0)
-        span = counted(months / 12, "year");
+        span = countedText(months / 12, QStringLiteral("year"));
     else
-        span = counted(months, "month");
+        span = countedText(months, QStringLiteral("month"));
     return days > 0 ? QStringLiteral("in ") + span : span + QStringLiteral(" ago");
 }
 

@@ -19,13 +19,14 @@ struct RenewalWindow {
 
 // Where one renewal date stands within a window.
 struct RenewalOutlook {
-    // Local calendar days from today to the date: 0 on the day, negative once past.
+    // The renewal's local calendar date, and the days from today to it: 0 on the day,
+    // negative once past.
+    QDate date;
     qint64 days = 0;
     // On the day or within the reminder days ahead of it; never while reminders are off.
     bool isSoon = false;
 
     static RenewalOutlook of(Timestamp date, const RenewalWindow &window);
-    static QDate localDate(Timestamp time);
 
     bool isPast() const { return days < 0; }
     // "today", "in 5 days", "3 days ago", "in 4 months", "in 1 year"...

@@ -1,5 +1,7 @@
 #include "RenewalReminders.h"
 
+#include "CountedText.h"
+
 #include <QDateTime>
 #include <QPointer>
 #include <QTimeZone>
@@ -8,9 +10,10 @@ namespace vantorel {
 
 namespace {
 
+// "1 license renews", "2 licenses renew".
 QString licensesText(qsizetype count, const QString &singular, const QString &plural)
 {
-    return count == 1 ? QStringLiteral("1 license ") + singular : QStringLiteral("%1 licenses ").arg(count) + plural;
+    return countedText(count, QStringLiteral("license")) + u' ' + (count == 1 ? singular : plural);
 }
 
 } // namespace
@@ -79,7 +82,7 @@ void RenewalReminders::check()
         if (!outlook.isSoon)
             continue;
         const QString kind = outlook.days == 0 ? QStringLiteral("today") : QStringLiteral("soon");
-        QString entry = renewal.id + u'|' + RenewalOutlook::localDate(renewal.date).toString(Qt::ISODate) + u'|' + kind;
+        QString entry = renewal.id + u'|' + outlook.date.toString(Qt::ISODate) + u'|' + kind;
         if (sent.contains(entry) || m_inFlight.contains(entry))
             continue;
         (outlook.days == 0 ? today : soon).push_back({std::move(renewal), outlook.days, std::move(entry)});

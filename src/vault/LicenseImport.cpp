@@ -3,6 +3,8 @@
 #include "LicenseCodec.h"
 #include "LicenseDraft.h"
 
+#include "services/CountedText.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -155,10 +157,10 @@ std::optional<Timestamp> LicenseImport::parseDate(const QString &text, const QLo
 QString LicenseImport::Outcome::message() const
 {
     const int imported = int(items.size());
-    QString text = imported == 1 ? QStringLiteral("Imported 1 license.") : QStringLiteral("Imported %1 licenses.").arg(imported);
+    QString text = QStringLiteral("Imported ") + countedText(imported, QStringLiteral("license")) + u'.';
     QStringList skipped;
     if (duplicates > 0)
-        skipped.append(duplicates == 1 ? QStringLiteral("1 duplicate") : QStringLiteral("%1 duplicates").arg(duplicates));
+        skipped.append(countedText(duplicates, QStringLiteral("duplicate")));
     if (!errorLines.empty()) {
         QStringList lines;
         for (int line : errorLines)

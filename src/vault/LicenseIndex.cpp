@@ -2,8 +2,6 @@
 
 #include "SubstringSearch.h"
 
-#include "services/RenewalOutlook.h"
-
 #include <QLocale>
 
 #include <algorithm>
@@ -40,7 +38,7 @@ void sortByKey(std::vector<int> &positions, const std::vector<Key> &keys, Before
 // The local calendar day a record renews, as a Julian day; after every date when it has none.
 qint64 renewalDay(const LicenseItem &item)
 {
-    return item.renewalDate ? RenewalOutlook::localDate(*item.renewalDate).toJulianDay()
+    return item.renewalDate ? item.renewalDate->localDate().toJulianDay()
                             : std::numeric_limits<qint64>::max();
 }
 

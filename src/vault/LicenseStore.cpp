@@ -439,11 +439,6 @@ std::optional<std::size_t> LicenseStore::positionOf(const QUuid &id) const
     return std::nullopt;
 }
 
-void LicenseStore::dayChanged()
-{
-    updateRenewalWindow();
-}
-
 void LicenseStore::updateRenewalWindow()
 {
     const RenewalWindow window = RenewalWindow::at(m_environment.clock.now(), int(m_settings.reminderDays()));

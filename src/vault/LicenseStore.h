@@ -145,9 +145,9 @@ public:
     LicenseListModel *model() const { waitUntilLoaded(); return m_model; }
 
     // The day and reminder lead that renewals are marked against in every view. It follows
-    // the reminder setting; the owner says when a new day begins.
+    // the reminder setting; the owner calls dayChanged() when a new day begins.
     RenewalWindow renewalWindow() const { return m_renewalWindow; }
-    void dayChanged();
+    void dayChanged() { updateRenewalWindow(); }
 
 signals:
     void itemsChanged();

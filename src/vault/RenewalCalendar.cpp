@@ -2,8 +2,6 @@
 
 #include "LicenseIndex.h"
 
-#include "services/RenewalOutlook.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QUrl>
@@ -29,7 +27,7 @@ std::optional<QDate> renewalDay(const LicenseItem &item)
 {
     if (!item.renewalDate)
         return std::nullopt;
-    const QDate day = RenewalOutlook::localDate(*item.renewalDate);
+    const QDate day = item.renewalDate->localDate();
     if (!day.isValid() || day.year() < 1 || day.addDays(1).year() > 9999)
         return std::nullopt;
     return day;
