@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace vantorel {
 
 namespace {
@@ -14,6 +16,28 @@ namespace {
 QString licensesText(qsizetype count, const QString &singular, const QString &plural)
 {
     return countedText(count, QStringLiteral("license")) + u' ' + (count == 1 ? singular : plural);
+}
+
+// A renewal to announce and its entry among those sent.
+struct Announcement {
+    RenewalReminders::Renewal renewal;
+    qint64 days;
+    QString entry;
+};
+
+// "Sublime Text, Tower, Things 3 and 2 more."
+QString namesText(const std::vector<Announcement> &group)
+{
+    QStringList names;
+    for (const Announcement &announcement : group) {
+        if (names.size() == RenewalReminders::namedLimit)
+            break;
+        names.append(announcement.renewal.name);
+    }
+    QString text = names.join(QStringLiteral(", "));
+    if (qsizetype(group.size()) > names.size())
+        text += QStringLiteral(" and %1 more").arg(qsizetype(group.size()) - names.size());
+    return text + u'.';
 }
 
 } // namespace
@@ -70,11 +94,6 @@ void RenewalReminders::check()
         return;
     const RenewalWindow window = RenewalWindow::at(m_environment.clock.now(), lead);
     const QSet<QString> sent = sentEntries();
-    struct Announcement {
-        Renewal renewal;
-        qint64 days;
-        QString entry;
-    };
     std::vector<Announcement> soon;
     std::vector<Announcement> today;
     for (Renewal &renewal : m_environment.renewals()) {
@@ -95,30 +114,38 @@ void RenewalReminders::check()
             kept.insert(entry);
     if (kept != sent)
         storeSent(kept);
-    const auto entries = [](const std::vector<Announcement> &announcements) {
-        QStringList all;
-        for (const Announcement &announcement : announcements)
-            all.append(announcement.entry);
-        return all;
-    };
+    // The soonest first: a notice for several names the nearest first and opens it.
+    for (std::vector<Announcement> *group : {&today, &soon})
+        std::stable_sort(group->begin(), group->end(), [](const Announcement &a, const Announcement &b) {
+            return a.days != b.days ? a.days < b.days : a.renewal.name.localeAwareCompare(b.renewal.name) < 0;
+        });
 
-    if (!m_environment.isUnlocked()) {
-        const QString unlock = QStringLiteral("Unlock Vantorel to see which.");
-        if (!today.empty())
-            send(licensesText(qsizetype(today.size()), QStringLiteral("renews today"), QStringLiteral("renew today")),
-                 unlock, today.front().renewal.id, entries(today));
-        if (!soon.empty())
-            send(licensesText(qsizetype(soon.size()), QStringLiteral("renews ") + withinText(lead),
-                              QStringLiteral("renew ") + withinText(lead)),
-                 unlock, soon.front().renewal.id, entries(soon));
-        return;
-    }
-    for (const Announcement &day : today)
-        send(QStringLiteral("%1 renews today").arg(day.renewal.name), QString(), day.renewal.id, {day.entry});
-    for (const Announcement &ahead : soon)
-        send(QStringLiteral("%1 renews on %2").arg(ahead.renewal.name, m_environment.dateText(ahead.renewal.date)),
-             ahead.days == 1 ? QStringLiteral("Tomorrow.") : QStringLiteral("In %1 days.").arg(ahead.days),
-             ahead.renewal.id, {ahead.entry});
+    const bool unlocked = m_environment.isUnlocked();
+    const auto announce = [&](const std::vector<Announcement> &group, const QString &when) {
+        if (group.empty())
+            return;
+        // Locked, or too many to show one by one (a team's licences renewing on one date):
+        // one notice for the lot.
+        if (!unlocked || qsizetype(group.size()) > namedLimit) {
+            QStringList entries;
+            for (const Announcement &announcement : group)
+                entries.append(announcement.entry);
+            send(licensesText(qsizetype(group.size()), QStringLiteral("renews ") + when, QStringLiteral("renew ") + when),
+                 unlocked ? namesText(group) : QStringLiteral("Unlock Vantorel to see which."),
+                 group.front().renewal.id, entries);
+            return;
+        }
+        for (const Announcement &one : group) {
+            if (one.days == 0)
+                send(QStringLiteral("%1 renews today").arg(one.renewal.name), QString(), one.renewal.id, {one.entry});
+            else
+                send(QStringLiteral("%1 renews on %2").arg(one.renewal.name, m_environment.dateText(one.renewal.date)),
+                     one.days == 1 ? QStringLiteral("Tomorrow.") : QStringLiteral("In %1 days.").arg(one.days),
+                     one.renewal.id, {one.entry});
+        }
+    };
+    announce(today, QStringLiteral("today"));
+    announce(soon, withinText(lead));
 }
 
 // Remembered as sent only once a notification service took it: without one (not yet

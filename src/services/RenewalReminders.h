@@ -26,6 +26,7 @@ namespace vantorel {
 // took it; a changed date is new.
 // Checked when started, at each local midnight, after a wake and when the setting changes.
 // While the vault is locked a notification names no record.
+// Several at once are announced soonest first; more than namedLimit share one notification.
 class RenewalReminders : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +48,10 @@ public:
         // A date as the user reads it, such as "Apr 25, 2027".
         std::function<QString(Timestamp)> dateText;
     };
+
+    // More renewals than this at once, of the same kind, share one notification that names
+    // the first few, rather than a notification each.
+    static constexpr qsizetype namedLimit = 3;
 
     // What was sent, one entry a line: "<id>|<yyyy-MM-dd>|soon" or "...|today".
     static inline const QString sentKey = QStringLiteral("reminders.sent");

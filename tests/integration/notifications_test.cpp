@@ -121,6 +121,8 @@ public:
         return result;
     }
 
+    QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
+
     // What a click on the notification ("default") or on one of its buttons sends.
     void invokeAction(uint id, const QString &action) { send(QStringLiteral("ActionInvoked"), {id, action}); }
 
@@ -133,7 +135,7 @@ public slots:
         return id;
     }
 
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+    QStringList GetCapabilities() { return capabilities; }
 
     QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
     {
@@ -236,6 +238,36 @@ TEST_F(DBusNotificationsTest, NotifyCarriesTheAppItsIconTheShowActionAndTheServe
                   {QStringLiteral("Vantorel"), 0, QStringLiteral("app.vantorel.Vantorel"),
                    QStringLiteral("Sublime Text renews today"), QString(), actions, hints, -1},
               }));
+}
+
+// A server that reads markup in the body gets a record's name escaped; one that shows the
+// body as it comes gets it unchanged.
+TEST_F(DBusNotificationsTest, TheBodyIsEscapedOnlyForAServerThatReadsMarkup)
+{
+    const QString names = QStringLiteral("AT&T Tools, <Pro> \"X\" and 2 more.");
+    struct Case {
+        QStringList capabilities;
+        QString body;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")},
+         QStringLiteral("AT&amp;T Tools, &lt;Pro&gt; &quot;X&quot; and 2 more.")},
+        {{QStringLiteral("actions"), QStringLiteral("body")}, names},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.capabilities.join(u' ').toStdString());
+        startServer();
+        m_server->capabilities = c.capabilities;
+        startNotifications();
+        notify(QStringLiteral("AT&T Tools renews today"), names, QStringLiteral("key"));
+        notify(QStringLiteral("Second"), names, QStringLiteral("key-2")); // asked once, remembered
+        ASSERT_EQ(m_server->shown().size(), 2u);
+        for (const auto &shown : m_server->shown())
+            EXPECT_EQ(shown.notification.body, c.body);
+        EXPECT_EQ(m_server->shown().front().notification.summary, "AT&T Tools renews today") << "plain text";
+        m_notifications.reset();
+        m_server.reset();
+    }
 }
 
 // What a click on the notification itself sends.

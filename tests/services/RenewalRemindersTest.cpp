@@ -90,7 +90,40 @@ TEST_F(RenewalRemindersTest, ARenewalInSixDaysIsAnnouncedOnceNamedOnlyWhenUnlock
     renewals.push_back({"id-tower", "Tower", noon(2027, 4, 22)});
     renewals.push_back({"id-nova", "Nova", noon(2027, 4, 21)});
     reminders->check();
-    EXPECT_EQ(notifications.take(), QStringList{"2 licenses renew this week | Unlock Vantorel to see which. | id-tower"});
+    EXPECT_EQ(notifications.take(), QStringList{"2 licenses renew this week | Unlock Vantorel to see which. | id-nova"})
+        << "Show opens the soonest";
+}
+
+// A team's licences renewing on one date: a few are named one by one, soonest first; more
+// share one notification naming the first of them, and all count as sent.
+TEST_F(RenewalRemindersTest, ManyAtOnceShareOneNotificationNamingTheSoonest)
+{
+    const auto renewing = [this](int count, int day) {
+        std::vector<RenewalReminders::Renewal> made;
+        for (int i = count; i >= 1; --i)
+            made.push_back({QStringLiteral("id-%1").arg(i), QStringLiteral("App %1").arg(i), noon(2027, 4, day)});
+        return made;
+    };
+    renewals = renewing(RenewalReminders::namedLimit - 1, 22);
+    renewals.push_back({"id-sublime", "Sublime Text", noon(2027, 4, 21)});
+    start();
+    EXPECT_EQ(notifications.take(), (QStringList{"Sublime Text renews on 2027-04-21 | In 2 days. | id-sublime",
+                                                 "App 1 renews on 2027-04-22 | In 3 days. | id-1",
+                                                 "App 2 renews on 2027-04-22 | In 3 days. | id-2"}));
+
+    reminders.reset();
+    defaults.remove(RenewalReminders::sentKey);
+    renewals = renewing(5, 19);
+    for (auto &renewal : renewing(2, 23))
+        renewals.push_back({renewal.id + QStringLiteral("-later"), renewal.name + QStringLiteral(" Later"), renewal.date});
+    start();
+    EXPECT_EQ(notifications.take(),
+              (QStringList{"5 licenses renew today | App 1, App 2, App 3 and 2 more. | id-1",
+                           "App 1 Later renews on 2027-04-23 | In 4 days. | id-1-later",
+                           "App 2 Later renews on 2027-04-23 | In 4 days. | id-2-later"}));
+    reminders.reset();
+    start();
+    EXPECT_TRUE(notifications.take().isEmpty()) << "every record of the shared notification counts as sent";
 }
 
 TEST_F(RenewalRemindersTest, LeadTimesAndTheDayItself)

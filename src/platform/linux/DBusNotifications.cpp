@@ -4,6 +4,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <utility>
+
 namespace vantorel {
 
 namespace {
@@ -28,10 +30,38 @@ void DBusNotifications::notify(const QString &summary, const QString &body, cons
             delivered(false);
         return;
     }
+    if (m_bodyMarkup)
+        return send(summary, body, showKey, std::move(delivered));
+    m_waiting.push_back({summary, body, showKey, std::move(delivered)});
+    if (m_waiting.size() > 1)
+        return; // the question is on its way
+    const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        const QDBusPendingReply<QStringList> reply = *finished;
+        finished->deleteLater();
+        onCapabilities(reply.isError() ? QStringList() : reply.value(), !reply.isError());
+    });
+}
+
+void DBusNotifications::onCapabilities(const QStringList &capabilities, bool known)
+{
+    // Without an answer (no server yet) the notifications still go, and fail as they would.
+    if (known)
+        m_bodyMarkup = capabilities.contains(QStringLiteral("body-markup"));
+    for (Waiting &waiting : std::exchange(m_waiting, {}))
+        send(waiting.summary, waiting.body, waiting.showKey, std::move(waiting.delivered));
+}
+
+void DBusNotifications::send(const QString &summary, const QString &body, const QString &showKey,
+                             Delivered delivered)
+{
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), appIcon}};
+    // A record's name in the body must show as written, never as markup ("AT&T" would blank it).
+    const QString shownBody = m_bodyMarkup.value_or(false) ? body.toHtmlEscaped() : body;
     // "default" is what a click on the notification itself chooses; it is also shown as "Show".
-    call << appName << uint(0) << appIcon << summary << body
+    call << appName << uint(0) << appIcon << summary << shownBody
          << QStringList{showAction, QStringLiteral("Show")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -39,6 +69,8 @@ void DBusNotifications::notify(const QString &summary, const QString &body, cons
                 const QDBusPendingReply<uint> reply = *finished;
                 if (!reply.isError())
                     m_shown.insert(reply.value(), showKey);
+                else
+                    m_bodyMarkup.reset(); // the server has gone: its successor may differ
                 finished->deleteLater();
                 if (delivered)
                     delivered(!reply.isError());
