@@ -1,12 +1,16 @@
 #include "RecordJson.h"
 
+#include "platform/LocalDates.h"
+
 #include <QJsonArray>
 
 namespace vantorel::RecordJson {
 
 QString dateText(const std::optional<Timestamp> &date)
 {
-    return date ? date->localDate().toString(Qt::ISODate) : QString();
+    // The zone read once for the whole run: a list of many records asks for thousands of dates.
+    static const LocalDates dates;
+    return date ? dates.of(*date).toString(Qt::ISODate) : QString();
 }
 
 QJsonObject toJson(const LicenseItem &item, Detail detail)

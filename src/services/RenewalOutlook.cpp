@@ -23,13 +23,14 @@ int wholeMonths(const QDate &from, const QDate &to)
 
 RenewalWindow RenewalWindow::at(Timestamp now, int reminderDays)
 {
-    return {now.localDate(), reminderDays};
+    const LocalDates dates;
+    return {dates.of(now), reminderDays, dates};
 }
 
 RenewalOutlook RenewalOutlook::of(Timestamp date, const RenewalWindow &window)
 {
     RenewalOutlook outlook;
-    outlook.date = date.localDate();
+    outlook.date = window.dates.of(date);
     outlook.days = window.today.daysTo(outlook.date);
     outlook.isSoon = window.reminderDays > 0 && outlook.days >= 0 && outlook.days <= window.reminderDays;
     return outlook;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LocalDates.h"
 #include "platform/Timestamp.h"
 
 #include <QDate>
@@ -12,6 +13,8 @@ namespace vantorel {
 struct RenewalWindow {
     QDate today;
     int reminderDays = 0;
+    // The time zone the dates are read in, the system's when the window was made.
+    LocalDates dates;
 
     static RenewalWindow at(Timestamp now, int reminderDays);
     bool operator==(const RenewalWindow &) const = default;

@@ -2,6 +2,8 @@
 
 #include "SubstringSearch.h"
 
+#include "platform/LocalDates.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -36,9 +38,9 @@ void sortByKey(std::vector<int> &positions, const std::vector<Key> &keys, Before
 }
 
 // The local calendar day a record renews, as a Julian day; after every date when it has none.
-qint64 renewalDay(const LicenseItem &item)
+qint64 renewalDay(const LicenseItem &item, const LocalDates &dates)
 {
-    return item.renewalDate ? item.renewalDate->localDate().toJulianDay()
+    return item.renewalDate ? dates.of(*item.renewalDate).toJulianDay()
                             : std::numeric_limits<qint64>::max();
 }
 
@@ -161,10 +163,11 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
             int nameRank;
         };
         std::vector<Key> keys(items.size());
+        const LocalDates dates;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            // Local time is slow to reckon, so each record's day is kept until it changes.
+            // Each record's day is kept until it changes.
             if (!m_renewalDays[i])
-                m_renewalDays[i] = renewalDay(items[i]);
+                m_renewalDays[i] = renewalDay(items[i], dates);
             keys[i] = {*m_renewalDays[i], m_nameRanks[i]};
         }
         sortByKey(positions, keys, [](const Key &x, const Key &y) {
@@ -185,6 +188,7 @@ bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector
     if (byName && !m_nameRanksValid)
         return false;
     // The order sorted() makes, with the stored position breaking ties.
+    const LocalDates dates;
     auto before = [&](int a, int b) {
         const LicenseItem &x = items[std::size_t(a)];
         const LicenseItem &y = items[std::size_t(b)];
@@ -198,7 +202,7 @@ bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector
                 return x.updatedAt > y.updatedAt;
             break;
         case LicenseSortOrder::RenewalDate:
-            if (const qint64 dayX = renewalDay(x), dayY = renewalDay(y); dayX != dayY)
+            if (const qint64 dayX = renewalDay(x, dates), dayY = renewalDay(y, dates); dayX != dayY)
                 return dayX < dayY;
             [[fallthrough]];
         case LicenseSortOrder::Name:

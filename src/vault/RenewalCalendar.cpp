@@ -2,6 +2,8 @@
 
 #include "LicenseIndex.h"
 
+#include "platform/LocalDates.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QUrl>
@@ -23,11 +25,11 @@ struct Event {
 
 // The local calendar day of the renewal; none without a date, or when it or the day after
 // lies beyond the four-digit years of an iCalendar date.
-std::optional<QDate> renewalDay(const LicenseItem &item)
+std::optional<QDate> renewalDay(const LicenseItem &item, const LocalDates &dates)
 {
     if (!item.renewalDate)
         return std::nullopt;
-    const QDate day = item.renewalDate->localDate();
+    const QDate day = dates.of(*item.renewalDate);
     if (!day.isValid() || day.year() < 1 || day.addDays(1).year() > 9999)
         return std::nullopt;
     return day;
@@ -39,9 +41,10 @@ std::vector<Event> eventsInOrder(const std::vector<LicenseItem> &items)
     LicenseIndex index;
     index.reset(items.size());
     std::vector<Event> events;
+    const LocalDates dates;
     for (const int position : index.sorted(items, LicenseSortOrder::RenewalDate)) {
         const LicenseItem &item = items[std::size_t(position)];
-        if (const std::optional<QDate> day = renewalDay(item))
+        if (const std::optional<QDate> day = renewalDay(item, dates))
             events.push_back({&item, *day});
     }
     return events;
@@ -171,7 +174,9 @@ QByteArray write(const std::vector<LicenseItem> &items, int reminderDays, Timest
 
 qsizetype eventCount(const std::vector<LicenseItem> &items)
 {
-    return std::count_if(items.begin(), items.end(), [](const LicenseItem &item) { return renewalDay(item).has_value(); });
+    const LocalDates dates;
+    return std::count_if(items.begin(), items.end(),
+                         [&dates](const LicenseItem &item) { return renewalDay(item, dates).has_value(); });
 }
 
 } // namespace vantorel::RenewalCalendar
