@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace vantorel {
@@ -154,5 +155,15 @@ private:
 
     std::uint64_t m_state;
 };
+
+// The generator's first `count` records, made once per program and count.
+inline const std::vector<LicenseItem> &generatedRecords(std::int64_t count)
+{
+    static std::map<std::int64_t, std::vector<LicenseItem>> made;
+    auto &items = made[count];
+    if (items.empty())
+        items = RecordGenerator().records(std::size_t(count));
+    return items;
+}
 
 } // namespace vantorel

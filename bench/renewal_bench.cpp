@@ -19,20 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-
 using namespace vantorel;
 
 namespace {
-
-const std::vector<LicenseItem> &records(std::int64_t count)
-{
-    static std::map<std::int64_t, std::vector<LicenseItem>> made;
-    auto &items = made[count];
-    if (items.empty())
-        items = RecordGenerator().records(std::size_t(count));
-    return items;
-}
 
 // Within the generator's renewal dates (2016 to 2025): about seventy of 100,000 records renew
 // in the week ahead.
@@ -61,10 +50,10 @@ public:
         : m_defaults(m_folder.filePath(QStringLiteral("defaults.json"))), m_notifications(taken),
           m_reminders(RenewalReminders::Environment{
               m_settings, m_defaults, m_clock, m_scheduler, m_events, m_notifications,
-              [&items] {
+              [&items](Timestamp from, Timestamp until) {
                   std::vector<RenewalReminders::Renewal> renewals;
                   for (const LicenseItem &item : items)
-                      if (item.renewalDate)
+                      if (item.renewalDate && *item.renewalDate >= from && *item.renewalDate < until)
                           renewals.push_back({item.idText(), item.displayName(), *item.renewalDate});
                   return renewals;
               },
@@ -88,7 +77,7 @@ private:
 // A later check, at midnight or after a wake: everything near was announced already.
 void BM_ReminderCheck(benchmark::State &state)
 {
-    ReminderFixture fixture(records(state.range(0)), true);
+    ReminderFixture fixture(generatedRecords(state.range(0)), true);
     fixture.reminders().check();
     const std::int64_t first = fixture.notified();
     for (auto _ : state)
@@ -101,7 +90,7 @@ void BM_ReminderCheck(benchmark::State &state)
 // The first check, with no notification remembered: every renewal near is announced.
 void BM_ReminderCheckFirst(benchmark::State &state)
 {
-    ReminderFixture fixture(records(state.range(0)), false);
+    ReminderFixture fixture(generatedRecords(state.range(0)), false);
     for (auto _ : state)
         fixture.reminders().check();
     state.counters["notifications"] = double(fixture.notified()) / double(state.iterations());
@@ -112,7 +101,7 @@ void BM_ReminderCheckFirst(benchmark::State &state)
 void BM_RenewalCalendar(benchmark::State &state)
 {
     std::vector<LicenseItem> items;
-    for (const LicenseItem &item : records(state.range(0)))
+    for (const LicenseItem &item : generatedRecords(state.range(0)))
         if (item.renewalDate)
             items.push_back(item);
     QByteArray calendar;

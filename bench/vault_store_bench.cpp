@@ -325,8 +325,8 @@ void BM_SortOrder(benchmark::State &state)
     countRecords(state);
 }
 
-// The first sort by name after opening: a collation key for every name.
-void BM_SortByNameFirstTime(benchmark::State &state)
+// The first sort in that order after opening, from the default one.
+void sortFirstTime(benchmark::State &state, LicenseSortOrder order)
 {
     Bench *bench = prepare(state);
     if (!bench)
@@ -339,12 +339,24 @@ void BM_SortByNameFirstTime(benchmark::State &state)
         if (!store)
             break;
         state.ResumeTiming();
-        bench->settings().setSortOrder(LicenseSortOrder::Name);
+        bench->settings().setSortOrder(order);
         state.PauseTiming();
         bench->settings().setSortOrder(LicenseSortOrder::Favorites);
         state.ResumeTiming();
     }
     countRecords(state);
+}
+
+// A collation key for every name.
+void BM_SortByNameFirstTime(benchmark::State &state)
+{
+    sortFirstTime(state, LicenseSortOrder::Name);
+}
+
+// The names' collation keys and the local day of every renewal date.
+void BM_SortByRenewalDateFirstTime(benchmark::State &state)
+{
+    sortFirstTime(state, LicenseSortOrder::RenewalDate);
 }
 
 // One change saved: the whole vault encoded and written to the store.
@@ -605,6 +617,7 @@ BENCHMARK(BM_SearchFirstLetter)->Apply(sizes);
 BENCHMARK(BM_SearchNarrowing)->Apply(sizes);
 BENCHMARK(BM_SortOrder)->Apply(sortSizes);
 BENCHMARK(BM_SortByNameFirstTime)->Apply(sizes);
+BENCHMARK(BM_SortByRenewalDateFirstTime)->Apply(sizes);
 BENCHMARK(BM_SaveToggleFavorite)->Apply(sizes);
 BENCHMARK(BM_IndexFirstSearchAfterLoad)->Apply(indexSizes);
 BENCHMARK(BM_IndexSearchFreshQuery)->Apply(indexSizes);

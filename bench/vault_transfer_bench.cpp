@@ -16,20 +16,11 @@ using namespace vantorel;
 
 namespace {
 
-const std::vector<LicenseItem> &records(std::int64_t count)
-{
-    static std::map<std::int64_t, std::vector<LicenseItem>> made;
-    auto &items = made[count];
-    if (items.empty())
-        items = RecordGenerator().records(std::size_t(count));
-    return items;
-}
-
 // The CSV as a spreadsheet or another vault would hand it over: parsed, its headers mapped,
 // every row made a record and checked against the vault (empty here) for duplicates.
 void BM_ImportCsv(benchmark::State &state)
 {
-    const QByteArray csv = LicenseExport::toCsv(records(state.range(0)));
+    const QByteArray csv = LicenseExport::toCsv(generatedRecords(state.range(0)));
     const SystemClock clock;
     for (auto _ : state) {
         const auto table = CsvText::read(csv);
@@ -48,14 +39,14 @@ void BM_ImportCsv(benchmark::State &state)
 
 void BM_ExportCsv(benchmark::State &state)
 {
-    const auto &items = records(state.range(0));
+    const auto &items = generatedRecords(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(LicenseExport::toCsv(items).data());
 }
 
 void BM_ExportJson(benchmark::State &state)
 {
-    const auto &items = records(state.range(0));
+    const auto &items = generatedRecords(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(LicenseExport::toJson(items).data());
 }

@@ -99,10 +99,10 @@ void VantorelApp::startReminders()
         return;
     m_reminders = std::make_unique<RenewalReminders>(RenewalReminders::Environment{
         m_settings, m_defaults, m_clock, m_scheduler, m_systemEvents, m_notifications,
-        [this] {
+        [this](Timestamp from, Timestamp until) {
             std::vector<RenewalReminders::Renewal> renewals;
             for (const LicenseItem &item : m_store->items())
-                if (item.renewalDate)
+                if (item.renewalDate && *item.renewalDate >= from && *item.renewalDate < until)
                     renewals.push_back({item.idText(), item.displayName(), *item.renewalDate});
             return renewals;
         },

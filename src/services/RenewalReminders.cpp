@@ -96,7 +96,13 @@ void RenewalReminders::check()
     const QSet<QString> sent = sentEntries();
     std::vector<Announcement> soon;
     std::vector<Announcement> today;
-    for (Renewal &renewal : m_environment.renewals()) {
+    // Only the records near the window are asked for, so that a large vault costs little: a
+    // day more on either side than any time zone's offset from UTC. Each one's local day is
+    // reckoned below.
+    const auto utcMidnight = [](const QDate &day) { return Timestamp::fromDateTime(QDateTime(day, QTime(0, 0), Qt::UTC)); };
+    const Timestamp from = utcMidnight(window.today.addDays(-1));
+    const Timestamp until = utcMidnight(window.today.addDays(lead + 2));
+    for (Renewal &renewal : m_environment.renewals(from, until)) {
         const RenewalOutlook outlook = RenewalOutlook::of(renewal.date, window);
         if (!outlook.isSoon)
             continue;

@@ -43,7 +43,8 @@ public:
         Scheduler &scheduler;
         SystemEvents &events;
         Notifications &notifications;
-        std::function<std::vector<Renewal>()> renewals;
+        // The records whose renewal date lies from `from` up to, not including, `until`.
+        std::function<std::vector<Renewal>(Timestamp from, Timestamp until)> renewals;
         std::function<bool()> isUnlocked;
         // A date as the user reads it, such as "Apr 25, 2027".
         std::function<QString(Timestamp)> dateText;

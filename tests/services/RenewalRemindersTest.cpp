@@ -4,8 +4,10 @@
 #include "support/ManualClock.h"
 #include "support/ManualScheduler.h"
 #include "support/MemoryDefaultsStore.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,15 @@ protected:
     void start()
     {
         reminders = std::make_unique<RenewalReminders>(RenewalReminders::Environment{
-            settings, defaults, clock, scheduler, events, notifications, [this] { return renewals; },
+            settings, defaults, clock, scheduler, events, notifications,
+            [this](Timestamp from, Timestamp until) {
+                // As the app does: only the records asked for.
+                std::vector<RenewalReminders::Renewal> asked;
+                for (const RenewalReminders::Renewal &renewal : renewals)
+                    if (renewal.date >= from && renewal.date < until)
+                        asked.push_back(renewal);
+                return asked;
+            },
             [this] { return unlocked; }, [](Timestamp date) { return date.toDateTime().toUTC().date().toString(Qt::ISODate); }});
         reminders->start();
     }
@@ -152,6 +162,33 @@ TEST_F(RenewalRemindersTest, LeadTimesAndTheDayItself)
         start();
         const QStringList sent = notifications.take();
         EXPECT_EQ(sent, *c.expected ? QStringList{c.expected} : QStringList());
+    }
+}
+
+// The window is of local days, from the first minute of today to the last of the lead's last
+// day, in zones as far from UTC as there are.
+TEST_F(RenewalRemindersTest, TheWindowIsOfLocalDaysInEveryTimeZone)
+{
+    settings.setReminderDays(3);
+    for (const char *zone : {"Pacific/Kiritimati", "Etc/GMT+12", "America/St_Johns", "Asia/Kathmandu"}) {
+        SCOPED_TRACE(zone);
+        const fakes::ScopedEnvironment tz("TZ", QByteArray(zone));
+        const QTimeZone local(zone);
+        const QDate today = clock.now().localDate();
+        const auto at = [&](int days, QTime time) {
+            return Timestamp::fromDateTime(QDateTime(today.addDays(days), time, local));
+        };
+        renewals = {{"first", "First", at(0, QTime(0, 0))},
+                    {"last", "Last", at(3, QTime(23, 59))},
+                    {"yesterday", "Yesterday", at(-1, QTime(23, 59))},
+                    {"too-far", "Too Far", at(4, QTime(0, 0))}};
+        reminders.reset();
+        defaults.remove(RenewalReminders::sentKey);
+        start();
+        QStringList shown;
+        for (const QString &notification : notifications.take())
+            shown.append(notification.section(QStringLiteral(" | "), 2));
+        EXPECT_EQ(shown, (QStringList{"first", "last"}));
     }
 }
 
