@@ -13,6 +13,7 @@
 #include "services/AppSettings.h"
 #include "services/RenewalReminders.h"
 #include "vault/RenewalCalendar.h"
+#include "vault/RenewalsBetween.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -50,13 +51,7 @@ public:
         : m_defaults(m_folder.filePath(QStringLiteral("defaults.json"))), m_notifications(taken),
           m_reminders(RenewalReminders::Environment{
               m_settings, m_defaults, m_clock, m_scheduler, m_events, m_notifications,
-              [&items](Timestamp from, Timestamp until) {
-                  std::vector<RenewalReminders::Renewal> renewals;
-                  for (const LicenseItem &item : items)
-                      if (item.renewalDate && *item.renewalDate >= from && *item.renewalDate < until)
-                          renewals.push_back({item.idText(), item.displayName(), *item.renewalDate});
-                  return renewals;
-              },
+              [&items](Timestamp from, Timestamp until) { return renewalsBetween(items, from, until); },
               [] { return true; }, [](Timestamp date) { return date.toDateTime().date().toString(); }})
     {
     }

@@ -4,6 +4,7 @@
 #include "LicenseIconProvider.h"
 
 #include "platform/linux/SessionBus.h"
+#include "vault/RenewalsBetween.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -99,13 +100,7 @@ void VantorelApp::startReminders()
         return;
     m_reminders = std::make_unique<RenewalReminders>(RenewalReminders::Environment{
         m_settings, m_defaults, m_clock, m_scheduler, m_systemEvents, m_notifications,
-        [this](Timestamp from, Timestamp until) {
-            std::vector<RenewalReminders::Renewal> renewals;
-            for (const LicenseItem &item : m_store->items())
-                if (item.renewalDate && *item.renewalDate >= from && *item.renewalDate < until)
-                    renewals.push_back({item.idText(), item.displayName(), *item.renewalDate});
-            return renewals;
-        },
+        [this](Timestamp from, Timestamp until) { return renewalsBetween(m_store->items(), from, until); },
         [this] { return m_authentication->isUnlocked(); }, &DateText::abbreviatedDate});
     connect(m_reminders.get(), &RenewalReminders::dayChanged, m_store.get(), &LicenseStore::dayChanged);
     connect(&m_notifications, &Notifications::showChosen, this, &VantorelApp::showRecord);

@@ -188,7 +188,8 @@ bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector
     if (byName && !m_nameRanksValid)
         return false;
     // The order sorted() makes, with the stored position breaking ties.
-    const LocalDates dates;
+    const std::optional<LocalDates> dates =
+        sortOrder == LicenseSortOrder::RenewalDate ? std::make_optional<LocalDates>() : std::nullopt;
     auto before = [&](int a, int b) {
         const LicenseItem &x = items[std::size_t(a)];
         const LicenseItem &y = items[std::size_t(b)];
@@ -202,7 +203,7 @@ bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector
                 return x.updatedAt > y.updatedAt;
             break;
         case LicenseSortOrder::RenewalDate:
-            if (const qint64 dayX = renewalDay(x, dates), dayY = renewalDay(y, dates); dayX != dayY)
+            if (const qint64 dayX = renewalDay(x, *dates), dayY = renewalDay(y, *dates); dayX != dayY)
                 return dayX < dayY;
             [[fallthrough]];
         case LicenseSortOrder::Name:
