@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "RecordJson.h"
+#include "TerminalText.h"
 
 #include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
@@ -20,6 +21,12 @@ namespace {
 bool takeFlag(QStringList &arguments, const QString &flag)
 {
     return arguments.removeAll(flag) > 0;
+}
+
+// Plain output of a record's text or a user's argument: inert on a terminal.
+QString shown(const QString &text)
+{
+    return TerminalText::escaped(text);
 }
 
 } // namespace
@@ -83,7 +90,7 @@ int CliCommands::run(const QStringList &arguments)
         m_out << usageText();
         return done;
     }
-    return usageError(QStringLiteral("vantorel-cli: unknown command \"%1\".").arg(verb));
+    return usageError(QStringLiteral("vantorel-cli: unknown command \"%1\".").arg(shown(verb)));
 }
 
 int CliCommands::list(const QStringList &arguments)
@@ -91,7 +98,7 @@ int CliCommands::list(const QStringList &arguments)
     QStringList rest = arguments;
     const bool json = takeFlag(rest, QStringLiteral("--json"));
     if (!rest.isEmpty())
-        return usageError(QStringLiteral("vantorel-cli list: unexpected \"%1\".").arg(rest.front()));
+        return usageError(QStringLiteral("vantorel-cli list: unexpected \"%1\".").arg(shown(rest.front())));
     return printRecords(m_store.search(QString()), json);
 }
 
@@ -117,7 +124,8 @@ int CliCommands::printRecords(const std::vector<int> &positions, bool json)
     // Tab-separated, one record a line, for reading and for cut and awk alike.
     for (int position : positions) {
         const LicenseItem &item = items[std::size_t(position)];
-        m_out << item.displayName() << '\t' << item.company << '\t' << item.email << '\t' << item.idText() << '\n';
+        m_out << shown(item.displayName()) << '\t' << shown(item.company) << '\t' << shown(item.email) << '\t'
+              << item.idText() << '\n';
     }
     return done;
 }
@@ -136,13 +144,13 @@ std::variant<const LicenseItem *, int> CliCommands::find(const QString &nameOrId
     if (named.size() == 1)
         return named.front();
     if (named.empty()) {
-        m_err << QStringLiteral("vantorel-cli: no license is named \"%1\".").arg(nameOrId) << '\n';
+        m_err << QStringLiteral("vantorel-cli: no license is named \"%1\".").arg(shown(nameOrId)) << '\n';
         return notFound;
     }
-    m_err << QStringLiteral("vantorel-cli: %1 licenses are named \"%2\"; give one's ID:").arg(named.size()).arg(nameOrId)
+    m_err << QStringLiteral("vantorel-cli: %1 licenses are named \"%2\"; give one's ID:").arg(named.size()).arg(shown(nameOrId))
           << '\n';
     for (const LicenseItem *item : named)
-        m_err << "  " << item->idText() << '\t' << item->company << '\t' << item->email << '\n';
+        m_err << "  " << item->idText() << '\t' << shown(item->company) << '\t' << shown(item->email) << '\n';
     return notFound;
 }
 
@@ -167,18 +175,22 @@ int CliCommands::show(const QStringList &arguments)
     }
     auto line = [this](const char *label, const QString &value) {
         if (!value.isEmpty())
-            m_out << QStringLiteral("%1 %2").arg(QString::fromUtf8(label).leftJustified(13), value) << '\n';
+            m_out << QString::fromUtf8(label).leftJustified(13) << ' ' << value << '\n';
     };
-    line("Name:", item.displayName());
-    line("Company:", item.company);
-    line("E-mail:", item.email);
-    line("License key:", reveal ? item.licenseKey : item.hasLicenseKey() ? QStringLiteral("(hidden)") : QString());
+    line("Name:", shown(item.displayName()));
+    line("Company:", shown(item.company));
+    line("E-mail:", shown(item.email));
+    line("License key:", reveal ? shown(item.licenseKey) : item.hasLicenseKey() ? QStringLiteral("(hidden)") : QString());
     line("Purchased:", RecordJson::dateText(item.purchaseDate));
     line("Renews:", RecordJson::dateText(item.renewalDate));
-    line("Website:", item.website);
-    line("Tags:", item.tags.join(QStringLiteral(", ")));
+    line("Website:", shown(item.website));
+    line("Tags:", shown(item.tags.join(QStringLiteral(", "))));
     line("Favorite:", item.isFavorite ? QStringLiteral("yes") : QString());
-    line("Notes:", QString(item.notes).replace(u'\n', QStringLiteral("\n              ")));
+    // The notes' own line breaks go on under the label; every other control is escaped.
+    QStringList notes = item.notes.split(u'\n');
+    for (QString &note : notes)
+        note = shown(note);
+    line("Notes:", notes.join(QStringLiteral("\n              ")));
     line("ID:", item.idText());
     return done;
 }
@@ -196,7 +208,7 @@ int CliCommands::copy(const QStringList &arguments)
         return *code;
     const LicenseItem &item = *std::get<const LicenseItem *>(found);
     if (!item.hasLicenseKey()) {
-        m_err << QStringLiteral("vantorel-cli: \"%1\" has no license key.").arg(item.displayName()) << '\n';
+        m_err << QStringLiteral("vantorel-cli: \"%1\" has no license key.").arg(shown(item.displayName())) << '\n';
         return notFound;
     }
     if (const auto refused = refuseUnlessOwner(copyReason))
@@ -262,7 +274,7 @@ int CliCommands::add(const QStringList &arguments)
             continue;
         }
         if (i + 1 >= arguments.size())
-            return usageError(QStringLiteral("vantorel-cli add: \"%1\" needs a value.").arg(option));
+            return usageError(QStringLiteral("vantorel-cli add: \"%1\" needs a value.").arg(shown(option)));
         const QString value = arguments[++i];
         if (option == u"--name") {
             item.appName = value.trimmed();
@@ -280,7 +292,7 @@ int CliCommands::add(const QStringList &arguments)
         } else if (option == u"--tag") {
             item.tags += splitTags(value);
         } else {
-            return usageError(QStringLiteral("vantorel-cli add: unknown option \"%1\".").arg(option));
+            return usageError(QStringLiteral("vantorel-cli add: unknown option \"%1\".").arg(shown(option)));
         }
     }
     if (!named)
@@ -320,7 +332,7 @@ int CliCommands::importFile(const QStringList &arguments)
             columns.push_back(recognised[i].value_or(LicenseImport::Column::ignored));
         }
         if (!unknown.isEmpty())
-            m_err << "vantorel-cli: columns left out, not recognised: " << unknown.join(QStringLiteral(", ")) << '\n';
+            m_err << "vantorel-cli: columns left out, not recognised: " << shown(unknown.join(QStringLiteral(", "))) << '\n';
         outcome = LicenseImport::fromTable(table.value(), columns, m_store.items(), m_clock);
     }
     const QString message = outcome.message();
@@ -348,14 +360,14 @@ int CliCommands::exportFile(const QStringList &arguments)
     if (format.isEmpty())
         format = path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? QStringLiteral("json") : QStringLiteral("csv");
     if (format != u"csv" && format != u"json")
-        return usageError(QStringLiteral("vantorel-cli export: the format is csv or json, not \"%1\".").arg(format));
+        return usageError(QStringLiteral("vantorel-cli export: the format is csv or json, not \"%1\".").arg(shown(format)));
     if (const auto refused = refuseUnlessOwner(exportReason))
         return *refused;
     const std::vector<LicenseItem> items = m_store.sortedItems();
     const QByteArray data = format == u"json" ? LicenseExport::toJson(items) : LicenseExport::toCsv(items);
     if (!writeFile(path, data))
         return vaultError;
-    m_out << QStringLiteral("Exported %1 licenses to %2. The file holds the keys in plain text.").arg(items.size()).arg(path)
+    m_out << QStringLiteral("Exported %1 licenses to %2. The file holds the keys in plain text.").arg(items.size()).arg(shown(path))
           << '\n';
     return done;
 }
@@ -366,14 +378,20 @@ int CliCommands::backup(const QStringList &arguments)
         return usageError(QStringLiteral("vantorel-cli backup: give one file."));
     if (const auto refused = refuseUnlessOwner(backupReason))
         return *refused;
-    const auto passphrase = m_terminal.askSecret(QStringLiteral("Passphrase for the backup: "));
-    const auto again = passphrase ? m_terminal.askSecret(QStringLiteral("The passphrase again: ")) : std::nullopt;
-    if (!passphrase || !again || *passphrase != *again) {
+    std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase for the backup: "));
+    std::optional<QString> again = passphrase ? m_terminal.askSecret(QStringLiteral("The passphrase again: ")) : std::nullopt;
+    const bool same = passphrase && again && *passphrase == *again;
+    if (again)
+        wipeSecret(*again);
+    if (!same) {
+        if (passphrase)
+            wipeSecret(*passphrase);
         m_err << "vantorel-cli: the two passphrases differ; nothing was written.\n";
         return usage;
     }
     const VaultBackup::Contents contents = m_store.backupContents();
     QByteArray key = VaultBackup::passphraseBytes(*passphrase);
+    wipeSecret(*passphrase);
     auto sealed = VaultBackup::seal(contents, key);
     wipeSecret(key);
     if (!sealed) {
@@ -382,7 +400,7 @@ int CliCommands::backup(const QStringList &arguments)
     }
     if (!writeFile(arguments.front(), sealed.value()))
         return vaultError;
-    m_out << QStringLiteral("Backed up %1 licenses to %2.").arg(contents.items.size()).arg(arguments.front()) << '\n';
+    m_out << QStringLiteral("Backed up %1 licenses to %2.").arg(contents.items.size()).arg(shown(arguments.front())) << '\n';
     return done;
 }
 
@@ -395,10 +413,11 @@ int CliCommands::restore(const QStringList &arguments)
     const auto bytes = readFile(rest.front());
     if (!bytes)
         return vaultError;
-    const auto passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));
+    std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));
     if (!passphrase)
         return authenticationFailed;
     QByteArray key = VaultBackup::passphraseBytes(*passphrase);
+    wipeSecret(*passphrase);
     auto opened = VaultBackup::open(*bytes, key);
     wipeSecret(key);
     if (!opened) {

@@ -16,7 +16,7 @@ namespace vantorel {
 // each verb answers the process's exit code.
 class CliCommands {
 public:
-    enum Exit { done = 0, notFound = 1, usage = 2, authenticationFailed = 3, vaultError = 4 };
+    enum Exit { done = 0, notFound = 1, usage = 2, authenticationFailed = 3, vaultError = 4, outputFailed = 5 };
 
     // What the verbs reach outside the vault.
     struct Terminal {

@@ -3,14 +3,15 @@
 
 #include "platform/linux/QClipboardPasteboard.h"
 #include "platform/linux/QtScheduler.h"
-#include "services/SecureClipboard.h"
+#include "platform/SecretWipe.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <cstring>
-#include <string>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -21,6 +22,39 @@ namespace vantorel::ClipboardHolder {
 namespace {
 
 constexpr int readyDescriptor = 3;
+// Far more than any licence key; a longer text is refused rather than held.
+constexpr qsizetype maxKeyBytes = qsizetype(1) << 20;
+
+// The key from the pipe; none when it cannot be read or is too long. The key's only copy in
+// this process is the one returned.
+std::optional<QByteArray> readKey(int fd)
+{
+    QByteArray key;
+    char chunk[4096];
+    ssize_t count = 0;
+    while ((count = ::read(fd, chunk, sizeof chunk)) != 0) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || key.size() + count > maxKeyBytes)
+            break;
+        appendSecret(key, QByteArrayView(chunk, count));
+    }
+    ::explicit_bzero(chunk, sizeof chunk);
+    if (count != 0) {
+        wipeSecret(key);
+        return std::nullopt;
+    }
+    return key;
+}
+
+// Overwrites the key where it lies, although the clipboard's data may still share the buffer:
+// every sharer is this process's own and done with it.
+void wipeShared(QByteArray &key)
+{
+    if (!key.isEmpty())
+        ::explicit_bzero(const_cast<char *>(key.constData()), std::size_t(key.size()));
+    key = QByteArray();
+}
 
 } // namespace
 
@@ -78,19 +112,15 @@ bool start(const QString &program, const QString &text, double clearAfterSeconds
 int run(int argc, char **argv)
 {
     const double seconds = argc >= 3 ? QByteArray(argv[2]).toDouble() : 0;
-    std::string text;
-    char chunk[4096];
-    for (ssize_t count; (count = ::read(STDIN_FILENO, chunk, sizeof chunk)) > 0;)
-        text.append(chunk, std::size_t(count));
-    QString key = QString::fromStdString(text);
-    ::explicit_bzero(text.data(), text.size());
+    std::optional<QByteArray> key = readKey(STDIN_FILENO);
+    if (!key)
+        return 1;
 
     QGuiApplication application(argc, argv);
     QClipboardPasteboard pasteboard;
     QtScheduler scheduler;
-    SecureClipboard clipboard(pasteboard, scheduler);
-    clipboard.copy(key, seconds);
-    key.fill(QChar(0));
+    pasteboard.clear();
+    pasteboard.setSecret(*key);
     const std::int64_t written = pasteboard.changeCount();
     writeAll(readyDescriptor, "1", 1);
     ::close(readyDescriptor);
@@ -100,9 +130,18 @@ int run(int argc, char **argv)
         if (pasteboard.changeCount() != written)
             QCoreApplication::quit();
     });
-    if (seconds > 0)
-        (void)scheduler.schedule(seconds + 0.5, [] { QCoreApplication::quit(); });
-    return application.exec();
+    if (seconds > 0) {
+        (void)scheduler.schedule(seconds, [&] {
+            if (pasteboard.changeCount() == written)
+                pasteboard.clear();
+            wipeShared(*key);
+            // A moment for the display server to take in the clearing before the process goes.
+            (void)scheduler.schedule(0.5, [] { QCoreApplication::quit(); });
+        });
+    }
+    const int code = application.exec();
+    wipeShared(*key);
+    return code;
 }
 
 } // namespace vantorel::ClipboardHolder

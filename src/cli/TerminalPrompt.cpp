@@ -1,8 +1,7 @@
 #include "TerminalPrompt.h"
 #include "WriteAll.h"
 
-#include <cstring>
-#include <string>
+#include "platform/SecretWipe.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -13,7 +12,8 @@ namespace vantorel {
 namespace {
 
 // Reads one line from the descriptor, without echo when it is a terminal; none at its end.
-std::optional<std::string> readLine(int fd, bool echo)
+// A passphrase or password: the caller wipes it.
+std::optional<QByteArray> readLine(int fd, bool echo)
 {
     termios saved{};
     const bool terminal = ::isatty(fd) && ::tcgetattr(fd, &saved) == 0;
@@ -22,15 +22,16 @@ std::optional<std::string> readLine(int fd, bool echo)
         quiet.c_lflag &= ~tcflag_t(ECHO);
         ::tcsetattr(fd, TCSAFLUSH, &quiet);
     }
-    std::string line;
+    QByteArray line;
     char c = 0;
     bool any = false;
     while (::read(fd, &c, 1) == 1) {
         any = true;
         if (c == '\n')
             break;
-        line.push_back(c);
+        appendSecret(line, QByteArrayView(&c, 1));
     }
+    c = 0;
     if (terminal && !echo) {
         ::tcsetattr(fd, TCSAFLUSH, &saved);
         writeAll(fd, "\n", 1);
@@ -49,13 +50,13 @@ std::optional<QString> askOnTerminal(const QString &prompt, bool echo)
     const int in = tty >= 0 ? tty : STDIN_FILENO;
     const QByteArray text = prompt.toUtf8();
     writeAll(out, text.constData(), std::size_t(text.size()));
-    std::optional<std::string> line = readLine(in, echo);
+    std::optional<QByteArray> line = readLine(in, echo);
     if (tty >= 0)
         ::close(tty);
     if (!line)
         return std::nullopt;
-    QString typed = QString::fromStdString(*line);
-    ::explicit_bzero(line->data(), line->size());
+    QString typed = QString::fromUtf8(*line);
+    wipeSecret(*line);
     return typed;
 }
 

@@ -5,7 +5,8 @@
 namespace vantorel {
 
 // Asks one line on the terminal (/dev/tty, else standard error and input), without echo
-// unless `echo`; none when the input ends first.
+// unless `echo`; none when the input ends first. No copy of the line is left behind but the
+// answer, which the caller wipes once used.
 std::optional<QString> askOnTerminal(const QString &prompt, bool echo = false);
 
 // Asks the authentication's questions on the terminal, without echo for a password: on

@@ -16,11 +16,15 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QIODevice>
 
 #include <sys/prctl.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,17 +47,34 @@ vantorel::AuthenticationReply authenticateOwner(vantorel::OwnerAuthenticator &au
     return result;
 }
 
+// Output that did not reach its file or pipe (a full disk, a closed reader) fails the command,
+// however well the rest went: a script must not take a cut-off list for the whole.
+int withOutputChecked(int code, QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    QString problem;
+    if (out.status() != QTextStream::Ok)
+        problem = out.device()->errorString();
+    else if (std::fflush(stdout) != 0 || std::ferror(stdout) || ::close(STDOUT_FILENO) != 0)
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+    if (problem.isEmpty())
+        return code;
+    err << "vantorel-cli: the output could not be written: " << problem << '\n';
+    return code == vantorel::CliCommands::done ? vantorel::CliCommands::outputFailed : code;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     using namespace vantorel;
+    // No core dumps and no ptrace attachment, before any secret comes in: the process holds the
+    // vault, and the clipboard holder a key.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     // The process a copy leaves behind to own the clipboard.
     if (argc >= 2 && std::strcmp(argv[1], ClipboardHolder::holdArgument) == 0)
         return ClipboardHolder::run(argc, argv);
     HugePageMalloc::restartWithHugePages(argv);
-    // No core dumps and no ptrace attachment: the process holds the vault.
-    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     SessionBus::preventAutolaunch();
     QCoreApplication::setApplicationName(QStringLiteral("Vantorel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
@@ -92,5 +113,6 @@ int main(int argc, char *argv[])
             return ClipboardHolder::start(QCoreApplication::applicationFilePath(), text, seconds);
         },
     };
-    return CliCommands(store, settings, clock, std::move(terminal), out, err).run(arguments);
+    const int code = CliCommands(store, settings, clock, std::move(terminal), out, err).run(arguments);
+    return withOutputChecked(code, out, err);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AuthenticationDialogHost.h"
 #include "app/QmlAuthenticationPrompt.h"
+#include "support/ProcessMemory.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -190,24 +191,9 @@ TEST_F(AuthenticationDialogHostTest, BelongsToTheShownWindowThatAsks)
 // the script engine's pages); the stack, where the test keeps its own copy, is not searched.
 bool inWritableMemory(const void *needle, std::size_t length)
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = maps.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 5 || !fields[1].startsWith("rw"))
-            continue;
-        const QByteArray name = fields.size() > 5 ? fields[5] : QByteArray();
-        if (!name.isEmpty() && name != "[heap]")
-            continue;
-        const QList<QByteArray> range = fields[0].split('-');
-        const auto begin = static_cast<std::uintptr_t>(range[0].toULongLong(nullptr, 16));
-        const auto end = static_cast<std::uintptr_t>(range[1].toULongLong(nullptr, 16));
-        if (memmem(reinterpret_cast<const void *>(begin), end - begin, needle, length))
-            return true;
-    }
-    return false;
+    return fakes::copiesInMemory(::getpid(), QByteArrayView(static_cast<const char *>(needle), qsizetype(length)),
+                                 fakes::Stacks::skipped)
+        .value_or(0) > 0;
 }
 
 TEST_F(AuthenticationDialogHostTest, NoCopyOfTheTypedPasswordStaysInMemory)

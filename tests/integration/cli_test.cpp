@@ -2,6 +2,7 @@
 #include "platform/linux/LibsecretItemStore.h"
 #include "support/EventLoopWait.h"
 #include "support/PamWrapper.h"
+#include "support/ProcessMemory.h"
 #include "support/ProcessRun.h"
 #include "vault/Keychain.h"
 #include "vault/LicenseCodec.h"
@@ -17,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,10 +53,16 @@ protected:
         sublime = add(QStringLiteral("Sublime Text"), QStringLiteral("Sublime HQ"), QStringLiteral("SECRET-KEY-1"));
         twinA = add(QStringLiteral("Twin"), QStringLiteral("A Ltd"), QStringLiteral("SECRET-KEY-2"));
         twinB = add(QStringLiteral("Twin"), QStringLiteral("B Ltd"), QString());
+        ASSERT_TRUE(saveVault(items));
+    }
+
+    static bool saveVault(const std::vector<LicenseItem> &items)
+    {
         LibsecretItemStore secrets;
         Keychain::resetCache();
-        ASSERT_TRUE(Keychain(secrets).save(LicenseCodec::encodeVault(items), LicenseStore::vaultAccount).ok());
+        const bool saved = Keychain(secrets).save(LicenseCodec::encodeVault(items), LicenseStore::vaultAccount).ok();
         Keychain::resetCache();
+        return saved;
     }
     void TearDown() override { clearVault(); }
 
@@ -76,12 +86,35 @@ protected:
     // Output and messages together.
     fakes::ProcessResult cli(const QStringList &arguments, const QByteArray &input = {})
     {
-        QProcessEnvironment environment = cliEnvironment();
         QProcess process;
-        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setChildProcessModifier([] { ::setsid(); });
+        return finished(process, arguments, input);
+    }
+
+    // Runs the command line with its standard output going to the file; its messages.
+    fakes::ProcessResult cliWritingTo(const QString &output, const QStringList &arguments, const QByteArray &input = {})
+    {
+        QProcess process;
+        process.setStandardOutputFile(output);
+        return finished(process, arguments, input);
+    }
+
+    // Starts the command line with the setup done in the child, before the program runs.
+    void start(QProcess &process, const QStringList &arguments, const std::function<void()> &inChild = {})
+    {
+        process.setProcessEnvironment(cliEnvironment());
+        process.setChildProcessModifier([inChild] {
+            ::setsid();
+            if (inChild)
+                inChild();
+        });
         process.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli"), arguments);
+    }
+
+    fakes::ProcessResult finished(QProcess &process, const QStringList &arguments, const QByteArray &input,
+                                  const std::function<void()> &inChild = {})
+    {
+        start(process, arguments, inChild);
         process.write(input);
         process.closeWriteChannel();
         if (!process.waitForFinished(60000)) {
@@ -90,7 +123,9 @@ protected:
             return {-1, QStringLiteral("vantorel-cli did not finish")};
         }
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAll())};
+                QString::fromUtf8(process.processChannelMode() == QProcess::MergedChannels
+                                      ? process.readAll()
+                                      : process.readAllStandardOutput() + process.readAllStandardError())};
     }
 
     QTemporaryDir folder;
@@ -154,6 +189,102 @@ TEST_F(CliTest, ShowFindsOneRecordByNameOrIdAndSaysWhenItCannot)
         EXPECT_TRUE(result.output.contains(c.said)) << result.output.toStdString();
     }
     EXPECT_TRUE(cli({QStringLiteral("show"), QStringLiteral("Twin")}).output.contains(twinA)) << "the IDs to choose from";
+}
+
+// Whether a character would act on a terminal or reorder the text after it: controls, DEL,
+// C1 controls, bidirectional marks and overrides.
+bool actsOnTerminal(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u == 0x061C || u == 0x200E || u == 0x200F
+        || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x2028 || u == 0x2029;
+}
+
+// A record's texts reach the terminal with their controls escaped in plain output, one record
+// to a line of four tab-separated fields; --json gives them exactly.
+TEST_F(CliTest, PlainOutputShowsControlCharactersEscapedAndJsonExactly)
+{
+    const struct {
+        const char *name;
+        QString stored;
+        QString shown;
+        QString inNotes = {}; // when it differs: the notes' own line breaks go on under the label
+    } cases[] = {
+        {"terminal title and colour", QStringLiteral("Esc\x1b]0;pwned\x07\x1b[31mRed"),
+         QStringLiteral("Esc\\e]0;pwned\\a\\e[31mRed")},
+        {"NUL byte", QString::fromUtf16(u"Nul\0Byte", 8), QStringLiteral("Nul\\x00Byte")},
+        {"tab", QStringLiteral("Tab\tInside"), QStringLiteral("Tab\\tInside")},
+        {"newline", QStringLiteral("Line\nBreak"), QStringLiteral("Line\\nBreak"),
+         QStringLiteral("Line\n              Break")},
+        {"carriage return", QStringLiteral("Over\rWrite"), QStringLiteral("Over\\rWrite")},
+        {"DEL", QStringLiteral("Rub\x7fOut"), QStringLiteral("Rub\\x7fOut")},
+        {"C1 control sequence introducer", QStringLiteral("C1") + QChar(0x9B) + QStringLiteral("31m"),
+         QStringLiteral("C1\\u{9b}31m")},
+        {"right-to-left override", QStringLiteral("Bidi") + QChar(0x202E) + QStringLiteral("txt.exe"),
+         QStringLiteral("Bidi\\u{202e}txt.exe")},
+        {"backslash", QStringLiteral("Back\\slash"), QStringLiteral("Back\\\\slash")},
+        {"letters of any script, as written", QStringLiteral("Café ✓ 日本語 Ünïcødé"), QStringLiteral("Café ✓ 日本語 Ünïcødé")},
+    };
+    std::vector<LicenseItem> items;
+    for (const auto &c : cases) {
+        LicenseItem item;
+        item.id = QUuid::createUuid();
+        item.appName = c.stored;
+        item.company = c.stored;
+        item.email = QStringLiteral("me@example.com");
+        item.notes = c.stored + QStringLiteral("\nnext line");
+        item.createdAt = item.updatedAt = Timestamp(700000000);
+        items.push_back(item);
+    }
+    ASSERT_TRUE(saveVault(items));
+
+    const auto listed = cli({QStringLiteral("list")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.output.toStdString();
+    const QStringList lines = listed.output.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), qsizetype(std::size(cases)));
+    for (const QString &line : lines) {
+        EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
+        EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar c) { return c != u'\t' && actsOnTerminal(c); }))
+            << line.toStdString();
+    }
+    const auto inJson = cli({QStringLiteral("list"), QStringLiteral("--json")});
+    ASSERT_EQ(inJson.exitCode, 0);
+    QStringList jsonNames;
+    for (const QJsonValue &record : QJsonDocument::fromJson(inJson.output.toUtf8()).array())
+        jsonNames.append(record.toObject().value(QStringLiteral("name")).toString());
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto &c = cases[i];
+        const QString id = items[i].idText();
+        EXPECT_TRUE(lines.contains(c.shown + u'\t' + c.shown + QStringLiteral("\tme@example.com\t") + id))
+            << c.name << "\n" << listed.output.toStdString();
+        EXPECT_TRUE(jsonNames.contains(c.stored)) << c.name << ": JSON holds the name exactly";
+
+        const auto shown = cli({QStringLiteral("show"), id});
+        EXPECT_TRUE(shown.output.contains(QStringLiteral("Name:         ") + c.shown + u'\n')) << c.name;
+        EXPECT_TRUE(shown.output.contains(QStringLiteral("Notes:        ") + (c.inNotes.isEmpty() ? c.shown : c.inNotes)
+                                          + QStringLiteral("\n              next line\n")))
+            << c.name << "\n" << shown.output.toStdString();
+        EXPECT_FALSE(std::any_of(shown.output.begin(), shown.output.end(),
+                                 [](QChar ch) { return ch != u'\n' && actsOnTerminal(ch); }))
+            << c.name << "\n" << shown.output.toStdString();
+        const QJsonObject record =
+            QJsonDocument::fromJson(cli({QStringLiteral("show"), id, QStringLiteral("--json")}).output.toUtf8()).object();
+        EXPECT_EQ(record.value(QStringLiteral("name")).toString(), c.stored) << c.name;
+        EXPECT_EQ(record.value(QStringLiteral("notes")).toString(), c.stored + QStringLiteral("\nnext line")) << c.name;
+    }
+    const auto found = cli({QStringLiteral("search"), QStringLiteral("pwned")});
+    EXPECT_EQ(found.output, cases[0].shown + u'\t' + cases[0].shown + QStringLiteral("\tme@example.com\t")
+                                + items[0].idText() + u'\n');
+
+    // A user's argument echoed in a message is terminal output too.
+    const auto missing = cli({QStringLiteral("show"), QStringLiteral("Gone\x1b[2J")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.output.contains(QStringLiteral("no license is named \"Gone\\e[2J\"")))
+        << missing.output.toStdString();
+    const auto unknown = cli({QStringLiteral("frob\x07")});
+    EXPECT_TRUE(unknown.output.contains(QStringLiteral("unknown command \"frob\\a\"")))
+        << unknown.output.toStdString();
 }
 
 TEST_F(CliTest, RevealAsksTheOwnersPasswordFirst)
@@ -318,6 +449,166 @@ TEST_F(CliWritingTest, CopyLeavesAHolderThatClearsTheClipboardAfterTheDelay)
         EXPECT_TRUE(result.output.contains(c.said)) << result.output.toStdString();
     }
     EXPECT_TRUE(clipboardText().isEmpty());
+}
+
+// The clipboard holders of the command line that are running now.
+QList<pid_t> clipboardHolders()
+{
+    QList<pid_t> holders;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isProcess = false;
+        const pid_t pid = entry.toInt(&isProcess);
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!isProcess || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+        if (arguments.size() >= 2 && arguments[0].endsWith("/vantorel-cli") && arguments[1] == "--hold-clipboard")
+            holders.append(pid);
+    }
+    return holders;
+}
+
+QByteArray utf16Bytes(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+}
+
+// The holder cannot be dumped or traced, and keeps the key in one buffer only, the one the
+// clipboard serves, until the delay runs out.
+TEST_F(CliWritingTest, TheClipboardHolderIsNotDumpableAndKeepsOnlyTheCopyItServes)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the X server of scripts/test";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the memory of a process that is not dumpable is readable by root only";
+    QDir().mkpath(file(QStringLiteral("config/vantorel")));
+    QFile settings(file(QStringLiteral("config/vantorel/app.vantorel.json")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"settings.clipboard-clear-seconds": 10})");
+    settings.close();
+
+    // Another group than root's: the kernel shows which processes are dumpable only then.
+    constexpr gid_t otherGroup = 65534;
+    const auto inOtherGroup = [] { (void)::setgid(otherGroup); };
+    QProcess dumpable;
+    dumpable.setChildProcessModifier(inOtherGroup);
+    dumpable.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(dumpable.waitForStarted());
+    EXPECT_EQ(fakes::isDumpable(pid_t(dumpable.processId())), true) << "the check tells a dumpable process";
+    dumpable.kill();
+    dumpable.waitForFinished();
+
+    const QList<pid_t> before = clipboardHolders();
+    QProcess copying;
+    copying.setProcessChannelMode(QProcess::MergedChannels);
+    const auto copied = finished(copying, {QStringLiteral("copy"), QStringLiteral("Sublime Text")}, "right horse\n",
+                                 inOtherGroup);
+    ASSERT_EQ(copied.exitCode, 0) << copied.output.toStdString();
+    QList<pid_t> started = clipboardHolders();
+    started.removeIf([&](pid_t pid) { return before.contains(pid); });
+    ASSERT_EQ(started.size(), 1);
+    const pid_t holder = started.front();
+    EXPECT_EQ(fakes::isDumpable(holder), false);
+
+    const QByteArray key("SECRET-KEY-1");
+    const QByteArray wideKey = utf16Bytes(QString::fromLatin1(key));
+    EXPECT_EQ(fakes::copiesInMemory(holder, key, fakes::Stacks::searched), 1u) << "the buffer the clipboard serves";
+    EXPECT_EQ(fakes::copiesInMemory(holder, wideKey, fakes::Stacks::searched), 0u) << "no UTF-16 copy";
+    // A paste leaves no copy of its own: the bytes sent stay in the display connection's output
+    // buffer only until its next request (here the answer to a question for the targets).
+    EXPECT_EQ(clipboardText(), QString::fromLatin1(key));
+    EXPECT_LE(fakes::copiesInMemory(holder, key, fakes::Stacks::searched), 2u);
+    EXPECT_TRUE(clipboardText("TARGETS").contains(QStringLiteral("UTF8_STRING")));
+    EXPECT_EQ(fakes::copiesInMemory(holder, key, fakes::Stacks::searched), 1u) << "a paste left a copy behind";
+    EXPECT_EQ(fakes::copiesInMemory(holder, wideKey, fakes::Stacks::searched), 0u) << "a paste left a UTF-16 copy";
+    EXPECT_EQ(clipboardText(), QString::fromLatin1(key)) << "the scans ran while the key was held";
+
+    ASSERT_TRUE(fakes::waitUntil([] { return clipboardText().isEmpty(); }, std::chrono::seconds(30)));
+    // Wiped as the clipboard is cleared; the holder itself goes a moment later.
+    if (const auto left = fakes::copiesInMemory(holder, key, fakes::Stacks::searched)) {
+        EXPECT_EQ(*left, 0u) << "the key outlived the clearing";
+    }
+    EXPECT_TRUE(fakes::waitUntil([&] { return !clipboardHolders().contains(holder); }))
+        << "the holder ends once the delay ran out";
+}
+
+// The passphrases of a backup and a restore are wiped once used: scanned while the command
+// line is held writing its last line to a full pipe.
+TEST_F(CliWritingTest, PassphrasesAreWipedOnceUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the memory of a process that is not dumpable is readable by root only";
+    // Longer than a string keeps in place, so that a growing buffer would leave copies behind.
+    const QByteArray passphrase("staple battery horse correct");
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+    } cases[] = {
+        {"backup", {QStringLiteral("backup"), file(QStringLiteral("vault.backup"))},
+         "right horse\n" + passphrase + '\n' + passphrase + '\n'},
+        {"restore", {QStringLiteral("restore"), file(QStringLiteral("vault.backup"))}, passphrase + '\n'},
+    };
+    for (const auto &c : cases) {
+        int pipe[2];
+        ASSERT_EQ(::pipe2(pipe, O_CLOEXEC | O_NONBLOCK), 0);
+        const QByteArray filler(4096, 'x');
+        while (::write(pipe[1], filler.constData(), std::size_t(filler.size())) > 0) {
+        }
+        QProcess process;
+        // A description of its own, which blocks, on the full pipe.
+        process.setStandardOutputFile(QStringLiteral("/proc/self/fd/%1").arg(pipe[1]));
+        start(process, c.arguments);
+        process.write(c.input);
+        process.closeWriteChannel();
+        const QString syscall = QStringLiteral("/proc/%1/syscall").arg(process.processId());
+        const bool blocked = fakes::waitUntil(
+            [&] {
+                QFile state(syscall);
+                return state.open(QIODevice::ReadOnly) && state.readAll().startsWith("1 0x1 ");
+            },
+            std::chrono::seconds(60));
+        EXPECT_TRUE(blocked) << c.name << ": " << process.readAllStandardError().toStdString();
+        if (blocked) {
+            const pid_t pid = pid_t(process.processId());
+            EXPECT_EQ(fakes::copiesInMemory(pid, passphrase, fakes::Stacks::searched), 0u) << c.name << ", UTF-8";
+            EXPECT_EQ(fakes::copiesInMemory(pid, utf16Bytes(QString::fromUtf8(passphrase)), fakes::Stacks::searched), 0u)
+                << c.name << ", UTF-16";
+        }
+        char drained[4096];
+        while (!process.waitForFinished(20))
+            while (::read(pipe[0], drained, sizeof drained) > 0) {
+            }
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        EXPECT_EQ(process.exitCode(), 0) << c.name << ": " << process.readAllStandardError().toStdString();
+    }
+}
+
+// Output that does not reach its file fails the command, with a message, whatever else went well.
+TEST_F(CliWritingTest, OutputThatCannotBeWrittenFailsTheCommand)
+{
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+    } cases[] = {
+        {"list", {QStringLiteral("list")}, {}},
+        {"list as JSON", {QStringLiteral("list"), QStringLiteral("--json")}, {}},
+        {"search", {QStringLiteral("search"), QStringLiteral("Twin")}, {}},
+        {"show", {QStringLiteral("show"), QStringLiteral("Sublime Text")}, {}},
+        {"export's message", {QStringLiteral("export"), file(QStringLiteral("vault.csv"))}, "right horse\n"},
+        {"help", {QStringLiteral("help")}, {}},
+    };
+    for (const auto &c : cases) {
+        const auto full = cliWritingTo(QStringLiteral("/dev/full"), c.arguments, c.input);
+        EXPECT_EQ(full.exitCode, 5) << c.name << "\n" << full.output.toStdString();
+        EXPECT_TRUE(full.output.contains(QStringLiteral("vantorel-cli: the output could not be written: ")))
+            << c.name << "\n" << full.output.toStdString();
+        const auto written = cliWritingTo(file(QStringLiteral("output.txt")), c.arguments, c.input);
+        EXPECT_EQ(written.exitCode, 0) << c.name << "\n" << written.output.toStdString();
+        EXPECT_GT(QFileInfo(file(QStringLiteral("output.txt"))).size(), 0) << c.name;
+    }
 }
 
 TEST_F(CliWritingTest, BadRequestsChangeNothing)

@@ -45,9 +45,15 @@ void QClipboardPasteboard::onSelectionChanged()
 
 void QClipboardPasteboard::setString(const QString &text)
 {
+    setSecret(text.toUtf8());
+}
+
+void QClipboardPasteboard::setSecret(const QByteArray &utf8)
+{
     auto *data = new QMimeData;
-    data->setText(text);
-    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    // Stored as bytes, text/plain is served as it is instead of a fresh conversion per request.
+    data->setData(QStringLiteral("text/plain"), utf8);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), utf8);
     data->setData(passwordManagerHintFormat, QByteArrayLiteral("secret"));
     writeOwn([this, data] {
         m_written = data;

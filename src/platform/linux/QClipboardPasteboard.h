@@ -20,6 +20,9 @@ public:
 
     void clear() override;
     void setString(const QString &text) override;
+    // Puts UTF-8 text on the clipboard as one buffer that every text format shares with the
+    // caller's, so no other copy of a secret is made to serve it.
+    void setSecret(const QByteArray &utf8);
     std::optional<QString> string() const override;
     // Rises by one on each own write or clear, and on each change by anyone else.
     std::int64_t changeCount() const override;
