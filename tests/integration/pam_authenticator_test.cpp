@@ -1,8 +1,10 @@
 // The PAM authenticator against the real PAM library, run under pam_wrapper: service files in a
 // temporary folder stand in for /etc/pam.d, and pam_matrix checks passwords from a file.
+#include "platform/linux/PamConversation.h"
 #include "platform/linux/PamOwnerAuthenticator.h"
 #include "support/EventLoopWait.h"
 #include "support/PamWrapper.h"
+#include "support/ProcessMemory.h"
 #include "support/ScriptedAuthenticationPrompt.h"
 
 #include <QFile>
@@ -15,9 +17,12 @@
 
 #include <security/pam_appl.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace vantorel {
@@ -360,6 +365,65 @@ TEST_F(PamAuthenticatorTest, NewContextSucceedsAfterCancelledOne)
     EXPECT_EQ(replies[0].error, canceledText);
     EXPECT_TRUE(replies[1].success);
     EXPECT_EQ(replies[1].error, std::nullopt);
+}
+
+// Copies a text onto the stack, a character at a time, so that no heap copy of it is made.
+template <std::size_t size>
+std::size_t onStack(std::array<char, size> &buffer, std::initializer_list<const char *> pieces)
+{
+    std::size_t length = 0;
+    for (const char *piece : pieces)
+        for (const char *c = piece; *c && length < size; ++c)
+            buffer[length++] = *c;
+    return length;
+}
+
+// No copy of a typed password stays in the process once PAM has answered, in the heap, a
+// thread's arena or the stack of the thread that ran PAM, whose modules copy the password into
+// stack buffers of their own. What pam_matrix reads of its password file (a whole line of it,
+// in a freed stdio buffer) is its own and not the typed password's; it is left aside.
+TEST_F(PamAuthenticatorTest, NoCopyOfTheTypedPasswordStaysInMemory)
+{
+    std::array<char, 32> password{};
+    const std::size_t length = onStack(password, {"Qz7", "-un", "lock", "-9Vx", "#m"});
+    const QByteArrayView typed(password.data(), qsizetype(length));
+    const QByteArray user = fakes::processOwnerName().toLocal8Bit();
+    std::array<char, 128> line{};
+    const std::size_t lineLength = onStack(line, {user.constData(), ":", "Qz7", "-un", "lock", "-9Vx", "#m",
+                                                  ":vantorel-memory\n"});
+    const QByteArray folder = qgetenv("PAM_WRAPPER_SERVICE_DIR");
+    {
+        QFile stack(QFile::decodeName(folder + "/vantorel-memory"));
+        ASSERT_TRUE(stack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray matrix = QFile::encodeName(fakes::pamWrapperModule(QStringLiteral("pam_matrix.so")));
+        stack.write("auth required " + matrix + " passdb=" + folder + "/vantorel-memory.passdb\n" + "account required "
+                    + matrix + " passdb=" + folder + "/vantorel-memory.passdb\n");
+        const int passdb = ::open(folder + "/vantorel-memory.passdb", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(passdb, 0);
+        ASSERT_EQ(::write(passdb, line.data(), lineLength), ssize_t(lineLength));
+        ::close(passdb);
+    }
+    const QByteArrayView passdbLine(line.data(), qsizetype(lineLength));
+
+    const struct {
+        const char *name;
+        bool right;
+    } cases[] = {{"right password", true}, {"mistyped three times", false}};
+    for (const auto &c : cases) {
+        // A mistyped password differs in its last character only.
+        password[length - 1] = c.right ? 'm' : 'n';
+        for (int i = 0; i < (c.right ? 1 : PamConversation::maxAttempts); ++i)
+            prompt.answerWith(QString::fromLatin1(typed));
+        ReplyRecorder replies;
+        auto context = contextFor(QStringLiteral("vantorel-memory"));
+        context->evaluate(QStringLiteral("Unlock your saved license keys"), replies.callback());
+        ASSERT_TRUE(waitUntil([&] { return !replies.replies().empty(); }));
+        EXPECT_EQ(replies.replies().front().success, c.right) << c.name;
+        context.reset();
+        EXPECT_EQ(fakes::copiesInMemory(::getpid(), typed, fakes::Stacks::skipped, passdbLine), 0u) << c.name;
+    }
+    password.fill(0);
+    line.fill(0);
 }
 
 } // namespace

@@ -20,15 +20,22 @@ namespace vantorel::fakes {
 // arenas, the script engine's pages).
 enum class Stacks { skipped, searched };
 
-inline std::size_t occurrences(const char *begin, std::size_t size, QByteArrayView needle)
+// Occurrences of the needle in the bytes, but for those that lie inside an occurrence of `within`.
+inline std::size_t occurrences(const char *begin, std::size_t size, QByteArrayView needle, QByteArrayView within)
 {
     std::size_t count = 0;
     const auto length = std::size_t(needle.size());
+    const qsizetype offset = within.isEmpty() ? -1 : within.indexOf(needle);
+    const char *end = begin + size;
     for (const char *at = begin; size >= length;) {
         const auto *found = static_cast<const char *>(memmem(at, size, needle.data(), length));
         if (!found)
             break;
-        ++count;
+        const char *outer = found - offset;
+        const bool inside = offset >= 0 && outer >= begin && outer + within.size() <= end
+            && std::memcmp(outer, within.data(), std::size_t(within.size())) == 0;
+        if (!inside)
+            ++count;
         size -= std::size_t(found + 1 - at);
         at = found + 1;
     }
@@ -38,8 +45,10 @@ inline std::size_t occurrences(const char *begin, std::size_t size, QByteArrayVi
 // How many times a byte sequence lies in a process's writable anonymous memory; none when
 // that memory cannot be read (another process that is not dumpable is readable by root
 // only). This process is read in place; its stacks, where a test keeps its own copy, are best
-// skipped. Another process is read through /proc/PID/mem.
-inline std::optional<std::size_t> copiesInMemory(pid_t pid, QByteArrayView needle, Stacks stacks)
+// skipped. Another process is read through /proc/PID/mem. A copy inside an occurrence of
+// `within` is not counted.
+inline std::optional<std::size_t> copiesInMemory(pid_t pid, QByteArrayView needle, Stacks stacks,
+                                                 QByteArrayView within = {})
 {
     const bool self = pid == ::getpid();
     const QByteArray folder = "/proc/" + QByteArray::number(pid);
@@ -64,13 +73,13 @@ inline std::optional<std::size_t> copiesInMemory(pid_t pid, QByteArrayView needl
         const auto begin = static_cast<std::uintptr_t>(range[0].toULongLong(nullptr, 16));
         const auto end = static_cast<std::uintptr_t>(range[1].toULongLong(nullptr, 16));
         if (self) {
-            copies += occurrences(reinterpret_cast<const char *>(begin), end - begin, needle);
+            copies += occurrences(reinterpret_cast<const char *>(begin), end - begin, needle, within);
             continue;
         }
         region.resize(end - begin);
         const ssize_t read = ::pread(memory, region.data(), region.size(), off_t(begin));
         if (read > 0)
-            copies += occurrences(region.data(), std::size_t(read), needle);
+            copies += occurrences(region.data(), std::size_t(read), needle, within);
     }
     if (memory >= 0)
         ::close(memory);

@@ -45,6 +45,53 @@ AuthenticationReply failure(QString text)
     return {false, std::move(text)};
 }
 
+// Zeroes the vector registers, where the C library's string functions leave 32 bytes of
+// whatever they last copied or measured (the password among them); the next time the
+// registers are saved to the stack (a lazily bound call, a signal) would copy it there.
+[[gnu::noinline]] void clearVectorRegisters()
+{
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512f")) {
+        asm volatile("vpxord %%zmm16, %%zmm16, %%zmm16\n vpxord %%zmm17, %%zmm17, %%zmm17\n"
+                     "vpxord %%zmm18, %%zmm18, %%zmm18\n vpxord %%zmm19, %%zmm19, %%zmm19\n"
+                     "vpxord %%zmm20, %%zmm20, %%zmm20\n vpxord %%zmm21, %%zmm21, %%zmm21\n"
+                     "vpxord %%zmm22, %%zmm22, %%zmm22\n vpxord %%zmm23, %%zmm23, %%zmm23\n"
+                     "vpxord %%zmm24, %%zmm24, %%zmm24\n vpxord %%zmm25, %%zmm25, %%zmm25\n"
+                     "vpxord %%zmm26, %%zmm26, %%zmm26\n vpxord %%zmm27, %%zmm27, %%zmm27\n"
+                     "vpxord %%zmm28, %%zmm28, %%zmm28\n vpxord %%zmm29, %%zmm29, %%zmm29\n"
+                     "vpxord %%zmm30, %%zmm30, %%zmm30\n vpxord %%zmm31, %%zmm31, %%zmm31\n" ::: "memory");
+    }
+    if (__builtin_cpu_supports("avx")) {
+        asm volatile("vzeroall" ::: "memory");
+    } else {
+        asm volatile("pxor %%xmm0, %%xmm0\n pxor %%xmm1, %%xmm1\n pxor %%xmm2, %%xmm2\n pxor %%xmm3, %%xmm3\n"
+                     "pxor %%xmm4, %%xmm4\n pxor %%xmm5, %%xmm5\n pxor %%xmm6, %%xmm6\n pxor %%xmm7, %%xmm7\n"
+                     "pxor %%xmm8, %%xmm8\n pxor %%xmm9, %%xmm9\n pxor %%xmm10, %%xmm10\n pxor %%xmm11, %%xmm11\n"
+                     "pxor %%xmm12, %%xmm12\n pxor %%xmm13, %%xmm13\n pxor %%xmm14, %%xmm14\n pxor %%xmm15, %%xmm15\n"
+                     ::: "memory");
+    }
+#endif
+}
+
+// Overwrites the stack below the caller, where PAM modules leave the password in buffers of
+// their own (pam_matrix parses its password file there) on a thread whose stack outlives the
+// attempt.
+[[gnu::noinline]] void wipeStackBelow()
+{
+    char area[128 * 1024];
+    explicit_bzero(area, sizeof area);
+    // The wipe must not be dropped as a write to memory that is never read.
+    asm volatile("" : : "r"(area) : "memory");
+}
+
+// What PAM's modules left of the password on the thread that ran them; the registers first,
+// so that nothing saves them onto the wiped stack again.
+void forgetPamsTraces()
+{
+    clearVectorRegisters();
+    wipeStackBelow();
+}
+
 // Only our own conversation may run during the check, and it refuses to talk.
 int refuseToConverse(int, const pam_message **, pam_response **responses, void *)
 {
@@ -158,7 +205,9 @@ void PamConversation::cancel()
 
 void PamConversation::run()
 {
-    finish(authenticate());
+    AuthenticationReply reply = authenticate();
+    forgetPamsTraces();
+    finish(std::move(reply));
 }
 
 AuthenticationReply PamConversation::authenticate()
