@@ -1,7 +1,7 @@
 #include "VantorelApp.h"
 
 #include "DateText.h"
-#include "LicenseIconProvider.h"
+#include "QmlEngineSetup.h"
 
 #include "platform/linux/SessionBus.h"
 #include "vault/RenewalsBetween.h"
@@ -67,7 +67,7 @@ VantorelApp::~VantorelApp()
 
 bool VantorelApp::start()
 {
-    m_engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(m_store->iconStorage()));
+    setUpQmlEngine(m_engine, m_store->iconStorage());
     m_dialogHost = std::make_unique<AuthenticationDialogHost>(
         m_prompt, [this] { return createWindow(QStringLiteral("AuthenticationDialog")); },
         [this] { return askingWindow(); });

@@ -4,7 +4,7 @@
 #include "app/ClipboardActions.h"
 #include "app/CopyFeedback.h"
 #include "app/DraftGuard.h"
-#include "app/LicenseIconProvider.h"
+#include "app/QmlEngineSetup.h"
 #include "app/VaultTransfer.h"
 #include "services/AppSettings.h"
 #include "services/AuthenticationManager.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         Keychain::resetCache();
-        engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(iconStorage));
+        setUpQmlEngine(engine, iconStorage);
         window.resize(1100, 760);
     }
     void TearDown() override

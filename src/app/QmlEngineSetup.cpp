@@ -1,0 +1,18 @@
+#include "QmlEngineSetup.h"
+
+#include "LicenseIconProvider.h"
+#include "LocalOnlyNetworkAccess.h"
+
+#include <QQmlEngine>
+
+namespace vantorel {
+
+void setUpQmlEngine(QQmlEngine &engine, const IconStorage &icons)
+{
+    // Stateless and never freed, so it outlives every engine (which does not own it).
+    static LocalOnlyNetworkAccessFactory localOnly;
+    engine.setNetworkAccessManagerFactory(&localOnly);
+    engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(icons));
+}
+
+} // namespace vantorel
