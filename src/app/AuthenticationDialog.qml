@@ -85,6 +85,7 @@ Window {
                 objectName: "reasonText"
                 Layout.fillWidth: true
                 text: dialog.prompt.reason
+                textFormat: Text.PlainText
                 font: Theme.headline
                 wrapMode: Text.Wrap
             }
@@ -97,6 +98,7 @@ Window {
                 objectName: "promptMessage"
                 Layout.fillWidth: true
                 text: modelData
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary(palette)
                 wrapMode: Text.Wrap
@@ -107,6 +109,7 @@ Window {
             id: fieldLabel
             objectName: "fieldLabel"
             text: dialog.prompt.fieldLabel
+            textFormat: Text.PlainText
             font: Theme.caption
         }
         TextField {
@@ -127,6 +130,7 @@ Window {
                 objectName: "checkingText"
                 visible: dialog.prompt.isChecking
                 text: "Checking\u2026"
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary(palette)
             }

@@ -21,6 +21,7 @@ T.Button {
 
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font: Qt.font({ pixelSize: 13, weight: Font.Medium })
         color: control.prominent ? Theme.contentOn(control.tint) : control.palette.buttonText
         horizontalAlignment: Text.AlignHCenter

@@ -7,6 +7,7 @@ Text {
     property real size: 16
 
     text: Symbols.glyph(symbol)
+    textFormat: Text.PlainText
     font.family: Symbols.fontFamily
     font.pixelSize: size
     color: palette.windowText

@@ -22,6 +22,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: label.text
+        textFormat: Text.PlainText
         font: label.font
         color: label.color
         maximumLineCount: 1

@@ -37,6 +37,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Vantorel Is Locked"
+            textFormat: Text.PlainText
             font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
             color: palette.windowText
         }
@@ -44,6 +45,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Use your login password to access your saved keys."
+            textFormat: Text.PlainText
             font: Theme.body
             color: Theme.secondary(palette)
         }
@@ -65,6 +67,7 @@ Item {
             visible: view.authentication.hasErrorMessage
             width: Math.min(implicitWidth, 420)
             text: view.authentication.errorMessage
+            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.secondary(palette)
             horizontalAlignment: Text.AlignHCenter

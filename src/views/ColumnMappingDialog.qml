@@ -51,11 +51,13 @@ ModalSheet {
                 Label {
                     Layout.fillWidth: true
                     text: "Choose the Columns"
+                    textFormat: Text.PlainText
                     font: Theme.headline
                 }
                 Label {
                     Layout.fillWidth: true
                     text: "Some columns of this file are not known. Choose what each one holds; the first rows show what is in them."
+                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary(palette)
                     wrapMode: Text.Wrap
@@ -102,6 +104,7 @@ ModalSheet {
                             objectName: "mappingHeader"
                             Layout.fillWidth: true
                             text: column.modelData.length > 0 ? column.modelData : "(no header)"
+                            textFormat: Text.PlainText
                             font: Theme.headline
                             elide: Text.ElideRight
                         }
@@ -136,6 +139,7 @@ ModalSheet {
                                 objectName: "previewCell"
                                 Layout.fillWidth: true
                                 text: String(modelData[column.index] ?? "").replace(/\s+/g, " ")
+                                textFormat: Text.PlainText
                                 font: Theme.caption
                                 color: Theme.secondary(palette)
                                 elide: Text.ElideRight
@@ -151,6 +155,7 @@ ModalSheet {
             Layout.fillWidth: true
             visible: dialog.problem.length > 0
             text: dialog.problem
+            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.destructive(palette)
             wrapMode: Text.Wrap

@@ -100,12 +100,14 @@ Item {
 
                     Text {
                         text: "Vantorel"
+                        textFormat: Text.PlainText
                         font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
                         color: palette.windowText
                     }
                     Text {
                         objectName: "savedCount"
                         text: view.store.itemCount + " saved"
+                        textFormat: Text.PlainText
                         font: Theme.caption
                         color: Theme.secondary(palette)
                     }
@@ -285,6 +287,7 @@ Item {
                 Text {
                     Layout.alignment: Qt.AlignHCenter
                     text: "No license selected"
+                    textFormat: Text.PlainText
                     font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
                     color: palette.windowText
                 }

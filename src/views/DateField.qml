@@ -95,6 +95,7 @@ LiquidGlassButton {
                     Layout.fillWidth: true
                     Layout.leftMargin: 4
                     text: grid.title
+                    textFormat: Text.PlainText
                     font: Theme.headline
                     color: field.palette.windowText
                 }
@@ -154,6 +155,7 @@ LiquidGlassButton {
                 delegate: Text {
                     required property string shortName
                     text: shortName
+                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary(field.palette)
                     horizontalAlignment: Text.AlignHCenter
@@ -218,6 +220,7 @@ LiquidGlassButton {
                     Text {
                         anchors.centerIn: parent
                         text: cell.day
+                        textFormat: Text.PlainText
                         font: Qt.font({ pixelSize: 13, weight: cell.today ? Font.Bold : Font.Normal })
                         color: cell.isSelected ? field.palette.highlightedText
                                                : cell.today ? field.palette.highlight : field.palette.windowText

@@ -42,6 +42,7 @@ Item {
 
         Text {
             id: sectionTitle
+            textFormat: Text.PlainText
             Layout.leftMargin: 6
             font: Theme.headline
             color: Theme.secondary(palette)
@@ -92,6 +93,7 @@ Item {
                 visible: row.title.length > 0
                 Layout.preferredWidth: 190
                 text: row.title
+                textFormat: Text.PlainText
                 font: Theme.body
                 color: palette.windowText
                 elide: Text.ElideRight
@@ -131,6 +133,7 @@ Item {
             Text {
                 objectName: "titleText"
                 text: editor.title
+                textFormat: Text.PlainText
                 font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
                 color: palette.windowText
             }
@@ -263,6 +266,7 @@ Item {
                                 objectName: "iconStatusText"
                                 Layout.fillWidth: true
                                 text: editor.iconStatus
+                                textFormat: Text.PlainText
                                 font: Theme.caption
                                 color: Theme.secondary(palette)
                                 elide: Text.ElideMiddle
@@ -422,6 +426,7 @@ Item {
                         font: Theme.body
                         background: null
                         text: editor.notes
+                        textFormat: TextEdit.PlainText
                         onTextChanged: if (text !== editor.notes) editor.notes = text
                         // Tab leaves the notes, as in every other field; Ctrl+Tab would be lost.
                         Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)

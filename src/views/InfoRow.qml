@@ -82,6 +82,7 @@ Item {
             height: Math.max(24, implicitHeight)
             verticalAlignment: Text.AlignVCenter
             text: row.value
+            textFormat: Text.PlainText
             font: Theme.body
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: row.isValueHovered ? palette.highlight : palette.windowText
@@ -115,6 +116,7 @@ Item {
                    ? Math.min(plainLine.advanceWidth + 2, valueArea.width - hintText.implicitWidth - 10)
                    : valueArea.width
             text: ViewPresentation.plainValue(row.value)
+            textFormat: TextEdit.PlainText
             font: Theme.body
             color: palette.windowText
             selectionColor: palette.highlight
@@ -138,6 +140,7 @@ Item {
             anchors.verticalCenter: plainForm.verticalCenter
             visible: !row.isCopyable && row.hint.length > 0
             text: row.hint
+            textFormat: Text.PlainText
             font: Theme.subheadline
             color: row.hintColor
         }

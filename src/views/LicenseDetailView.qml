@@ -102,6 +102,7 @@ Item {
                             objectName: "nameText"
                             width: titleColumn.width
                             text: pane.card.displayName
+                            textFormat: Text.PlainText
                             font: Qt.font({ pixelSize: Theme.largeTitle.pixelSize, weight: Font.Bold })
                             color: palette.windowText
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
@@ -116,6 +117,7 @@ Item {
                             objectName: "companyText"
                             width: titleColumn.width
                             text: pane.card.companyLine
+                            textFormat: Text.PlainText
                             font: Theme.title3
                             color: Theme.secondary(palette)
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
@@ -232,6 +234,7 @@ Item {
                                 anchors.fill: parent
                                 anchors.margins: 14
                                 text: ViewPresentation.keyText(pane.revealKey, pane.revealedKeyValue, pane.card.hasLicenseKey)
+                                textFormat: TextEdit.PlainText
                                 font.family: Theme.monospaceFamily
                                 font.pixelSize: Theme.title3.pixelSize
                                 color: palette.windowText
@@ -311,6 +314,7 @@ Item {
                         objectName: "notesText"
                         Layout.fillWidth: true
                         text: pane.card.notes
+                        textFormat: TextEdit.PlainText
                         font: Theme.body
                         color: palette.windowText
                         selectionColor: palette.highlight

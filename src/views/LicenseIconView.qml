@@ -28,6 +28,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: icon.initials
+            textFormat: Text.PlainText
             color: Theme.contentOn(icon.palette.highlight)
             font: Qt.font({ pixelSize: Math.max(1, icon.size * 0.34), weight: Font.Bold })
         }

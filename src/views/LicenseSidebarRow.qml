@@ -49,6 +49,7 @@ Item {
                 objectName: "nameText"
                 width: parent.width
                 text: row.displayName
+                textFormat: Text.PlainText
                 font: Theme.headline
                 color: palette.windowText
                 elide: Text.ElideRight
@@ -59,6 +60,7 @@ Item {
                 objectName: "subtitleText"
                 width: parent.width
                 text: row.subtitle
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary(palette)
                 elide: Text.ElideRight
@@ -70,6 +72,7 @@ Item {
                 width: parent.width
                 visible: row.tagLine.length > 0
                 text: row.tagLine
+                textFormat: Text.PlainText
                 font: Theme.caption2
                 color: palette.highlight
                 elide: Text.ElideRight

@@ -106,6 +106,7 @@ Item {
                     width: Math.min(implicitWidth,
                                     nameLine.width - (renewsSoonMark.visible ? renewsSoonMark.width + 6 : 0))
                     text: row.displayName
+                    textFormat: Text.PlainText
                     font: Theme.headline
                     color: palette.windowText
                     elide: Text.ElideRight
@@ -129,6 +130,7 @@ Item {
                 selectByMouse: true
                 wrapMode: TextEdit.WrapAnywhere
                 text: MenuRowText.keyLine(row.licenseKey, row.isRevealed)
+                textFormat: TextEdit.PlainText
                 font: Qt.font({ family: Theme.monospaceFamily, pixelSize: Theme.caption.pixelSize })
                 color: row.hasStoredKey ? palette.windowText : Theme.secondary(palette)
                 selectionColor: palette.highlight

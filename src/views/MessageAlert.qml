@@ -44,6 +44,7 @@ ModalSheet {
             objectName: "alertTitle"
             Layout.fillWidth: true
             text: alert.title
+            textFormat: Text.PlainText
             font: Qt.font({ pixelSize: Theme.body.pixelSize, weight: Font.Bold })
             color: palette.windowText
             horizontalAlignment: Text.AlignHCenter
@@ -53,6 +54,7 @@ ModalSheet {
             objectName: "alertMessage"
             Layout.fillWidth: true
             text: alert.message
+            textFormat: Text.PlainText
             font: Theme.caption
             color: palette.windowText
             horizontalAlignment: Text.AlignHCenter

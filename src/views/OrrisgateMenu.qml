@@ -121,6 +121,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: search.emptyTitle
+                    textFormat: Text.PlainText
                     font: Theme.headline
                     color: palette.windowText
                 }
@@ -132,6 +133,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: search.emptyHelp
+                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary(palette)
                 }
@@ -307,6 +309,7 @@ Item {
             Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: "License Keys Are Locked"
+                textFormat: Text.PlainText
                 font: Theme.headline
                 color: palette.windowText
             }
@@ -329,6 +332,7 @@ Item {
                 Layout.leftMargin: Theme.padding
                 Layout.rightMargin: Theme.padding
                 text: menu.authentication.errorMessage
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary(palette)
                 horizontalAlignment: Text.AlignHCenter

@@ -73,6 +73,7 @@ ModalSheet {
                     objectName: "passphraseTitle"
                     Layout.fillWidth: true
                     text: dialog.title
+                    textFormat: Text.PlainText
                     font: Theme.headline
                     wrapMode: Text.Wrap
                 }
@@ -80,12 +81,14 @@ ModalSheet {
             Label {
                 Layout.fillWidth: true
                 text: dialog.message
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary(palette)
                 wrapMode: Text.Wrap
             }
             Label {
                 text: "Passphrase"
+                textFormat: Text.PlainText
                 font: Theme.caption
             }
             TextField {
@@ -101,6 +104,7 @@ ModalSheet {
             Label {
                 visible: dialog.isNewPassphrase
                 text: "Passphrase again"
+                textFormat: Text.PlainText
                 font: Theme.caption
             }
             TextField {
@@ -119,6 +123,7 @@ ModalSheet {
                 Layout.fillWidth: true
                 visible: dialog.problem.length > 0 && !dialog.transfer.isBusy
                 text: dialog.problem
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.destructive(palette)
                 wrapMode: Text.Wrap
@@ -136,6 +141,7 @@ ModalSheet {
                     objectName: "busyText"
                     Layout.fillWidth: true
                     text: dialog.transfer.busyText
+                    textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary(palette)
                 }

@@ -42,6 +42,7 @@ ModalSheet {
         Label {
             Layout.fillWidth: true
             text: "Restore from Backup"
+            textFormat: Text.PlainText
             font: Qt.font({ pixelSize: Theme.body.pixelSize, weight: Font.Bold })
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -50,6 +51,7 @@ ModalSheet {
             objectName: "backupSummary"
             Layout.fillWidth: true
             text: dialog.transfer.backupSummary
+            textFormat: Text.PlainText
             font: Theme.body
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -58,6 +60,7 @@ ModalSheet {
             objectName: "restoreChoiceText"
             Layout.fillWidth: true
             text: dialog.transfer.restoreChoiceText
+            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.secondary(palette)
             horizontalAlignment: Text.AlignHCenter

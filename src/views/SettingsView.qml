@@ -31,6 +31,7 @@ Item {
         Text {
             Layout.leftMargin: 4
             text: section.title
+            textFormat: Text.PlainText
             font: Theme.headline
             color: palette.windowText
         }
@@ -66,6 +67,7 @@ Item {
         Text {
             Layout.fillWidth: true
             text: formRow.label
+            textFormat: Text.PlainText
             font: Theme.body
             color: palette.windowText
             elide: Text.ElideRight
@@ -363,6 +365,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: "Unlock Vantorel to import, export, back up or restore."
+                        textFormat: Text.PlainText
                         font: Theme.caption
                         color: Theme.secondary(palette)
                         wrapMode: Text.Wrap
@@ -389,6 +392,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: view.transfer.busyText
+                        textFormat: Text.PlainText
                         font: Theme.caption
                         color: Theme.secondary(palette)
                     }
@@ -402,6 +406,7 @@ Item {
                 Layout.leftMargin: Theme.padding
                 Layout.rightMargin: Theme.padding
                 text: view.launchAtLogin.message
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary(palette)
                 wrapMode: Text.Wrap

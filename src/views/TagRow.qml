@@ -30,6 +30,7 @@ Flow {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 16)
                 text: parent.modelData
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Qt.font({ pixelSize: Theme.caption.pixelSize, weight: Font.Medium })
                 color: palette.windowText

@@ -50,6 +50,7 @@ Switch {
     contentItem: Text {
         leftPadding: control.text.length > 0 ? control.indicator.width + control.spacing : control.indicator.width
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: palette.windowText
         verticalAlignment: Text.AlignVCenter
