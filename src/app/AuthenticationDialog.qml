@@ -119,7 +119,13 @@ Window {
             enabled: !dialog.prompt.isChecking
             echoMode: dialog.prompt.echoOff ? TextInput.Password : TextInput.Normal
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
+            // Qt withholds a password field's name, so the label is its description too; a
+            // screen reader started later is given the placeholder instead: the label, unseen.
             Accessible.name: fieldLabel.text
+            Accessible.description: fieldLabel.text
+            Accessible.passwordEdit: echoMode !== TextInput.Normal
+            placeholderText: fieldLabel.text
+            placeholderTextColor: "transparent"
             onAccepted: dialog.submit()
         }
 

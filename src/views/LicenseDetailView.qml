@@ -22,6 +22,11 @@ Item {
 
     signal revealChangeRequested(bool revealKey, string revealedKeyValue)
 
+    // A screen reader entering the pane hears whose record it shows.
+    Accessible.role: Accessible.Pane
+    Accessible.name: card.displayName
+    Accessible.description: card.companyLine
+
     function toggleReveal() {
         if (revealKey)
             revealChangeRequested(false, "")
@@ -143,6 +148,10 @@ Item {
                                 objectName: "pinButton"
                                 text: pane.card.isFavorite ? "Pinned" : "Pin"
                                 symbol: pane.card.isFavorite ? "star.fill" : "star"
+                                // One control, on or off, rather than two names.
+                                Accessible.name: "Pin"
+                                Accessible.checkable: true
+                                Accessible.checked: pane.card.isFavorite
                                 onClicked: {
                                     pane.authentication.resetAutoLockTimer()
                                     pane.store.toggleFavorite(pane.card.id)

@@ -153,6 +153,8 @@ Item {
             symbol: row.isFavorite ? "star.fill" : "star"
             symbolColor: row.isFavorite ? (row.isDark ? "#ffd60a" : "#ffcc00") : Theme.secondary(palette)
             toolTip: row.isFavorite ? "Remove from favorites" : "Pin to favorites"
+            Accessible.checkable: true
+            Accessible.checked: row.isFavorite
             onClicked: {
                 row.authentication.resetAutoLockTimer()
                 row.store.toggleFavorite(row.licenseId)

@@ -1,6 +1,7 @@
 // Screen readers read the item tree: every control a user can reach must say what it is.
 #include "VaultViewFixture.h"
 
+#include "app/QmlAuthenticationPrompt.h"
 #include "app/VantorelApp.h"
 
 #include <QAccessible>
@@ -51,6 +52,16 @@ void collectUnnamed(QQuickItem *item, QStringList &unnamed)
         collectUnnamed(child, unnamed);
 }
 
+// The list rows live in the visual tree, not among the view's QObject children.
+void collectNamed(QQuickItem *item, const QString &objectName, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            found.append(child);
+        collectNamed(child, objectName, found);
+    }
+}
+
 class AccessibilityTest : public fakes::VaultViewFixture {
 protected:
     void SetUp() override
@@ -62,6 +73,14 @@ protected:
     {
         QAccessible::setActive(false);
         VaultViewFixture::TearDown();
+    }
+
+    // Items made before it started are told now, as when a user starts a screen reader.
+    void readerStarts()
+    {
+        QAccessible::setActive(false);
+        QAccessible::setActive(true);
+        QCoreApplication::processEvents();
     }
 
     // Every interactive item of the window's tree, popups included, that has no name.
@@ -138,6 +157,117 @@ TEST_F(AccessibilityTest, EveryControlOfEveryViewHasAName)
     QMetaObject::invokeMethod(view->findChild<QObject *>(QStringLiteral("dataActions")), "backupFileChosen",
                               Q_ARG(QVariant, QUrl::fromLocalFile(files.filePath(QStringLiteral("vault.vtbackup")))));
     check("passphrase");
+}
+
+// What a screen reader says of an item: its name, description and whether it is checked.
+struct Spoken {
+    QString name;
+    QString description;
+    bool checkable = false;
+    bool checked = false;
+};
+
+Spoken spoken(QQuickItem *item)
+{
+    QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!accessible)
+        return {QStringLiteral("<no accessible>"), {}, false, false};
+    const QAccessible::State state = accessible->state();
+    return {accessible->text(QAccessible::Name), accessible->text(QAccessible::Description), bool(state.checkable),
+            bool(state.checked)};
+}
+
+TEST_F(AccessibilityTest, TheDetailPaneNamesItsRecordAndPinSaysWhetherItIsOn)
+{
+    std::vector<LicenseItem> items = records();
+    items.front().company = QStringLiteral("Bohemian Coding");
+    openVault(items);
+    ASSERT_TRUE(showVault());
+    store->setSelectedIdText(items.front().idText());
+    settle();
+    readerStarts();
+
+    const Spoken paneSays = spoken(pane());
+    EXPECT_EQ(paneSays.name, QStringLiteral("Sketch"));
+    EXPECT_EQ(paneSays.description, QStringLiteral("Bohemian Coding"));
+
+    QQuickItem *pin = inPane(QStringLiteral("pinButton"));
+    const Spoken off = spoken(pin);
+    EXPECT_EQ(off.name, QStringLiteral("Pin"));
+    EXPECT_TRUE(off.checkable);
+    EXPECT_FALSE(off.checked);
+    click(pin);
+    ASSERT_TRUE(store->items().front().isFavorite || store->items().back().isFavorite);
+    const Spoken on = spoken(inPane(QStringLiteral("pinButton")));
+    EXPECT_EQ(on.name, QStringLiteral("Pin")) << "the same control, now on";
+    EXPECT_TRUE(on.checkable);
+    EXPECT_TRUE(on.checked);
+
+    // Another record shown: the pane says so.
+    store->setSelectedIdText(items.back().idText());
+    settle();
+    EXPECT_EQ(spoken(pane()).name, QStringLiteral("Other"));
+    EXPECT_FALSE(spoken(inPane(QStringLiteral("pinButton"))).checked);
+}
+
+TEST_F(AccessibilityTest, ThePanelsPinSaysWhetherItIsOn)
+{
+    std::vector<LicenseItem> items = records();
+    items.front().isFavorite = true;
+    openVault(items);
+    unlock();
+    ASSERT_TRUE(show(QStringLiteral("OrrisgateMenu"),
+                     {QStringLiteral("store"), QStringLiteral("authentication"), QStringLiteral("launchAtLogin"),
+                      QStringLiteral("settings"), QStringLiteral("clipboard"), QStringLiteral("appearance")},
+                     {{QStringLiteral("app"), QVariant::fromValue<VantorelApp *>(nullptr)}}));
+    settle();
+    readerStarts();
+    QList<bool> states;
+    QList<QQuickItem *> buttons;
+    collectNamed(view, QStringLiteral("favoriteButton"), buttons);
+    for (QQuickItem *button : buttons) {
+        const Spoken says = spoken(button);
+        EXPECT_TRUE(says.checkable);
+        states.append(says.checked);
+    }
+    std::sort(states.begin(), states.end());
+    EXPECT_EQ(states, (QList<bool>{false, true})) << "one pinned record, one not";
+}
+
+TEST_F(AccessibilityTest, ThePasswordFieldSaysWhoseItIs)
+{
+    for (const bool readerStartsLater : {false, true}) {
+        SCOPED_TRACE(readerStartsLater ? "a screen reader started while the prompt shows" : "a screen reader running before");
+        QAccessible::setActive(!readerStartsLater);
+        QmlAuthenticationPrompt prompt;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/AuthenticationDialog.qml")));
+        std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
+            {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
+             {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}}));
+        ASSERT_TRUE(dialog) << component.errorString().toStdString();
+        AuthenticationQuestion question;
+        question.conversationId = 1;
+        question.account = QStringLiteral("alice");
+        question.reason = QStringLiteral("Unlock your saved license keys");
+        question.prompt = QStringLiteral("Password: ");
+        prompt.ask(question, [](std::optional<QString>) {});
+        auto *field = dialog->findChild<QQuickItem *>(QStringLiteral("passwordField"));
+        ASSERT_TRUE(field);
+        field->setProperty("text", QStringLiteral("typed secret"));
+        if (readerStartsLater)
+            readerStarts();
+
+        // Qt withholds a password field's name, so what it asks is in the description.
+        const Spoken says = spoken(field);
+        EXPECT_EQ(says.description, QStringLiteral("Password for alice"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+        ASSERT_TRUE(accessible);
+        EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+        EXPECT_TRUE(accessible->state().passwordEdit) << "a reader does not echo what is typed";
+        for (const auto text : {QAccessible::Name, QAccessible::Description})
+            EXPECT_FALSE(accessible->text(text).contains(QStringLiteral("secret"))) << "never the typed text";
+        prompt.conversationEnded(1);
+    }
 }
 
 } // namespace
