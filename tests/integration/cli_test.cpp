@@ -532,21 +532,28 @@ TEST_F(CliWritingTest, TheClipboardHolderIsNotDumpableAndKeepsOnlyTheCopyItServe
         << "the holder ends once the delay ran out";
 }
 
-// The passphrases of a backup and a restore are wiped once used: scanned while the command
-// line is held writing its last line to a full pipe.
+// The owner's password and the passphrases of a backup and a restore are wiped once used:
+// scanned while the command line is held writing its last line to a full pipe.
 TEST_F(CliWritingTest, PassphrasesAreWipedOnceUsed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the memory of a process that is not dumpable is readable by root only";
     // Longer than a string keeps in place, so that a growing buffer would leave copies behind.
     const QByteArray passphrase("staple battery horse correct");
+    const QByteArray password("right horse"); // the owner's, asked by PAM before a backup
+    const QByteArray passwordFileLine =
+        fakes::pamMatrixLine(QStringLiteral("vantorel"), fakes::processOwnerName(), QString::fromUtf8(password));
+    const struct {
+        const char *name;
+        QByteArray text;
+    } secrets[] = {{"the passphrase", passphrase}, {"the owner's password", password}};
     const struct {
         const char *name;
         QStringList arguments;
         QByteArray input;
     } cases[] = {
         {"backup", {QStringLiteral("backup"), file(QStringLiteral("vault.backup"))},
-         "right horse\n" + passphrase + '\n' + passphrase + '\n'},
+         password + '\n' + passphrase + '\n' + passphrase + '\n'},
         {"restore", {QStringLiteral("restore"), file(QStringLiteral("vault.backup"))}, passphrase + '\n'},
     };
     for (const auto &c : cases) {
@@ -571,9 +578,12 @@ TEST_F(CliWritingTest, PassphrasesAreWipedOnceUsed)
         EXPECT_TRUE(blocked) << c.name << ": " << process.readAllStandardError().toStdString();
         if (blocked) {
             const pid_t pid = pid_t(process.processId());
-            EXPECT_EQ(fakes::copiesInMemory(pid, passphrase, fakes::Stacks::searched), 0u) << c.name << ", UTF-8";
-            EXPECT_EQ(fakes::copiesInMemory(pid, utf16Bytes(QString::fromUtf8(passphrase)), fakes::Stacks::searched), 0u)
-                << c.name << ", UTF-16";
+            for (const auto &secret : secrets) {
+                EXPECT_EQ(fakes::copiesInMemory(pid, secret.text, fakes::Stacks::searched, passwordFileLine), 0u)
+                    << c.name << ": " << secret.name << ", UTF-8";
+                EXPECT_EQ(fakes::copiesInMemory(pid, utf16Bytes(QString::fromUtf8(secret.text)), fakes::Stacks::searched), 0u)
+                    << c.name << ": " << secret.name << ", UTF-16";
+            }
         }
         char drained[4096];
         while (!process.waitForFinished(20))

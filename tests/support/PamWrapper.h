@@ -58,6 +58,15 @@ inline bool writePamMatrixService(const QString &folder, const QString &service,
     return script.waitForFinished(10000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 
+// The line of the service's password file that writePamMatrixService writes for the user.
+// pam_matrix reads the file through stdio and frees the buffer unwiped: a scan for the password
+// finds it there, as part of this line, which is the test's password database and no copy of
+// a typed password.
+inline QByteArray pamMatrixLine(const QString &service, const QString &user, const QString &password)
+{
+    return user.toUtf8() + ':' + password.toUtf8() + ':' + service.toUtf8() + '\n';
+}
+
 // What runs a program under pam_wrapper with the services of the folder.
 inline void addPamWrapperEnvironment(QProcessEnvironment &environment, const QString &folder)
 {

@@ -389,8 +389,10 @@ void PamConversation::receive(std::optional<QString> &answer)
     // A late answer to a question already taken away changes nothing.
     if (!std::exchange(m_questionOpen, false) || m_cancelled)
         return;
+    // UTF-8, the encoding Qt takes every Unix locale to have: toLocal8Bit() gives the same
+    // bytes but frees a working copy of its own unwiped.
     if (answer)
-        m_answer = answer->toLocal8Bit();
+        m_answer = answer->toUtf8();
     else
         m_cancelled = true;
     m_condition.notify_all();
