@@ -39,10 +39,11 @@ constexpr qsizetype chunkOverhead = crypto_secretstream_xchacha20poly1305_ABYTES
 static_assert(saltBytes == 16 && streamHeaderBytes == 24 && headerBytes == 61 && chunkOverhead == 17,
               "the file layout is fixed");
 
-// The most any backup asks of the machine that opens it: above this a file is crafted, and
+// The most a backup may ask of the machine that opens it: twice the passes and twice the
+// memory Back Up uses, about four times its second. Above this a file is crafted, and
 // deriving its key could exhaust memory or take minutes.
-constexpr unsigned long long maximumOps = 16;
-constexpr unsigned long long maximumMem = 1ULL << 30;
+constexpr unsigned long long maximumOps = 2 * crypto_pwhash_OPSLIMIT_MODERATE;
+constexpr unsigned long long maximumMem = 2ULL * crypto_pwhash_MEMLIMIT_MODERATE;
 
 const QString wrongPassphrase = QStringLiteral("The passphrase is wrong, or the backup file was changed.");
 const QString damaged = QStringLiteral("The backup file is incomplete or damaged.");
@@ -64,6 +65,23 @@ bool costInBounds(unsigned long long ops, unsigned long long mem)
 {
     return ops >= crypto_pwhash_OPSLIMIT_MIN && ops <= maximumOps && mem >= crypto_pwhash_MEMLIMIT_MIN
            && mem <= maximumMem;
+}
+
+// Why a stored cost is refused: below the library's least it is damage, above the bound a demand.
+Error costRefusal(unsigned long long ops, unsigned long long mem)
+{
+    if (ops < crypto_pwhash_OPSLIMIT_MIN || mem < crypto_pwhash_MEMLIMIT_MIN)
+        return Error{damaged};
+    const auto amount = [](unsigned long long bytes) {
+        return bytes % (1024 * 1024) ? QStringLiteral("%1 KiB").arg(bytes / 1024) : QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    };
+    return Error{QStringLiteral("This backup asks more of the computer than any Vantorel backup does (passes %1, memory "
+                                "%2; at most %3 and %4 are allowed), so its key is not derived: it was not made by "
+                                "Vantorel, or was changed.")
+                     .arg(ops)
+                     .arg(amount(mem))
+                     .arg(maximumOps)
+                     .arg(amount(maximumMem))};
 }
 
 void wipe(QByteArray &bytes)
@@ -328,7 +346,7 @@ Result<Contents> open(const QByteArray &file, const QByteArray &passphrase)
     const std::uint64_t ops = readLittleEndian(in + opsOffset);
     const std::uint64_t mem = readLittleEndian(in + memOffset);
     if (!costInBounds(ops, mem))
-        return Error{damaged};
+        return costRefusal(ops, mem);
     if (!sodiumReady())
         return noLibrary();
 

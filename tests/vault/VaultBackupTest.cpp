@@ -15,6 +15,14 @@ const QString wrongPassphrase = QStringLiteral("The passphrase is wrong, or the 
 const QString damaged = QStringLiteral("The backup file is incomplete or damaged.");
 const QString notABackup = QStringLiteral("This file is not a Vantorel backup.");
 const QString newerVersion = QStringLiteral("This backup was made by a newer version of Vantorel.");
+// Refused before any key is derived: the cost a header claims, as the message names it.
+QString tooCostly(const char *claimed)
+{
+    return QStringLiteral("This backup asks more of the computer than any Vantorel backup does (%1; at most 6 and "
+                          "512 MiB are allowed), so its key is not derived: it was not made by Vantorel, or was "
+                          "changed.")
+        .arg(QLatin1String(claimed));
+}
 
 const QByteArray passphrase = QByteArrayLiteral("copper lantern, seven rivers");
 const VaultBackup::KeyCost cheap = VaultBackup::KeyCost::minimum();
@@ -268,10 +276,10 @@ TEST(VaultBackup, RefusesAChangedByteWithWhatItMeans)
                       {"version to 0", flip(4, 0x01), damaged},
                       {"version to 3", flip(4, 0x02), newerVersion},
                       {"operations limit 1 to 3", flip(5, 0x02), wrongPassphrase},
-                      {"operations limit, high byte", flip(12, char(0x80)), damaged},
+                      {"operations limit, high byte", flip(12, char(0x80)), tooCostly("passes 9223372036854775809, memory 8 KiB")},
                       // 8193 bytes derive the same key as 8192: only the additional data catches it.
                       {"memory limit 8192 to 8193", flip(13, 0x01), wrongPassphrase},
-                      {"memory limit, high byte", flip(20, char(0x80)), damaged},
+                      {"memory limit, high byte", flip(20, char(0x80)), tooCostly("passes 1, memory 9007199254741000 KiB")},
                       {"salt, first byte", flip(21, 0x01), wrongPassphrase},
                       {"salt, last byte", flip(36, char(0x80)), wrongPassphrase},
                       {"stream header, first byte", flip(37, 0x01), wrongPassphrase},
@@ -335,13 +343,17 @@ TEST(VaultBackup, RefusesOtherFilesNewerVersionsAndExcessiveKeyCosts)
                       {"version 255", version(char(0xff)), newerVersion},
                       {"version 2, cut short", replacedBy("VTBK\x02"), newerVersion},
                       {"operations limit 0", storeLimit(5, 0), damaged},
-                      {"operations limit 17", storeLimit(5, 17), damaged},
-                      {"operations limit at most", storeLimit(5, ~0ULL), damaged},
+                      {"operations limit 7", storeLimit(5, 7), tooCostly("passes 7, memory 8 KiB")},
+                      {"operations limit 16", storeLimit(5, 16), tooCostly("passes 16, memory 8 KiB")},
+                      {"operations limit at most", storeLimit(5, ~0ULL), tooCostly("passes 18446744073709551615, memory 8 KiB")},
                       {"memory limit 1 KiB", storeLimit(13, 1024), damaged},
-                      {"memory limit just over 1 GiB", storeLimit(13, gibibyte + 1024), damaged},
-                      {"memory limit at most", storeLimit(13, ~0ULL), damaged},
+                      {"memory limit just over 512 MiB", storeLimit(13, gibibyte / 2 + 1024), tooCostly("passes 1, memory 524289 KiB")},
+                      {"memory limit 1 GiB", storeLimit(13, gibibyte), tooCostly("passes 1, memory 1024 MiB")},
+                      {"memory limit at most", storeLimit(13, ~0ULL), tooCostly("passes 1, memory 18014398509481983 KiB")},
+                      {"16 passes over 1 GiB", [](QByteArray file) { return storeLimit(13, gibibyte)(storeLimit(5, 16)(file)); },
+                       tooCostly("passes 16, memory 1024 MiB")},
                       // At the bound the key is derived, and the changed limit is then caught.
-                      {"operations limit 16", storeLimit(5, 16), wrongPassphrase},
+                      {"operations limit 6", storeLimit(5, 6), wrongPassphrase},
                   });
 }
 
@@ -406,8 +418,9 @@ TEST(VaultBackup, SealRefusesWhatCouldNotBeOpened)
     Contents contents;
     contents.items = {record(1, QStringLiteral("Kept"))};
     EXPECT_EQ(failureOf(VaultBackup::seal(contents, QByteArray(), cheap)), QStringLiteral("Choose a passphrase."));
-    EXPECT_FALSE(VaultBackup::seal(contents, passphrase, {17, cheap.memLimit}).ok());
-    EXPECT_FALSE(VaultBackup::seal(contents, passphrase, {cheap.opsLimit, (std::size_t(1) << 30) + 1024}).ok());
+    EXPECT_FALSE(VaultBackup::seal(contents, passphrase, {7, cheap.memLimit}).ok());
+    EXPECT_FALSE(VaultBackup::seal(contents, passphrase, {cheap.opsLimit, (std::size_t(1) << 29) + 1024}).ok());
+    EXPECT_TRUE(VaultBackup::seal(contents, passphrase, {6, cheap.memLimit}).ok()) << "twice the passes Back Up uses";
 
     const QString names[] = {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("."), QStringLiteral(".."),
                              QString(), QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")};
