@@ -4,11 +4,11 @@
 
 #include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
+#include "platform/linux/RegularFile.h"
 #include "services/CountedText.h"
 #include "vault/RenewalCalendar.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -59,12 +59,22 @@ QString licensesText(std::size_t count)
     return countedText(qint64(count), QStringLiteral("license"));
 }
 
-Result<QByteArray> readWhole(const QString &path)
+bool isBackup(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{QStringLiteral("\"%1\" could not be read: %2").arg(QFileInfo(path).fileName(), file.errorString())};
-    return file.readAll();
+    return bytes.startsWith("VTBK");
+}
+
+// The file's bytes, read up to the bound of what it holds: a backup's, or an import's.
+Result<QByteArray> readBounded(const QString &path)
+{
+    auto file = RegularFile::open(path);
+    if (!file)
+        return Error{file.error().description};
+    const qint64 bound = isBackup(file.value().head(4)) ? VaultBackup::maximumFileBytes : LicenseImport::maximumFileBytes;
+    auto bytes = file.value().readAll(bound);
+    if (!bytes)
+        return Error{bytes.error().description};
+    return std::move(bytes).value();
 }
 
 QString fieldText(QObject *field)
@@ -177,11 +187,11 @@ void VaultTransfer::importFile(const QUrl &file)
     runInBackground(
         QStringLiteral("Reading the file…"),
         [read, path] {
-            read->bytes = readWhole(path);
+            read->bytes = readBounded(path);
             if (!read->bytes)
                 return;
             const QByteArray &bytes = read->bytes.value();
-            if (bytes.startsWith("VTBK"))
+            if (isBackup(bytes))
                 read->kind = Read::Kind::backup;
             else if (bytes.trimmed().startsWith('['))
                 read->kind = Read::Kind::json;
@@ -465,7 +475,7 @@ void VaultTransfer::openBackup(const QUrl &file, QString passphrase)
     runInBackground(
         QStringLiteral("Opening the backup…"),
         [opening, path] {
-            auto bytes = readWhole(path);
+            auto bytes = readBounded(path);
             if (!bytes)
                 opening->opened.emplace(bytes.error());
             else

@@ -5,11 +5,11 @@
 
 #include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
+#include "platform/linux/RegularFile.h"
 #include "services/AppSettings.h"
 #include "vault/LicenseImport.h"
 #include "vault/VaultBackup.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -243,21 +243,21 @@ int CliCommands::changeOutcome(const QString &doneText)
     return done;
 }
 
-std::optional<QByteArray> CliCommands::readFile(const QString &path)
+std::optional<QByteArray> CliCommands::readFile(const QString &path, qint64 maximumBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_err << "vantorel-cli: " << path << ": " << file.errorString() << '\n';
+    auto bytes = RegularFile::read(path, maximumBytes);
+    if (!bytes) {
+        m_err << "vantorel-cli: " << shown(bytes.error().description) << '\n';
         return std::nullopt;
     }
-    return file.readAll();
+    return std::move(bytes).value();
 }
 
 bool CliCommands::writeFile(const QString &path, const QByteArray &data)
 {
     // Keys in plain text or not, only the owner may read what is written.
     if (auto written = AtomicFile::write(path, data, 0600); !written) {
-        m_err << "vantorel-cli: " << written.error().description << '\n';
+        m_err << "vantorel-cli: " << shown(written.error().description) << '\n';
         return false;
     }
     return true;
@@ -306,7 +306,7 @@ int CliCommands::importFile(const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return usageError(QStringLiteral("vantorel-cli import: give one file."));
-    const auto bytes = readFile(arguments.front());
+    const auto bytes = readFile(arguments.front(), LicenseImport::maximumFileBytes);
     if (!bytes)
         return vaultError;
     LicenseImport::Outcome outcome;
@@ -318,22 +318,28 @@ int CliCommands::importFile(const QStringList &arguments)
         }
         outcome = std::move(fromJson).value();
     } else {
-        const auto table = CsvText::read(*bytes);
-        if (!table) {
-            m_err << "vantorel-cli: " << table.error().description << '\n';
+        auto reader = CsvText::Reader::open(*bytes);
+        if (!reader) {
+            m_err << "vantorel-cli: " << reader.error().description << '\n';
             return vaultError;
         }
+        const QStringList &headers = reader.value().headers();
         std::vector<LicenseImport::Column> columns;
         QStringList unknown;
-        const auto recognised = LicenseImport::columnsOf(table.value().headers);
+        const auto recognised = LicenseImport::columnsOf(headers);
         for (std::size_t i = 0; i < recognised.size(); ++i) {
             if (!recognised[i])
-                unknown.append(table.value().headers[qsizetype(i)]);
+                unknown.append(headers[qsizetype(i)]);
             columns.push_back(recognised[i].value_or(LicenseImport::Column::ignored));
         }
         if (!unknown.isEmpty())
             m_err << "vantorel-cli: columns left out, not recognised: " << shown(unknown.join(QStringLiteral(", "))) << '\n';
-        outcome = LicenseImport::fromTable(table.value(), columns, m_store.items(), m_clock);
+        auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, m_store.items(), m_clock);
+        if (!fromCsv) {
+            m_err << "vantorel-cli: " << fromCsv.error().description << '\n';
+            return vaultError;
+        }
+        outcome = std::move(fromCsv).value();
     }
     const QString message = outcome.message();
     if (outcome.items.empty()) {
@@ -410,7 +416,7 @@ int CliCommands::restore(const QStringList &arguments)
     const bool replace = takeFlag(rest, QStringLiteral("--replace"));
     if (rest.size() != 1)
         return usageError(QStringLiteral("vantorel-cli restore: give one file."));
-    const auto bytes = readFile(rest.front());
+    const auto bytes = readFile(rest.front(), VaultBackup::maximumFileBytes);
     if (!bytes)
         return vaultError;
     std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));

@@ -57,7 +57,9 @@ private:
     std::optional<int> refuseUnlessOwner(const QString &reason);
     // A change was handed to the store: done, or the vault error it showed.
     int changeOutcome(const QString &doneText);
-    std::optional<QByteArray> readFile(const QString &path);
+    // A regular file of at most maximumBytes, whole; none after saying why on the error stream.
+    std::optional<QByteArray> readFile(const QString &path, qint64 maximumBytes);
+    // Replaces a regular file or makes a new one, readable by the owner alone; false after saying why.
     bool writeFile(const QString &path, const QByteArray &data);
     int printRecords(const std::vector<int> &positions, bool json);
     // The one record a name or identity names, or an exit code after saying why not.

@@ -8,15 +8,17 @@ namespace vantorel::CsvText {
 
 namespace {
 
-QChar detectDelimiter(QStringView text)
+// Only ASCII bytes end fields and records, and no byte of a multi-byte UTF-8 character is
+// ASCII: the text is read as bytes and each field decoded once.
+char detectDelimiter(QByteArrayView text)
 {
     std::array<int, 3> counts{};
-    constexpr std::array<char16_t, 3> candidates{u',', u';', u'\t'};
+    constexpr std::array<char, 3> candidates{',', ';', '\t'};
     bool quoted = false;
-    for (const QChar c : text) {
-        if (c == u'"')
+    for (const char c : text) {
+        if (c == '"')
             quoted = !quoted;
-        else if (!quoted && (c == u'\n' || c == u'\r'))
+        else if (!quoted && (c == '\n' || c == '\r'))
             break;
         else if (!quoted)
             for (std::size_t i = 0; i < candidates.size(); ++i)
@@ -26,7 +28,7 @@ QChar detectDelimiter(QStringView text)
     for (std::size_t i = 1; i < candidates.size(); ++i)
         if (counts[i] > counts[best])
             best = i;
-    return QChar(candidates[best]);
+    return candidates[best];
 }
 
 Error readError(const QString &why, int line)
@@ -34,90 +36,97 @@ Error readError(const QString &why, int line)
     return Error{QStringLiteral("The file could not be read as CSV: %1 (line %2).").arg(why).arg(line)};
 }
 
+const Error noHeader{QStringLiteral("The file is empty: it has no header line.")};
+
 } // namespace
 
-Result<Table> read(const QByteArray &bytes)
-{
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    if (!simdjson::validate_utf8(data.constData(), size_t(data.size())))
-        return Error{QStringLiteral("The file is not UTF-8 text.")};
-    const QString text = QString::fromUtf8(data);
+Reader::Reader(QByteArrayView text) : m_text(text), m_delimiter(detectDelimiter(text)) {}
 
-    Table table;
-    table.delimiter = detectDelimiter(text);
-    std::vector<Row> records;
-    Row row;
-    QString field;
-    int line = 1;
-    bool inQuotes = false;
-    bool wasQuoted = false;   // the current field was quoted
-    bool rowStarted = false;  // anything of the current record read, so a blank line is no record
-    auto endField = [&] {
-        row.fields.append(field);
-        field.clear();
-        wasQuoted = false;
-    };
-    auto endRow = [&] {
-        endField();
-        records.push_back(std::move(row));
-        row = Row{};
-        rowStarted = false;
-    };
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (!rowStarted) {
-            if (c == u'\n' || c == u'\r') {
-                if (c == u'\n' || (i + 1 < size && text[i + 1] != u'\n'))
-                    ++line;
-                continue;
-            }
-            rowStarted = true;
-            row.line = line;
-        }
-        if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < size && text[i + 1] == u'"') {
-                    field.append(u'"');
-                    ++i;
-                } else {
-                    inQuotes = false;
+Result<Reader> Reader::open(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (!simdjson::validate_utf8(bytes.data(), size_t(bytes.size())))
+        return Error{QStringLiteral("The file is not UTF-8 text.")};
+    Reader reader(bytes);
+    Row header;
+    if (!reader.next(header))
+        return reader.m_failure.value_or(noHeader);
+    reader.m_headers = std::move(header.fields);
+    return reader;
+}
+
+bool Reader::fail(const QString &why, int line)
+{
+    m_failure = readError(why, line);
+    m_at = m_text.size();
+    return false;
+}
+
+bool Reader::next(Row &row)
+{
+    const qsizetype size = m_text.size();
+    const char *text = m_text.data();
+    // Blank lines are no record; a lone CR ends a line as LF does.
+    for (; m_at < size && (text[m_at] == '\n' || text[m_at] == '\r'); ++m_at)
+        if (text[m_at] == '\n' || (m_at + 1 < size && text[m_at + 1] != '\n'))
+            ++m_line;
+    if (m_at >= size)
+        return false;
+    row.line = m_line;
+    row.fields.clear();
+    for (;;) {
+        if (m_at < size && text[m_at] == '"') {
+            m_quoted.clear();
+            qsizetype start = ++m_at;
+            for (;; ++m_at) {
+                if (m_at >= size)
+                    return fail(QStringLiteral("a quoted field is never closed"), row.line);
+                if (text[m_at] == '\n')
+                    ++m_line;
+                else if (text[m_at] == '"') {
+                    const bool doubled = m_at + 1 < size && text[m_at + 1] == '"';
+                    m_quoted.append(text + start, m_at - start + (doubled ? 1 : 0));
+                    if (!doubled)
+                        break;
+                    start = ++m_at + 1;
                 }
-            } else {
-                if (c == u'\n')
-                    ++line;
-                field.append(c);
             }
-            continue;
-        }
-        if (c == u'"') {
-            if (!field.isEmpty() || wasQuoted)
-                return readError(QStringLiteral("a quote inside a field that does not start with one"), line);
-            inQuotes = true;
-            wasQuoted = true;
-        } else if (c == table.delimiter) {
-            endField();
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-                ++i;
-            ++line;
-            endRow();
+            ++m_at;
+            row.fields.append(QString::fromUtf8(m_quoted));
+            if (m_at < size && text[m_at] != m_delimiter && text[m_at] != '\n' && text[m_at] != '\r')
+                return fail(QStringLiteral("text after a closing quote"), m_line);
         } else {
-            if (wasQuoted)
-                return readError(QStringLiteral("text after a closing quote"), line);
-            field.append(c);
+            const qsizetype start = m_at;
+            for (; m_at < size && text[m_at] != m_delimiter && text[m_at] != '\n' && text[m_at] != '\r'; ++m_at)
+                if (text[m_at] == '"')
+                    return fail(QStringLiteral("a quote inside a field that does not start with one"), m_line);
+            row.fields.append(QString::fromUtf8(text + start, m_at - start));
         }
+        if (m_at >= size)
+            return true;
+        const char end = text[m_at++];
+        if (end == m_delimiter)
+            continue;
+        if (end == '\r' && m_at < size && text[m_at] == '\n')
+            ++m_at;
+        ++m_line;
+        return true;
     }
-    if (inQuotes)
-        return readError(QStringLiteral("a quoted field is never closed"), row.line);
-    if (rowStarted)
-        endRow();
-    if (records.empty())
-        return Error{QStringLiteral("The file is empty: it has no header line.")};
-    table.headers = std::move(records.front().fields);
-    table.rows.assign(std::make_move_iterator(records.begin() + 1), std::make_move_iterator(records.end()));
+}
+
+Result<Table> read(QByteArrayView bytes)
+{
+    auto reader = Reader::open(bytes);
+    if (!reader)
+        return reader.error();
+    Table table;
+    table.delimiter = reader.value().delimiter();
+    table.headers = reader.value().headers();
+    for (Row row; reader.value().next(row);)
+        table.rows.push_back(std::move(row));
+    if (const auto &failure = reader.value().failure())
+        return *failure;
     return table;
 }
 

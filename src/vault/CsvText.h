@@ -3,8 +3,10 @@
 #include "platform/Result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace vantorel::CsvText {
@@ -28,7 +30,35 @@ struct Table {
 // of outside quotes (a comma when it holds none). Blank lines are skipped. Refused: text
 // that is not UTF-8, a quote left open at the end, a quote inside an unquoted field, and a
 // file without a header line.
-Result<Table> read(const QByteArray &bytes);
+//
+// Record by record, so that a large file is never held twice: only the record being read
+// is kept as text, beside the file's bytes.
+class Reader {
+public:
+    // Checks the whole text for UTF-8 and reads the header line. The bytes must outlive the reader.
+    static Result<Reader> open(QByteArrayView bytes);
+
+    QChar delimiter() const { return QChar(char16_t(m_delimiter)); }
+    const QStringList &headers() const { return m_headers; }
+    // The next record into row; false at the end of the text or when it cannot be read (failure()).
+    bool next(Row &row);
+    const std::optional<Error> &failure() const { return m_failure; }
+
+private:
+    explicit Reader(QByteArrayView text);
+    bool fail(const QString &why, int line);
+
+    QByteArrayView m_text;
+    qsizetype m_at = 0;
+    int m_line = 1;
+    char m_delimiter = ',';
+    QStringList m_headers;
+    QByteArray m_quoted;  // a quoted field with its doubled quotes made single
+    std::optional<Error> m_failure;
+};
+
+// The whole file at once, for a table that is shown before it is imported.
+Result<Table> read(QByteArrayView bytes);
 
 // Appends one record with commas, quoting fields that need it, ended by CRLF.
 void appendRow(QByteArray &out, const QStringList &fields);

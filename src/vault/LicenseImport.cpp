@@ -86,6 +86,24 @@ QString groupTag(const QString &group)
     return last;
 }
 
+// A cell a spreadsheet would run as a formula (OWASP's CSV injection) is written with a
+// leading apostrophe, which spreadsheets show as text; so is one that starts with an
+// apostrophe, so that reading our own export takes exactly one off again.
+bool startsLikeFormula(QStringView cell)
+{
+    return !cell.isEmpty() && QStringView(u"=+-@\t\r'").contains(cell.front());
+}
+
+QString markedCell(const QString &cell)
+{
+    return startsLikeFormula(cell) ? u'\'' + cell : cell;
+}
+
+QString unmarkedCell(const QString &cell)
+{
+    return cell.startsWith(u'\'') && startsLikeFormula(QStringView(cell).sliced(1)) ? cell.sliced(1) : cell;
+}
+
 // Name and key as a duplicate is found by.
 QString duplicateKey(const LicenseItem &item)
 {
@@ -114,6 +132,96 @@ QString isoDate(const std::optional<Timestamp> &date)
         return {};
     return date->toDateTime().toUTC().toString(Qt::ISODateWithMs);
 }
+
+// Rows made records one at a time, as a table holds them or as a file is read.
+class RowImport {
+public:
+    RowImport(const QStringList &headers, const std::vector<Column> &columns, const std::vector<LicenseItem> &existing,
+              const Clock &clock, const QLocale &locale)
+        : m_columns(columns), m_clock(clock), m_locale(locale), m_known(existing), m_unmark(headers == exportHeaders)
+    {
+    }
+
+    void take(const CsvText::Row &row)
+    {
+        if (std::all_of(row.fields.cbegin(), row.fields.cend(), [](const QString &field) { return field.trimmed().isEmpty(); }))
+            return;
+        LicenseItem item(m_clock);
+        bool readable = row.fields.size() <= qsizetype(m_columns.size());
+        for (qsizetype i = 0; readable && i < row.fields.size(); ++i) {
+            const QString field = m_unmark ? unmarkedCell(row.fields[i]) : row.fields[i];
+            switch (m_columns[std::size_t(i)]) {
+            case Column::ignored: break;
+            case Column::id:
+                if (!field.trimmed().isEmpty()) {
+                    const auto id = parseCanonicalUuid(field.trimmed());
+                    readable = id.has_value();
+                    if (id && !m_known.ids.contains(*id))
+                        item.id = *id;
+                }
+                break;
+            case Column::name: item.appName = field.trimmed(); break;
+            case Column::company: item.company = field.trimmed(); break;
+            case Column::email: item.email = field.trimmed(); break;
+            case Column::licenseKey: item.licenseKey = field.trimmed(); break;
+            case Column::website: item.website = field.trimmed(); break;
+            case Column::notes: item.notes = field; break;
+            case Column::tags: item.tags += splitTags(field); break;
+            case Column::group:
+                if (const QString tag = groupTag(field); !tag.isEmpty())
+                    item.tags.append(tag);
+                break;
+            case Column::favorite: {
+                const auto favorite = parseFavorite(field);
+                readable = favorite.has_value();
+                item.isFavorite = favorite.value_or(false);
+                break;
+            }
+            case Column::purchaseDate:
+            case Column::renewalDate:
+            case Column::createdAt:
+            case Column::updatedAt: {
+                const auto date = LicenseImport::parseDate(field, m_locale);
+                if (!date && !field.trimmed().isEmpty()) {
+                    readable = false;
+                    break;
+                }
+                const Column column = m_columns[std::size_t(i)];
+                if (column == Column::purchaseDate)
+                    item.purchaseDate = date;
+                else if (column == Column::renewalDate)
+                    item.renewalDate = date;
+                else if (date && column == Column::createdAt)
+                    item.createdAt = *date;
+                else if (date)
+                    item.updatedAt = *date;
+                break;
+            }
+            }
+        }
+        if (!readable) {
+            m_outcome.errorLines.push_back(row.line);
+            return;
+        }
+        if (m_known.keys.contains(duplicateKey(item))) {
+            ++m_outcome.duplicates;
+            return;
+        }
+        m_known.take(item);
+        m_outcome.items.push_back(std::move(item));
+    }
+
+    LicenseImport::Outcome outcome() && { return std::move(m_outcome); }
+
+private:
+    const std::vector<Column> &m_columns;
+    const Clock &m_clock;
+    const QLocale &m_locale;
+    Known m_known;
+    // Only our own export carries the formula mark; another program's apostrophe is data.
+    const bool m_unmark;
+    LicenseImport::Outcome m_outcome;
+};
 
 } // namespace
 
@@ -178,76 +286,22 @@ LicenseImport::Outcome LicenseImport::fromTable(const CsvText::Table &table, con
                                                 const std::vector<LicenseItem> &existing, const Clock &clock,
                                                 const QLocale &locale)
 {
-    Outcome outcome;
-    Known known(existing);
-    for (const CsvText::Row &row : table.rows) {
-        if (std::all_of(row.fields.cbegin(), row.fields.cend(), [](const QString &field) { return field.trimmed().isEmpty(); }))
-            continue;
-        LicenseItem item(clock);
-        bool readable = row.fields.size() <= qsizetype(columns.size());
-        for (qsizetype i = 0; readable && i < row.fields.size(); ++i) {
-            const QString &field = row.fields[i];
-            switch (columns[std::size_t(i)]) {
-            case Column::ignored: break;
-            case Column::id:
-                if (!field.trimmed().isEmpty()) {
-                    const auto id = parseCanonicalUuid(field.trimmed());
-                    readable = id.has_value();
-                    if (id && !known.ids.contains(*id))
-                        item.id = *id;
-                }
-                break;
-            case Column::name: item.appName = field.trimmed(); break;
-            case Column::company: item.company = field.trimmed(); break;
-            case Column::email: item.email = field.trimmed(); break;
-            case Column::licenseKey: item.licenseKey = field.trimmed(); break;
-            case Column::website: item.website = field.trimmed(); break;
-            case Column::notes: item.notes = field; break;
-            case Column::tags: item.tags += splitTags(field); break;
-            case Column::group:
-                if (const QString tag = groupTag(field); !tag.isEmpty())
-                    item.tags.append(tag);
-                break;
-            case Column::favorite: {
-                const auto favorite = parseFavorite(field);
-                readable = favorite.has_value();
-                item.isFavorite = favorite.value_or(false);
-                break;
-            }
-            case Column::purchaseDate:
-            case Column::renewalDate:
-            case Column::createdAt:
-            case Column::updatedAt: {
-                const auto date = parseDate(field, locale);
-                if (!date && !field.trimmed().isEmpty()) {
-                    readable = false;
-                    break;
-                }
-                const Column column = columns[std::size_t(i)];
-                if (column == Column::purchaseDate)
-                    item.purchaseDate = date;
-                else if (column == Column::renewalDate)
-                    item.renewalDate = date;
-                else if (date && column == Column::createdAt)
-                    item.createdAt = *date;
-                else if (date)
-                    item.updatedAt = *date;
-                break;
-            }
-            }
-        }
-        if (!readable) {
-            outcome.errorLines.push_back(row.line);
-            continue;
-        }
-        if (known.keys.contains(duplicateKey(item))) {
-            ++outcome.duplicates;
-            continue;
-        }
-        known.take(item);
-        outcome.items.push_back(std::move(item));
-    }
-    return outcome;
+    RowImport rows(table.headers, columns, existing, clock, locale);
+    for (const CsvText::Row &row : table.rows)
+        rows.take(row);
+    return std::move(rows).outcome();
+}
+
+Result<LicenseImport::Outcome> LicenseImport::fromCsv(CsvText::Reader &reader, const std::vector<Column> &columns,
+                                                      const std::vector<LicenseItem> &existing, const Clock &clock,
+                                                      const QLocale &locale)
+{
+    RowImport rows(reader.headers(), columns, existing, clock, locale);
+    for (CsvText::Row row; reader.next(row);)
+        rows.take(row);
+    if (const auto &failure = reader.failure())
+        return *failure;
+    return std::move(rows).outcome();
 }
 
 Result<LicenseImport::Outcome> LicenseImport::fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing)
@@ -276,10 +330,13 @@ QByteArray LicenseExport::toCsv(const std::vector<LicenseItem> &items)
     QByteArray out;
     CsvText::appendRow(out, exportHeaders);
     for (const LicenseItem &item : items) {
-        CsvText::appendRow(out, {item.appName, item.company, item.email, item.licenseKey, isoDate(item.purchaseDate),
-                                 isoDate(item.renewalDate), item.website, item.notes, item.tags.join(QStringLiteral(", ")),
-                                 item.isFavorite ? QStringLiteral("true") : QStringLiteral("false"), item.idText(),
-                                 isoDate(item.createdAt), isoDate(item.updatedAt)});
+        QStringList cells{item.appName, item.company, item.email, item.licenseKey, isoDate(item.purchaseDate),
+                          isoDate(item.renewalDate), item.website, item.notes, item.tags.join(QStringLiteral(", ")),
+                          item.isFavorite ? QStringLiteral("true") : QStringLiteral("false"), item.idText(),
+                          isoDate(item.createdAt), isoDate(item.updatedAt)};
+        for (QString &cell : cells)
+            cell = markedCell(cell);
+        CsvText::appendRow(out, cells);
     }
     return out;
 }

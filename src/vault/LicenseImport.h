@@ -17,6 +17,10 @@ namespace vantorel {
 // from our own export, and our own JSON export. Reading only: the store adds the records.
 namespace LicenseImport {
 
+// The largest CSV or JSON file read in, far above any real vault's export (a million
+// records make about 45 MiB of CSV): a larger one is refused before it is read.
+constexpr qint64 maximumFileBytes = qint64(256) << 20;
+
 // What a CSV column holds.
 enum class Column { ignored, id, name, company, email, licenseKey, purchaseDate, renewalDate, website, notes, tags,
                     group, favorite, createdAt, updatedAt };
@@ -41,6 +45,11 @@ struct Outcome {
 Outcome fromTable(const CsvText::Table &table, const std::vector<Column> &columns,
                   const std::vector<LicenseItem> &existing, const Clock &clock, const QLocale &locale = QLocale());
 
+// The same, record by record as the reader reads them, so a large file is never held as a
+// table; a record the reader cannot read fails the file.
+Result<Outcome> fromCsv(CsvText::Reader &reader, const std::vector<Column> &columns,
+                        const std::vector<LicenseItem> &existing, const Clock &clock, const QLocale &locale = QLocale());
+
 // Our JSON export: the vault's own record array. A record that cannot be read fails the file.
 Result<Outcome> fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing);
 
@@ -53,6 +62,9 @@ std::optional<Timestamp> parseDate(const QString &text, const QLocale &locale = 
 namespace LicenseExport {
 
 // Our CSV: a header line, then one record per row; dates in ISO 8601, tags joined by ", ".
+// A cell that starts with =, +, -, @, a tab, a carriage return or an apostrophe gets a
+// leading apostrophe, so a spreadsheet shows it as text instead of running it; importing
+// our CSV takes the mark off again.
 QByteArray toCsv(const std::vector<LicenseItem> &items);
 // The vault's own record array, as it is stored.
 QByteArray toJson(const std::vector<LicenseItem> &items);

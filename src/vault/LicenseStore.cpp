@@ -661,6 +661,9 @@ void LicenseStore::addItems(std::vector<LicenseItem> items, Finished finished)
         return finished ? finished(true) : void();
     PendingChange change;
     change.records.reserve(items.size());
+    // Grown at most once: a large import would otherwise hold an old and a new array several times.
+    if (const std::size_t needed = m_items.size() + items.size(); needed > m_items.capacity())
+        m_items.reserve(std::max(needed, 2 * m_items.capacity()));
     for (LicenseItem &item : items) {
         change.records.push_back({item.id, std::nullopt, m_items.size()});
         m_items.push_back(std::move(item));

@@ -31,6 +31,10 @@
 // "icons":{"<file name>":"<base64>",...}}.
 namespace vantorel::VaultBackup {
 
+// The largest backup file opened, far above any real vault's (records, icons and all):
+// a larger one is refused before it is read.
+constexpr qint64 maximumFileBytes = qint64(512) << 20;
+
 // How hard the passphrase is to guess: the cost of deriving the key from it, stored in the
 // file so that opening needs the passphrase alone.
 struct KeyCost {

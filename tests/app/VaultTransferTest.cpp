@@ -1,8 +1,10 @@
 #include "AppFixture.h"
 
+#include "support/HostileTargets.h"
 #include "vault/LicenseImport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <sys/stat.h>
@@ -324,6 +326,78 @@ TEST_F(VaultTransferTest, DamagedBackupsAreRefusedAndChangeNothing)
     EXPECT_EQ(refused.at(1).at(0).toString(), "The backup file is incomplete or damaged.");
     EXPECT_EQ(refused.at(2).at(0).toString(), "This file is not a Vantorel backup.");
     EXPECT_TRUE(transfer->backupSummary().isEmpty());
+    EXPECT_EQ(names(), (QStringList{"Alpha", "Beta"}));
+}
+
+TEST_F(VaultTransferTest, ExportsAndBackupsReplaceOnlyARegularFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const auto targets = fakes::makeHostileTargets(files.path());
+    ASSERT_FALSE(targets.empty());
+    const QStringList before = fakes::entriesOf(files.path());
+    for (const auto &target : targets) {
+        SCOPED_TRACE(target.name);
+        const QUrl url = QUrl::fromLocalFile(target.path);
+        const auto expectRefused = [&](const char *title) {
+            EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("%1: \"%2\" is").arg(QLatin1String(title), target.path)))
+                << lastMessage().toStdString();
+            EXPECT_TRUE(lastMessage().contains(QStringLiteral("not a regular file"))
+                        || lastMessage().contains(QStringLiteral("does not exist")))
+                << lastMessage().toStdString();
+            EXPECT_TRUE(target.unchanged());
+        };
+        authorize(&VaultTransfer::requestExport);
+        transfer->exportTo(url, QStringLiteral("csv"));
+        transferRunner.waitForIdle();
+        expectRefused("Export Failed");
+        transfer->exportRenewalsTo(url);
+        transferRunner.waitForIdle();
+        expectRefused("Export Failed");
+        authorize(&VaultTransfer::requestBackup);
+        transfer->backUpTo(url, QStringLiteral("secret"));
+        transferRunner.waitForIdle();
+        expectRefused("Back Up Failed");
+    }
+    EXPECT_EQ(fakes::entriesOf(files.path()), before) << "no file and no temporary file left";
+}
+
+TEST_F(VaultTransferTest, ImportsAndBackupsReadOnlyABoundedRegularFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    auto targets = fakes::makeHostileTargets(files.path());
+    ASSERT_FALSE(targets.empty());
+    targets.push_back({"the endless /dev/zero", QStringLiteral("/dev/zero"), {}});
+    QSignalSpy refused(transfer.get(), &VaultTransfer::passphraseRefused);
+    for (const auto &target : targets) {
+        SCOPED_TRACE(target.name);
+        const QString said = QStringLiteral("\"%1\" could not be read: ").arg(QFileInfo(target.path).fileName());
+        transfer->importFile(QUrl::fromLocalFile(target.path));
+        transferRunner.waitForIdle();
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Import Failed: ") + said)) << lastMessage().toStdString();
+        transfer->openBackup(QUrl::fromLocalFile(target.path), QStringLiteral("secret"));
+        transferRunner.waitForIdle();
+        ASSERT_FALSE(refused.isEmpty());
+        EXPECT_TRUE(refused.last().at(0).toString().startsWith(said)) << refused.last().at(0).toString().toStdString();
+    }
+
+    // Sparse files just over each bound: refused by their size, before a byte is read.
+    QFile largeCsv(files.filePath(QStringLiteral("large.csv")));
+    ASSERT_TRUE(largeCsv.open(QIODevice::WriteOnly) && largeCsv.resize(LicenseImport::maximumFileBytes + 1));
+    largeCsv.close();
+    QFile largeBackup(files.filePath(QStringLiteral("large.vtbackup")));
+    ASSERT_TRUE(largeBackup.open(QIODevice::WriteOnly) && largeBackup.write("VTBK\x01") == 5
+                && largeBackup.resize(VaultBackup::maximumFileBytes + 1));
+    largeBackup.close();
+    transfer->importFile(file(QStringLiteral("large.csv")));
+    transferRunner.waitForIdle();
+    EXPECT_EQ(lastMessage(),
+              "Import Failed: \"large.csv\" could not be read: it is 256.0 MiB, more than the 256 MiB read at most.");
+    transfer->openBackup(file(QStringLiteral("large.vtbackup")), QStringLiteral("secret"));
+    transferRunner.waitForIdle();
+    EXPECT_EQ(refused.last().at(0).toString(),
+              "\"large.vtbackup\" could not be read: it is 512.0 MiB, more than the 512 MiB read at most.");
     EXPECT_EQ(names(), (QStringList{"Alpha", "Beta"}));
 }
 

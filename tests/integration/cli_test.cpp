@@ -1,6 +1,7 @@
 // vantorel-cli end to end: the real program against the test session's keyring.
 #include "platform/linux/LibsecretItemStore.h"
 #include "support/EventLoopWait.h"
+#include "support/HostileTargets.h"
 #include "support/PamWrapper.h"
 #include "support/ProcessMemory.h"
 #include "support/ProcessRun.h"
@@ -84,7 +85,7 @@ protected:
 
     // Runs the command line without a terminal, so that a password is read from `input`.
     // Output and messages together.
-    fakes::ProcessResult cli(const QStringList &arguments, const QByteArray &input = {})
+    fakes::ProcessResult cli(const QStringList &arguments, const QByteArray &input = {}, int timeoutMs = 60000)
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -117,7 +118,7 @@ protected:
         start(process, arguments, inChild);
         process.write(input);
         process.closeWriteChannel();
-        if (!process.waitForFinished(60000)) {
+        if (!process.waitForFinished(timeoutMs)) {
             process.kill();
             process.waitForFinished();
             return {-1, QStringLiteral("vantorel-cli did not finish")};
@@ -403,6 +404,115 @@ TEST_F(CliWritingTest, ABackupRestoresWithItsPassphraseOnlyByMergeOrInPlace)
     const auto replaced = cli({"restore", file("vault.backup"), "--replace"}, "staple battery\n");
     ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
     EXPECT_EQ(names(), (QStringList{"Sublime Text", "Twin", "Twin"}));
+}
+
+TEST_F(CliWritingTest, ExportAndBackupReplaceOnlyARegularFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const QString hostile = file(QStringLiteral("hostile"));
+    ASSERT_TRUE(QDir().mkpath(hostile));
+    const auto targets = fakes::makeHostileTargets(hostile);
+    ASSERT_FALSE(targets.empty());
+    const QStringList before = fakes::entriesOf(hostile);
+    for (const auto &target : targets) {
+        SCOPED_TRACE(target.name);
+        const struct {
+            QStringList arguments;
+            QByteArray input;
+        } writes[] = {
+            {{"export", target.path}, "right horse\n"},
+            {{"export", target.path, "--format", "json"}, "right horse\n"},
+            {{"backup", target.path}, "right horse\nstaple battery\nstaple battery\n"},
+        };
+        for (const auto &write : writes) {
+            const auto result = cli(write.arguments, write.input);
+            EXPECT_EQ(result.exitCode, 4) << result.output.toStdString();
+            EXPECT_TRUE(result.output.contains(QStringLiteral("not a regular file"))
+                        || result.output.contains(QStringLiteral("does not exist")))
+                << result.output.toStdString();
+            EXPECT_FALSE(result.output.contains(QStringLiteral("Exported"))) << result.output.toStdString();
+            EXPECT_TRUE(target.unchanged());
+        }
+    }
+    EXPECT_EQ(fakes::entriesOf(hostile), before) << "no file and no temporary file left";
+
+    // A link to a regular file stays a link, and the file it leads to holds the export.
+    const QString real = file(QStringLiteral("real.csv"));
+    QFile(real).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::symlink("real.csv", QFile::encodeName(file(QStringLiteral("link.csv"))).constData()), 0);
+    const auto linked = cli({"export", file(QStringLiteral("link.csv"))}, "right horse\n");
+    ASSERT_EQ(linked.exitCode, 0) << linked.output.toStdString();
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("link.csv"))).isSymLink());
+    QFile exported(real);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains("SECRET-KEY-1"));
+}
+
+// Reading never blocks and never grows: every one of these ends in an error within seconds.
+TEST_F(CliWritingTest, ImportAndRestoreReadOnlyABoundedRegularFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const QString hostile = file(QStringLiteral("hostile"));
+    ASSERT_TRUE(QDir().mkpath(hostile));
+    auto targets = fakes::makeHostileTargets(hostile);
+    ASSERT_FALSE(targets.empty());
+    targets.push_back({"the endless /dev/zero", QStringLiteral("/dev/zero"), {}});
+    ASSERT_EQ(::lstat("/dev/zero", &targets.back().before), 0);
+    // Sparse files just over each bound: refused by their size, before a byte is read.
+    QFile largeCsv(file(QStringLiteral("large.csv")));
+    ASSERT_TRUE(largeCsv.open(QIODevice::WriteOnly) && largeCsv.resize((qint64(256) << 20) + 1));
+    QFile largeBackup(file(QStringLiteral("large.backup")));
+    ASSERT_TRUE(largeBackup.open(QIODevice::WriteOnly) && largeBackup.write("VTBK\x01") == 5
+                && largeBackup.resize((qint64(512) << 20) + 1));
+    largeCsv.close();
+    largeBackup.close();
+
+    const auto expectRefused = [this](const QStringList &arguments, const QString &said) {
+        const auto result = cli(arguments, "staple battery\n", 10000);
+        EXPECT_EQ(result.exitCode, 4) << arguments.join(u' ').toStdString() << "\n" << result.output.toStdString();
+        EXPECT_TRUE(result.output.contains(said)) << result.output.toStdString();
+    };
+    for (const auto &target : targets) {
+        SCOPED_TRACE(target.name);
+        const QString said = QStringLiteral("\"%1\" could not be read: ").arg(QFileInfo(target.path).fileName());
+        expectRefused({"import", target.path}, said);
+        expectRefused({"restore", target.path}, said);
+        EXPECT_TRUE(target.unchanged());
+    }
+    expectRefused({"import", file(QStringLiteral("large.csv"))},
+                  "\"large.csv\" could not be read: it is 256.0 MiB, more than the 256 MiB read at most.");
+    expectRefused({"restore", file(QStringLiteral("large.backup"))},
+                  "\"large.backup\" could not be read: it is 512.0 MiB, more than the 512 MiB read at most.");
+    EXPECT_EQ(names(), (QStringList{"Sublime Text", "Twin", "Twin"}));
+}
+
+TEST_F(CliWritingTest, FormulaCellsAreExportedAsTextAndImportBackExactly)
+{
+    emptyVault();
+    const QStringList values{"=HYPERLINK(\"http://127.0.0.1:8765/\",\"open\")", "'quoted", "@SUM(1)", "-1+2"};
+    for (const QString &value : values)
+        ASSERT_EQ(cli({"add", "--name", value, "--notes", value}).exitCode, 0);
+    const auto exported = cli({"export", file("formulas.csv")}, "right horse\n");
+    ASSERT_EQ(exported.exitCode, 0) << exported.output.toStdString();
+    QFile csv(file("formulas.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray text = csv.readAll();
+    EXPECT_TRUE(text.contains("\"'=HYPERLINK(\"\"http://127.0.0.1:8765/\"\",\"\"open\"\")\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("''quoted"));
+    EXPECT_TRUE(text.contains("'@SUM(1)"));
+    EXPECT_TRUE(text.contains("'-1+2"));
+
+    emptyVault();
+    const auto imported = cli({"import", file("formulas.csv")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output.toStdString();
+    QStringList expected = values;
+    expected.sort();
+    EXPECT_EQ(names(), expected);
+    const auto shown = cli({"show", "'quoted", "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(shown.output.toUtf8()).object().value(QStringLiteral("notes")).toString(),
+              QStringLiteral("'quoted"));
 }
 
 // The text on the clipboard as another program reads it; empty when there is none.

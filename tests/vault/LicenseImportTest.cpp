@@ -246,6 +246,95 @@ TEST(LicenseExport, CsvAndJsonExportsImportBackAsTheSameVault)
     EXPECT_EQ(again.value().duplicates, 4);
 }
 
+// A spreadsheet opening our export must show every cell as text, never run it, and our
+// import must give back exactly what was exported.
+TEST(LicenseExport, FormulaCellsAreMarkedAndOurOwnImportTakesTheMarkOff)
+{
+    const struct {
+        const char *name;
+        QString value;
+        bool marked;
+    } cases[] = {
+        {"a formula", QStringLiteral("=HYPERLINK(\"http://127.0.0.1/\",\"open\")"), true},
+        {"a plus", QStringLiteral("+1+2"), true},
+        {"a minus", QStringLiteral("-2+3"), true},
+        {"an at sign", QStringLiteral("@SUM(A1:A2)"), true},
+        {"a tab first", QStringLiteral("\t=1"), true},
+        {"a carriage return first", QStringLiteral("\r=1"), true},
+        {"an apostrophe first", QStringLiteral("'quoted"), true},
+        {"two apostrophes first", QStringLiteral("''=1"), true},
+        {"an apostrophe alone", QStringLiteral("'"), true},
+        {"an equals sign alone", QStringLiteral("="), true},
+        {"plain text", QStringLiteral("plain"), false},
+        {"an equals sign later", QStringLiteral("a=b"), false},
+        {"a space before the equals sign", QStringLiteral(" =1"), false},
+        {"empty", QString(), false},
+    };
+    fakes::ManualClock clock{Timestamp(1000)};
+    std::vector<LicenseItem> items;
+    for (const auto &c : cases) {
+        LicenseItem item(clock);
+        item.appName = QStringLiteral("Record %1").arg(items.size());
+        item.notes = c.value;
+        items.push_back(item);
+    }
+    LicenseItem named(clock);
+    named.appName = QStringLiteral("=cmd|' /C calc'!A0");
+    named.company = QStringLiteral("@company");
+    named.licenseKey = QStringLiteral("-KEY-1");
+    items.push_back(named);
+
+    const QByteArray csv = LicenseExport::toCsv(items);
+    const auto table = CsvText::read(csv);
+    ASSERT_TRUE(table.ok());
+    ASSERT_EQ(table.value().rows.size(), items.size());
+    constexpr int notesColumn = 7;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const QString cell = table.value().rows[i].fields[notesColumn];
+        EXPECT_EQ(cell, cases[i].marked ? u'\'' + cases[i].value : cases[i].value);
+    }
+    EXPECT_EQ(table.value().rows.back().fields.mid(0, 4),
+              (QStringList{"'=cmd|' /C calc'!A0", "'@company", "", "'-KEY-1"}));
+
+    std::vector<Column> columns;
+    for (const auto &column : LicenseImport::columnsOf(table.value().headers))
+        columns.push_back(column.value());
+    const auto fromTable = LicenseImport::fromTable(table.value(), columns, {}, clock);
+    auto reader = CsvText::Reader::open(csv);
+    ASSERT_TRUE(reader.ok());
+    const auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, {}, clock);
+    ASSERT_TRUE(fromCsv.ok());
+    for (const auto *outcome : {&fromTable, &fromCsv.value()}) {
+        ASSERT_EQ(outcome->items.size(), items.size());
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(outcome->items[i].notes, cases[i].value) << cases[i].name;
+        EXPECT_EQ(outcome->items.back().appName, named.appName);
+        EXPECT_EQ(outcome->items.back().company, named.company);
+        EXPECT_EQ(outcome->items.back().licenseKey, named.licenseKey);
+    }
+}
+
+TEST_F(LicenseImportRows, AnotherProgramsApostropheIsKeptAsData)
+{
+    const auto outcome = import("Title,Password,Notes\n'=Sheet,'-K,'quoted\n");
+    ASSERT_EQ(outcome.items.size(), 1u);
+    EXPECT_EQ(outcome.items[0].appName, "'=Sheet");
+    EXPECT_EQ(outcome.items[0].licenseKey, "'-K");
+    EXPECT_EQ(outcome.items[0].notes, "'quoted");
+}
+
+TEST(CsvText, ARecordByRecordReadStopsAtTheFirstBrokenRecord)
+{
+    fakes::ManualClock clock{Timestamp(1000)};
+    auto reader = CsvText::Reader::open("name,key\nOne,K-1\n\"never closed,K-2\nThree,K-3\n");
+    ASSERT_TRUE(reader.ok());
+    EXPECT_EQ(reader.value().headers(), (QStringList{"name", "key"}));
+    const auto outcome = LicenseImport::fromCsv(reader.value(), {Column::name, Column::licenseKey}, {}, clock);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.error().description, "The file could not be read as CSV: a quoted field is never closed (line 3).");
+}
+
 TEST(LicenseImport, ABrokenJsonFileImportsNothingAndSaysWhy)
 {
     const auto outcome = LicenseImport::fromJson("[{\"id\":1}]", {});

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,13 +35,86 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
+// What write() replaces: the path itself when a regular file or nothing is there, the
+// regular file a link at the path leads to, or the refusal of anything else.
+Result<QString, Failure> replacedPath(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray encoded = QFile::encodeName(absolute);
+    struct stat status {};
+    if (::lstat(encoded.constData(), &status) != 0)
+        return errno == ENOENT ? Result<QString, Failure>(absolute) : systemError(errno, path);
+    if (S_ISREG(status.st_mode))
+        return absolute;
+    if (!S_ISLNK(status.st_mode))
+        return notRegular(path, status.st_mode);
+    // Someone else's link in a shared folder such as /tmp could send the write onto any file
+    // this user may replace: refused as the kernel's protected_symlinks does, set or not.
+    struct stat folder {};
+    if (::stat(QFile::encodeName(QFileInfo(absolute).absolutePath()).constData(), &folder) == 0
+        && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && status.st_uid != ::geteuid()
+        && status.st_uid != folder.st_uid)
+        return Failure{EACCES, QStringLiteral("\"%1\" is a symbolic link of another user in a shared folder.").arg(path)};
+    // The kernel follows the link (O_PATH opens even a pipe without blocking); the opened
+    // file names the real target.
+    const int fd = ::open(encoded.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Failure{ENOENT, QStringLiteral("\"%1\" is a symbolic link to a file that does not exist.").arg(path)};
+        return systemError(errno, path);
+    }
+    struct stat target {};
+    QByteArray resolved(PATH_MAX + 1, Qt::Uninitialized);
+    const bool regular = ::fstat(fd, &target) == 0 && S_ISREG(target.st_mode);
+    const ssize_t length = regular ? ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                                                resolved.data(), size_t(resolved.size()))
+                                   : -1;
+    const int code = errno;
+    ::close(fd);
+    if (!regular)
+        return notRegular(path, target.st_mode, true);
+    if (length <= 0 || length >= resolved.size())
+        return systemError(code, path);
+    resolved.truncate(qsizetype(length));
+    return QFile::decodeName(resolved);
+}
+
 } // namespace
+
+QString kindOf(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    return QStringLiteral("a special file");
+}
+
+Failure notRegular(const QString &path, unsigned mode, bool throughLink)
+{
+    const QString what = throughLink ? QStringLiteral("a symbolic link to %1").arg(kindOf(mode)) : kindOf(mode);
+    return Failure{S_ISDIR(mode) ? EISDIR : EINVAL,
+                   QStringLiteral("\"%1\" is %2, not a regular file.").arg(path, what)};
+}
 
 Result<void, Failure> write(const QString &path, const QByteArray &data, unsigned permissions)
 {
-    const QFileInfo info(path);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    QByteArray temporary = QFile::encodeName(info.absoluteFilePath()) + ".tmp-XXXXXX";
+    const auto replaced = replacedPath(path);
+    if (!replaced)
+        return replaced.error();
+    const QString &target = replaced.value();
+    const bool throughLink = target != QFileInfo(path).absoluteFilePath();
+    const QByteArray encodedTarget = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    QByteArray temporary = encodedTarget + ".tmp-XXXXXX";
 
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
@@ -60,7 +135,20 @@ Result<void, Failure> write(const QString &path, const QByteArray &data, unsigne
         ::unlink(temporary.constData());
         return systemError(code, path);
     }
-    if (::rename(temporary.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    // Looked at again, as late as can be: something else may have been put there meanwhile.
+    struct stat status {};
+    const bool absent = ::lstat(encodedTarget.constData(), &status) != 0 && errno == ENOENT;
+    if (!absent && !S_ISREG(status.st_mode)) {
+        ::unlink(temporary.constData());
+        return notRegular(path, status.st_mode, throughLink);
+    }
+    int renamed = absent ? ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, encodedTarget.constData(),
+                                       RENAME_NOREPLACE)
+                         : ::rename(temporary.constData(), encodedTarget.constData());
+    // A file system that cannot refuse to replace gets the plain rename; the look just before stands.
+    if (renamed != 0 && absent && errno == EINVAL)
+        renamed = ::rename(temporary.constData(), encodedTarget.constData());
+    if (renamed != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
         return systemError(code, path);

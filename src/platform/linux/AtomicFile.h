@@ -17,9 +17,24 @@ struct Failure {
 // Replaces the file at path with data so that a crash at any point leaves either the old
 // or the new content: temporary file, fsync, rename, fsync of the folder. The file gets
 // the given permission bits; the folder must exist.
+//
+// Only a regular file is ever replaced, or a new one created: a device, named pipe, socket
+// or folder at the path is refused and left as it is. A symbolic link whose target is a
+// regular file is followed and the target replaced, so the link stays a link (dotfile
+// managers link settings files; an exported file may be a link the user made). Refused: a
+// link to anything but a regular file or to nothing, and another user's link in a shared
+// sticky folder such as /tmp (it could aim the write at any file this user may replace).
+// The path is looked at again just before the rename, and a new file never replaces one
+// that appeared meanwhile.
 Result<void, Failure> write(const QString &path, const QByteArray &data, unsigned permissions = 0600);
 
 // Creates the folder and its missing parents with the given permission bits on the ones it creates.
 Result<void, Failure> makeFolder(const QString &path, unsigned permissions = 0700);
+
+// "a device", "a named pipe", "a socket", "a folder" or "a regular file": what a file's mode says it is.
+QString kindOf(unsigned mode);
+
+// The refusal of anything but a regular file at path, for writing and reading alike.
+Failure notRegular(const QString &path, unsigned mode, bool throughLink = false);
 
 } // namespace vantorel::AtomicFile
