@@ -340,11 +340,9 @@ TEST_F(VaultTransferTest, ExportsAndBackupsReplaceOnlyARegularFile)
         SCOPED_TRACE(target.name);
         const QUrl url = QUrl::fromLocalFile(target.path);
         const auto expectRefused = [&](const char *title) {
-            EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("%1: \"%2\" is").arg(QLatin1String(title), target.path)))
+            EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("%1: %2: Is ").arg(QLatin1String(title), target.path)))
                 << lastMessage().toStdString();
-            EXPECT_TRUE(lastMessage().contains(QStringLiteral("not a regular file"))
-                        || lastMessage().contains(QStringLiteral("does not exist")))
-                << lastMessage().toStdString();
+            EXPECT_TRUE(fakes::saysNotRegular(lastMessage())) << lastMessage().toStdString();
             EXPECT_TRUE(target.unchanged());
         };
         authorize(&VaultTransfer::requestExport);

@@ -428,9 +428,9 @@ TEST_F(CliWritingTest, ExportAndBackupReplaceOnlyARegularFile)
         for (const auto &write : writes) {
             const auto result = cli(write.arguments, write.input);
             EXPECT_EQ(result.exitCode, 4) << result.output.toStdString();
-            EXPECT_TRUE(result.output.contains(QStringLiteral("not a regular file"))
-                        || result.output.contains(QStringLiteral("does not exist")))
+            EXPECT_TRUE(result.output.contains(QStringLiteral("vantorel-cli: %1: Is ").arg(target.path)))
                 << result.output.toStdString();
+            EXPECT_TRUE(fakes::saysNotRegular(result.output)) << result.output.toStdString();
             EXPECT_FALSE(result.output.contains(QStringLiteral("Exported"))) << result.output.toStdString();
             EXPECT_TRUE(target.unchanged());
         }

@@ -66,6 +66,13 @@ inline std::vector<HostileTarget> makeHostileTargets(const QString &folder)
     return made ? targets : std::vector<HostileTarget>();
 }
 
+// Whether a write's message says that what is at the path is no regular file to replace.
+inline bool saysNotRegular(const QString &message)
+{
+    return message.contains(QLatin1String("not a regular file")) || message.contains(QLatin1String("Is a directory"))
+           || message.contains(QLatin1String("does not exist"));
+}
+
 // The names in folder, to see that nothing (no temporary file) was left behind.
 inline QStringList entriesOf(const QString &folder)
 {

@@ -35,6 +35,16 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
+// The refusal of a write to anything but a regular file at path.
+Failure notRegular(const QString &path, unsigned mode, bool throughLink = false)
+{
+    // A folder in the system's own words, as the rename onto it would have said.
+    if (S_ISDIR(mode) && !throughLink)
+        return systemError(EISDIR, path);
+    const QString what = throughLink ? QStringLiteral("a symbolic link to %1").arg(kindOf(mode)) : kindOf(mode);
+    return Failure{S_ISDIR(mode) ? EISDIR : EINVAL, QStringLiteral("%1: Is %2, not a regular file").arg(path, what)};
+}
+
 // What write() replaces: the path itself when a regular file or nothing is there, the
 // regular file a link at the path leads to, or the refusal of anything else.
 Result<QString, Failure> replacedPath(const QString &path)
@@ -54,13 +64,13 @@ Result<QString, Failure> replacedPath(const QString &path)
     if (::stat(QFile::encodeName(QFileInfo(absolute).absolutePath()).constData(), &folder) == 0
         && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && status.st_uid != ::geteuid()
         && status.st_uid != folder.st_uid)
-        return Failure{EACCES, QStringLiteral("\"%1\" is a symbolic link of another user in a shared folder.").arg(path)};
+        return Failure{EACCES, QStringLiteral("%1: Is a symbolic link of another user in a shared folder").arg(path)};
     // The kernel follows the link (O_PATH opens even a pipe without blocking); the opened
     // file names the real target.
     const int fd = ::open(encoded.constData(), O_PATH | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return Failure{ENOENT, QStringLiteral("\"%1\" is a symbolic link to a file that does not exist.").arg(path)};
+            return Failure{ENOENT, QStringLiteral("%1: Is a symbolic link to a file that does not exist").arg(path)};
         return systemError(errno, path);
     }
     struct stat target {};
@@ -96,13 +106,6 @@ QString kindOf(unsigned mode)
     if (S_ISLNK(mode))
         return QStringLiteral("a symbolic link");
     return QStringLiteral("a special file");
-}
-
-Failure notRegular(const QString &path, unsigned mode, bool throughLink)
-{
-    const QString what = throughLink ? QStringLiteral("a symbolic link to %1").arg(kindOf(mode)) : kindOf(mode);
-    return Failure{S_ISDIR(mode) ? EISDIR : EINVAL,
-                   QStringLiteral("\"%1\" is %2, not a regular file.").arg(path, what)};
 }
 
 Result<void, Failure> write(const QString &path, const QByteArray &data, unsigned permissions)

@@ -34,7 +34,4 @@ Result<void, Failure> makeFolder(const QString &path, unsigned permissions = 070
 // "a device", "a named pipe", "a socket", "a folder" or "a regular file": what a file's mode says it is.
 QString kindOf(unsigned mode);
 
-// The refusal of anything but a regular file at path, for writing and reading alike.
-Failure notRegular(const QString &path, unsigned mode, bool throughLink = false);
-
 } // namespace vantorel::AtomicFile

@@ -46,9 +46,7 @@ TEST(AtomicFile, RefusesEveryPathThatIsNotARegularFileAndLeavesItAsItWas)
         const auto written = AtomicFile::write(target.path, "every key in clear", 0600);
         ASSERT_FALSE(written.ok());
         EXPECT_TRUE(written.error().description.contains(target.path)) << written.error().description.toStdString();
-        EXPECT_TRUE(written.error().description.contains(QStringLiteral("not a regular file"))
-                    || written.error().description.contains(QStringLiteral("does not exist")))
-            << written.error().description.toStdString();
+        EXPECT_TRUE(fakes::saysNotRegular(written.error().description)) << written.error().description.toStdString();
         EXPECT_TRUE(target.unchanged());
     }
     EXPECT_EQ(fakes::entriesOf(folder.path()), before) << "nothing created, no temporary file left";
