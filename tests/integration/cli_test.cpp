@@ -89,7 +89,7 @@ protected:
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
-        return finished(process, arguments, input);
+        return finished(process, arguments, input, {}, timeoutMs);
     }
 
     // Runs the command line with its standard output going to the file; its messages.
@@ -112,8 +112,9 @@ protected:
         process.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli"), arguments);
     }
 
+    // Waits for the end for timeoutMs at most, then kills it.
     fakes::ProcessResult finished(QProcess &process, const QStringList &arguments, const QByteArray &input,
-                                  const std::function<void()> &inChild = {})
+                                  const std::function<void()> &inChild = {}, int timeoutMs = 60000)
     {
         start(process, arguments, inChild);
         process.write(input);
