@@ -1,17 +1,12 @@
 #include "IconStorage.h"
 
+#include "IconFolder.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <sys/stat.h>
-#include <system_error>
 
 namespace vantorel {
 
@@ -30,40 +25,13 @@ bool isPlainFileName(const QString &name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-// Icons show which programs the user holds licences for: owner only, whatever the umask.
-constexpr mode_t privateFolderMode = 0700;
-constexpr QFileDevice::Permissions privateFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-Error systemError(const QString &path, int code)
+QImage decodeImage(const std::optional<QByteArray> &bytes)
 {
-    return Error{QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)))};
-}
-
-// Makes each missing folder from `below` down to `folder` and makes them all private.
-Result<void> makePrivateFolders(const QString &below, const QString &folder)
-{
-    std::error_code code;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(below).toStdString()), code);
-    if (code)
-        return Error{QStringLiteral("%1: %2").arg(below, QString::fromLocal8Bit(code.message().c_str()))};
-    QString path = below;
-    for (const QString &part : QDir(below).relativeFilePath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        path = QDir(path).filePath(part);
-        const QByteArray encoded = QFile::encodeName(path);
-        if (::mkdir(encoded.constData(), privateFolderMode) != 0 && errno != EEXIST)
-            return systemError(path, errno);
-        // mkdir's mode passes through the umask, and an older folder may be looser.
-        if (::chmod(encoded.constData(), privateFolderMode) != 0)
-            return systemError(path, errno);
-    }
-    return {};
-}
-
-QImage loadImage(const QString &path)
-{
-    if (path.isEmpty())
+    if (!bytes)
         return {};
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     return reader.read();
 }
@@ -94,46 +62,15 @@ QString IconStorage::iconFileName(const QUrl &from, const QUuid &id)
 
 Result<QString> IconStorage::importIcon(const QUrl &from, const QUuid &id) const
 {
-    const QString folder = folderPath();
-    if (folder.isEmpty())
+    if (folderPath().isEmpty())
         return Error{noFolderText()};
-    if (auto made = makePrivateFolders(m_applicationDataPath, folder); !made)
-        return made.error();
-
+    // Read whole before anything is written: the chosen file may be the record's own icon.
+    auto bytes = IconFolder::readChosenFile(from.toLocalFile());
+    if (!bytes)
+        return bytes.error();
     const QString name = iconFileName(from, id);
-    const QString target = QDir(folder).filePath(name);
-    const QString sourcePath = from.toLocalFile();
-    QFile source(sourcePath);
-
-    // The record's own stored file chosen again: it is already in place, and replacing it
-    // would remove the very file to be copied.
-    const QFileInfo targetInfo(target);
-    if (!targetInfo.isSymLink() && targetInfo.exists()
-        && QFileInfo(sourcePath).canonicalFilePath() == targetInfo.canonicalFilePath()) {
-        if (!source.setPermissions(privateFilePermissions))
-            return Error{source.errorString()};
-        return name;
-    }
-
-    if (!source.open(QIODevice::ReadOnly))
-        return Error{source.errorString()};
-    // Written beside the old file and renamed over it: a failed copy leaves the old icon.
-    QSaveFile copy(target);
-    copy.setDirectWriteFallback(false);
-    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(privateFilePermissions))
-        return Error{copy.errorString()};
-    char buffer[65536];
-    for (;;) {
-        const qint64 count = source.read(buffer, sizeof buffer);
-        if (count < 0)
-            return Error{source.errorString()};
-        if (count == 0)
-            break;
-        if (copy.write(buffer, count) != count)
-            return Error{copy.errorString()};
-    }
-    if (!copy.commit())
-        return Error{copy.errorString()};
+    if (auto written = writeIconData(name, bytes.value()); !written)
+        return written.error();
     return name;
 }
 
@@ -141,43 +78,36 @@ std::optional<QByteArray> IconStorage::iconData(const QString &named) const
 {
     if (!isPlainFileName(named) || folderPath().isEmpty())
         return std::nullopt;
-    QFile file(QDir(folderPath()).filePath(named));
-    if (!file.open(QIODevice::ReadOnly))
+    auto folder = IconFolder::open(m_applicationDataPath, false);
+    if (!folder || !folder.value())
         return std::nullopt;
-    return file.readAll();
+    return folder.value()->read(named);
 }
 
 Result<void> IconStorage::writeIconData(const QString &named, const QByteArray &data) const
 {
-    const QString folder = folderPath();
-    if (folder.isEmpty())
+    if (folderPath().isEmpty())
         return Error{noFolderText()};
     if (!isPlainFileName(named))
         return Error{QStringLiteral("\"%1\" is no icon file name.").arg(named)};
-    if (auto made = makePrivateFolders(m_applicationDataPath, folder); !made)
-        return made.error();
-    QSaveFile copy(QDir(folder).filePath(named));
-    copy.setDirectWriteFallback(false);
-    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(privateFilePermissions)
-        || copy.write(data) != data.size() || !copy.commit())
-        return Error{copy.errorString()};
-    return {};
+    auto folder = IconFolder::open(m_applicationDataPath, true);
+    if (!folder)
+        return folder.error();
+    return folder.value()->write(named, data);
 }
 
 Result<void> IconStorage::removeIcon(const std::optional<QString> &named) const
 {
     if (!named || !isPlainFileName(*named))
         return {};
-    const QString folder = folderPath();
-    if (folder.isEmpty())
+    if (folderPath().isEmpty())
         return Error{noFolderText()};
-    const QString path = QDir(folder).filePath(*named);
-    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+    auto folder = IconFolder::open(m_applicationDataPath, false);
+    if (!folder)
+        return folder.error();
+    if (!folder.value())
         return {};
-    QFile file(path);
-    if (!file.remove())
-        return Error{file.errorString()};
-    return {};
+    return folder.value()->remove(*named);
 }
 
 QImage IconStorage::image(const LicenseItem &item) const
@@ -187,16 +117,17 @@ QImage IconStorage::image(const LicenseItem &item) const
 
 QImage IconStorage::image(const std::optional<QString> &named) const
 {
-    if (!named || !isPlainFileName(*named) || folderPath().isEmpty())
+    if (!named)
         return {};
-    return loadImage(QDir(folderPath()).filePath(*named));
+    return decodeImage(iconData(*named));
 }
 
 QImage IconStorage::image(const std::optional<QUrl> &at) const
 {
     if (!at)
         return {};
-    return loadImage(at->toLocalFile());
+    auto bytes = IconFolder::readChosenFile(at->toLocalFile());
+    return decodeImage(bytes ? std::optional<QByteArray>(std::move(bytes).value()) : std::nullopt);
 }
 
 } // namespace vantorel

@@ -10,7 +10,8 @@
 namespace vantorel {
 
 // Custom icon pictures, copied as they are into "Orrisgate/Icons" under the user's
-// application data folder and named after the record's identity.
+// application data folder and named after the record's identity. The folder is reached and
+// its files written, removed and read without following a symbolic link (see IconFolder).
 class IconStorage {
 public:
     static inline const QString folderName = QStringLiteral("Orrisgate/Icons");
@@ -24,8 +25,8 @@ public:
     QString folderPath() const;
 
     // Copies the file in and answers the new file name: the identity in upper case, ".",
-    // and the file's extension in lower case ("png" when it has none). A file of that
-    // name is replaced.
+    // and the file's extension in lower case ("png" when it has none). Whatever has that
+    // name is replaced. Only a regular file of at most IconFolder::largestIcon bytes is taken.
     Result<QString> importIcon(const QUrl &from, const QUuid &id) const;
     // The bytes of a stored icon, for a backup; none for a missing file or a name outside.
     std::optional<QByteArray> iconData(const QString &named) const;
@@ -34,7 +35,7 @@ public:
     // Deletes the named file; no name, or a file that is already gone, is not an error.
     Result<void> removeIcon(const std::optional<QString> &named) const;
 
-    // Null images when there is no file or it is not a picture.
+    // Null images when there is no regular file or it is not a picture.
     QImage image(const LicenseItem &item) const;
     QImage image(const std::optional<QString> &named) const;
     QImage image(const std::optional<QUrl> &at) const;

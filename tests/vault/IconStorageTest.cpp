@@ -1,13 +1,18 @@
+#include "vault/IconFolder.h"
 #include "vault/IconStorage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantorel;
 
@@ -199,6 +204,159 @@ TEST_F(IconStorageTest, ImagesLoadFromStoredNamesRecordsAndAnyFile)
     EXPECT_FALSE(storage.image(item).isNull());
     QFile::remove(QDir(storage.folderPath()).filePath(*item.iconFilename));
     EXPECT_TRUE(storage.image(item).isNull()) << "a file deleted elsewhere falls back to no image";
+}
+
+// What lies at the far end of a link planted in the icon folder, and how to tell it was not touched.
+struct LinkTarget {
+    const char *name;
+    std::function<QString(const QTemporaryDir &outside)> make; // answers the target's path
+    std::function<bool(const QString &path)> untouched;
+};
+
+unsigned fileType(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+std::vector<LinkTarget> linkTargets()
+{
+    return {
+        {"a file outside",
+         [](const QTemporaryDir &outside) {
+             const QString path = outside.filePath(QStringLiteral("precious.txt"));
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("keep");
+             EXPECT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+             return path;
+         },
+         [](const QString &path) {
+             return contentOf(path) == "keep" && modeOf(path) == 0604u && fileType(path) == S_IFREG;
+         }},
+        {"nothing (dangling)", [](const QTemporaryDir &outside) { return outside.filePath(QStringLiteral("absent")); },
+         [](const QString &path) { return fileType(path) == 0; }},
+        {"a FIFO",
+         [](const QTemporaryDir &outside) {
+             const QString path = outside.filePath(QStringLiteral("pipe"));
+             EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+             return path;
+         },
+         [](const QString &path) { return fileType(path) == S_IFIFO; }},
+        {"/dev/zero", [](const QTemporaryDir &) { return QStringLiteral("/dev/zero"); },
+         [](const QString &path) { return fileType(path) == S_IFCHR; }},
+    };
+}
+
+TEST_F(IconStorageTest, ALinkPlantedAtAnIconsNameIsReplacedOrRemovedItselfAndNeverReadThrough)
+{
+    const QUrl png = writePng(QStringLiteral("new.png"), Qt::blue);
+    const QByteArray newBytes = contentOf(png.toLocalFile());
+    const QString name = IconStorage::iconFileName(png, id);
+    const struct {
+        const char *name;
+        std::function<Result<void>(const IconStorage &)> act;
+        bool linkReplacedByTheIcon; // else the link is gone
+    } operations[] = {
+        {"change icon",
+         [&](const IconStorage &icons) {
+             auto imported = icons.importIcon(png, id);
+             return imported ? Result<void>() : Result<void>(imported.error());
+         },
+         true},
+        {"restore from a backup", [&](const IconStorage &icons) { return icons.writeIconData(name, newBytes); }, true},
+        {"delete record", [&](const IconStorage &icons) { return icons.removeIcon(name); }, false},
+    };
+    for (const LinkTarget &target : linkTargets()) {
+        for (const auto &operation : operations) {
+            SCOPED_TRACE(std::string(operation.name) + " through a link to " + target.name);
+            QTemporaryDir root;
+            QTemporaryDir outside;
+            IconStorage icons(root.path());
+            ASSERT_TRUE(icons.writeIconData(QStringLiteral("other.png"), "x").ok()) << "makes the folder";
+            const QString linkPath = QDir(icons.folderPath()).filePath(name);
+            const QString targetPath = target.make(outside);
+            ASSERT_TRUE(QFile::link(targetPath, linkPath));
+
+            EXPECT_TRUE(icons.iconData(name) == std::nullopt) << "a link is no icon";
+            EXPECT_TRUE(icons.image(std::optional<QString>(name)).isNull());
+
+            const auto outcome = operation.act(icons);
+            ASSERT_TRUE(outcome.ok()) << outcome.error().description.toStdString();
+            EXPECT_TRUE(target.untouched(targetPath));
+            if (operation.linkReplacedByTheIcon) {
+                EXPECT_EQ(fileType(linkPath), unsigned(S_IFREG));
+                EXPECT_EQ(modeOf(linkPath), 0600u);
+                EXPECT_EQ(icons.iconData(name), newBytes);
+            } else {
+                EXPECT_EQ(fileType(linkPath), 0u) << "the link itself is removed";
+            }
+        }
+    }
+}
+
+TEST_F(IconStorageTest, OnlyRegularFilesOfBoundedSizeAreReadAsIcons)
+{
+    ASSERT_TRUE(storage.writeIconData(QStringLiteral("a.png"), "x").ok());
+    const QString folder = storage.folderPath();
+    const QString fifo = QDir(folder).filePath(QStringLiteral("fifo.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.png")));
+    QFile large(QDir(folder).filePath(QStringLiteral("large.png")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(IconFolder::largestIcon + 1));
+    large.close();
+
+    for (const char *named : {"fifo.png", "folder.png", "large.png"}) {
+        SCOPED_TRACE(named);
+        EXPECT_TRUE(storage.iconData(QString::fromLatin1(named)) == std::nullopt);
+        EXPECT_TRUE(storage.image(std::optional<QString>(QString::fromLatin1(named))).isNull());
+    }
+
+    // Chosen as a new icon: refused with a message, nothing stored.
+    for (const QString &chosen : {fifo, QStringLiteral("/dev/zero"), QDir(folder).filePath(QStringLiteral("large.png"))}) {
+        SCOPED_TRACE(chosen.toStdString());
+        const auto imported = storage.importIcon(QUrl::fromLocalFile(chosen), id);
+        ASSERT_FALSE(imported.ok());
+        EXPECT_FALSE(imported.error().description.isEmpty());
+        EXPECT_TRUE(storage.image(std::optional<QUrl>(QUrl::fromLocalFile(chosen))).isNull());
+    }
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(IconStorage::iconFileName(QUrl::fromLocalFile(fifo), id))));
+}
+
+// The folders themselves are never reached through a link: icons stay in a real folder.
+TEST_F(IconStorageTest, AnIconFolderThatIsALinkIsRefusedAndWhatItPointsToIsUntouched)
+{
+    const struct {
+        const char *linked;
+        const char *to; // below the folder outside
+    } cases[] = {{"Orrisgate", ""}, {"Orrisgate/Icons", "Icons"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.linked);
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        ASSERT_TRUE(QDir(outside.path()).mkpath(QStringLiteral("Icons")));
+        ASSERT_EQ(::chmod(QFile::encodeName(outside.path()).constData(), 0755), 0);
+        ASSERT_TRUE(QDir(root.path()).mkpath(QFileInfo(root.filePath(QString::fromLatin1(c.linked))).path()));
+        ASSERT_TRUE(QFile::link(QDir(outside.path()).filePath(QString::fromLatin1(c.to)),
+                                root.filePath(QString::fromLatin1(c.linked))));
+        IconStorage icons(root.path());
+
+        const auto imported = icons.importIcon(writeFile(QStringLiteral("a.png"), "x"), id);
+        ASSERT_FALSE(imported.ok());
+        EXPECT_TRUE(imported.error().description.contains(QStringLiteral("symbolic link")))
+            << imported.error().description.toStdString();
+        EXPECT_FALSE(icons.writeIconData(QStringLiteral("b.png"), "y").ok());
+        EXPECT_TRUE(QDir(outside.filePath(QStringLiteral("Icons")))
+                        .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        EXPECT_EQ(modeOf(outside.path()), 0755u) << "its mode is not changed either";
+    }
 }
 
 } // namespace
