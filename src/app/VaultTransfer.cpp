@@ -98,6 +98,11 @@ VaultTransfer::VaultTransfer(Environment environment, QObject *parent)
         if (!m_environment.authentication.isUnlocked())
             drop();
     });
+    // The restore choice counts the vault's records as they are now.
+    connect(&m_environment.store, &LicenseStore::itemsChanged, this, [this] {
+        if (m_opened)
+            emit backupChanged();
+    });
 }
 
 QStringList VaultTransfer::mappingHeaders() const
@@ -486,8 +491,15 @@ void VaultTransfer::openBackup(const QUrl &file, QString passphrase)
             if (!*opening->opened)
                 return emit passphraseRefused(opening->opened->error().description);
             m_opened = std::move(*opening->opened).value();
-            emit backupChanged();
-            emit backupOpened();
+            // The choice names the vault's count, so the vault is read again when another
+            // process wrote it since.
+            QPointer<VaultTransfer> self(this);
+            m_environment.store.refreshThen([self, generation = m_generation] {
+                if (!self || self->m_generation != generation || !self->m_opened)
+                    return;
+                emit self->backupChanged();
+                emit self->backupOpened();
+            });
         });
 }
 

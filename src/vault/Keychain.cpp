@@ -119,9 +119,9 @@ void Keychain::resetCache()
     cache().reset();
 }
 
-Result<QByteArray, KeychainError> Keychain::read(const QString &account)
+Result<QByteArray, KeychainError> Keychain::read(const QString &account, Missing missing)
 {
-    auto store = loadStore(Need::value, account);
+    auto store = loadStore(Need::value, account, missing);
     if (!store)
         return store.error();
     return store.value().value(account);
@@ -159,7 +159,7 @@ Result<void, KeychainError> Keychain::remove(const QString &account)
     return writeStore(dictionary);
 }
 
-Result<Keychain::Dictionary, KeychainError> Keychain::loadStore(Need need, const QString &account)
+Result<Keychain::Dictionary, KeychainError> Keychain::loadStore(Need need, const QString &account, Missing missing)
 {
     {
         std::lock_guard lock(cacheMutex());
@@ -178,6 +178,8 @@ Result<Keychain::Dictionary, KeychainError> Keychain::loadStore(Need need, const
         if (!decoded)
             return KeychainError::invalidData();
         dictionary = std::move(*decoded);
+    } else if (lookup.status == SecretStatus::itemNotFound && missing == Missing::meansFailure) {
+        return KeychainError::storedItemMissing();
     } else if (lookup.status == SecretStatus::itemNotFound) {
         auto gathered = gatherLegacyItems();
         if (!gathered)

@@ -26,8 +26,12 @@ public:
 
     explicit Keychain(SecretItemStore &store);
 
+    // What a missing store item means to a read: nothing stored yet (the older items are
+    // gathered and the store item is made), or a failure, for a store known to hold one.
+    enum class Missing { meansNew, meansFailure };
+
     // The text under the account; empty when nothing is stored there.
-    Result<QByteArray, KeychainError> read(const QString &account);
+    Result<QByteArray, KeychainError> read(const QString &account, Missing missing = Missing::meansNew);
     Result<void, KeychainError> save(const QByteArray &value, const QString &account);
     // Appends a value's text escaped as the inside of a JSON string, straight into the item.
     using ValueWriter = std::function<void(QByteArray &out)>;
@@ -47,7 +51,8 @@ private:
     // account's (which it replaces), or every value.
     enum class Need { value, othersThan, all };
     // The dictionary; from the cache unless the cache lacks a value the caller needs.
-    Result<Dictionary, KeychainError> loadStore(Need need, const QString &account);
+    Result<Dictionary, KeychainError> loadStore(Need need, const QString &account,
+                                                Missing missing = Missing::meansNew);
     // Writes the dictionary, the value of `written` (if given) written by its writer.
     Result<void, KeychainError> writeStore(const Dictionary &dictionary, const QString &written = QString(),
                                            const ValueWriter &writeInString = {});

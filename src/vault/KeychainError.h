@@ -9,7 +9,7 @@ namespace vantorel {
 // Why the secure item store failed, with the text the vault shows.
 class KeychainError {
 public:
-    enum class Kind { UnexpectedStatus, InvalidData };
+    enum class Kind { UnexpectedStatus, InvalidData, StoredItemMissing };
 
     // detail: the system's own words for the failure, where the store has them.
     static KeychainError unexpectedStatus(std::int32_t status, QString detail = {})
@@ -17,6 +17,9 @@ public:
         return KeychainError(Kind::UnexpectedStatus, status, std::move(detail));
     }
     static KeychainError invalidData() { return KeychainError(Kind::InvalidData, 0, {}); }
+    // The store does not answer with an item known to have been stored (busy, locked or
+    // being rewritten by another program).
+    static KeychainError storedItemMissing() { return KeychainError(Kind::StoredItemMissing, 0, {}); }
 
     Kind kind() const { return m_kind; }
     std::int32_t status() const { return m_status; }
@@ -39,6 +42,9 @@ inline QString KeychainError::description() const
 {
     if (m_kind == Kind::InvalidData)
         return QStringLiteral("Could not decode the saved license key.");
+    if (m_kind == Kind::StoredItemMissing)
+        return QStringLiteral("The keyring did not give back the vault stored before; nothing was changed. "
+                              "Try again in a moment.");
     // The status sentence stays as it is; the system's words follow it.
     const QString status = QStringLiteral("The keyring returned status %1.").arg(m_status);
     return m_detail.isEmpty() ? status : status + QLatin1Char(' ') + m_detail + QLatin1Char('.');

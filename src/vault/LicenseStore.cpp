@@ -59,10 +59,12 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
     , m_draft(LicenseDraft::empty(environment.clock))
 {
     auto snapshot = [this] {
-        VaultWriter::Job job{m_items, {}, std::nullopt};
-        for (const PendingChange &change : m_pending)
+        VaultWriter::Job job{m_items, {}, false, std::nullopt};
+        for (const PendingChange &change : m_pending) {
+            job.replacesAll = job.replacesAll || change.replacesAll;
             for (const RecordChange &record : change.records)
                 job.changed.push_back(record.id);
+        }
         return job;
     };
     m_writer = std::make_unique<VaultWriter>(
@@ -119,15 +121,17 @@ void LicenseStore::waitUntilWritten()
 // On the worker: nothing here touches what the GUI thread shows.
 void LicenseStore::readVault(LoadOutcome &outcome, LicenseSortOrder order)
 {
-    // Held while reading, so the mark belongs to the vault read.
+    // Held while reading, so the mark belongs to the vault read and no write is half done.
     const auto guard = m_environment.lock ? m_environment.lock->acquire() : nullptr;
-    if (guard) {
+    if (guard)
         m_revision = m_environment.lock->revision();
-        // The first process after a restart marks the vault, so later writes are told apart.
-        if (m_revision.isEmpty())
-            m_revision = m_environment.lock->markWritten();
-    }
-    auto stored = m_keychain.read(vaultAccount);
+    // Only a process that read or wrote a vault leaves a mark: with one, a vault is stored,
+    // and a store that does not give it back is out of reach, never new.
+    const bool vaultStored = !m_revision.isEmpty();
+    auto stored = m_keychain.read(vaultAccount, vaultStored ? Keychain::Missing::meansFailure
+                                                            : Keychain::Missing::meansNew);
+    if (stored && stored.value().isEmpty() && vaultStored)
+        stored = KeychainError::storedItemMissing();
     if (!stored) {
         outcome.failure = stored.error().description();
         return;
@@ -136,6 +140,9 @@ void LicenseStore::readVault(LoadOutcome &outcome, LicenseSortOrder order)
         outcome.kind = LoadOutcome::Kind::nothingStored;
         return;
     }
+    // The first process after a restart marks the vault it found, so later writes are told apart.
+    if (guard && m_revision.isEmpty())
+        m_revision = m_environment.lock->markWritten();
     auto decoded = LicenseCodec::decodeVault(stored.value());
     stored = QByteArray(); // the vault's text is not needed once it is read
     if (!decoded) {
@@ -267,18 +274,19 @@ Result<std::vector<LicenseItem>> LicenseStore::readStoredVault()
 {
     // The process-wide cache may hold what this process read before the other one wrote.
     Keychain::resetCache();
-    auto stored = m_keychain.read(vaultAccount);
+    // Read only after another process wrote a vault, so one is stored.
+    auto stored = m_keychain.read(vaultAccount, Keychain::Missing::meansFailure);
+    if (stored && stored.value().isEmpty())
+        stored = KeychainError::storedItemMissing();
     if (!stored)
         return Error{stored.error().description()};
-    if (stored.value().isEmpty())
-        return std::vector<LicenseItem>();
     return LicenseCodec::decodeVault(stored.value());
 }
 
 Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
 {
     const auto guard = m_environment.lock ? m_environment.lock->acquire() : nullptr;
-    if (guard && m_environment.lock->revision() != m_revision) {
+    if (guard && m_environment.lock->revision() != m_revision && !job.replacesAll) {
         // Another process wrote since: its vault, with the records this write changed on top.
         auto stored = readStoredVault();
         if (!stored)
@@ -314,13 +322,12 @@ void LicenseStore::adoptStoredElsewhere(std::vector<LicenseItem> stored)
     emit selectedIDChanged();
 }
 
-void LicenseStore::refreshIfChangedElsewhere()
+void LicenseStore::refreshThen(std::function<void()> done)
 {
-    // The demo set never reads the stored vault.
-    if (m_environment.isDemoMode)
-        return;
-    if (!m_environment.lock || !m_loaded || m_preparing || m_openFailure || m_writer->isBusy())
-        return;
+    // The demo set never reads the stored vault; a read still running reads it as stored now.
+    if (m_environment.isDemoMode || !m_environment.lock || !m_loaded || m_preparing || m_openFailure
+        || m_writer->isBusy())
+        return done ? done() : void();
     auto stored = std::make_shared<std::optional<std::vector<LicenseItem>>>();
     m_runner->post(
         [this, stored] {
@@ -331,10 +338,12 @@ void LicenseStore::refreshIfChangedElsewhere()
             if (auto read = readStoredVault())
                 *stored = std::move(read).value();
         },
-        [this, stored] {
+        [this, stored, done = std::move(done)] {
             // A write started meanwhile brings the other process's records itself.
             if (*stored && !m_writer->isBusy())
                 adoptStoredElsewhere(std::move(**stored));
+            if (done)
+                done();
         });
 }
 
@@ -708,6 +717,7 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     }
 
     PendingChange change;
+    change.replacesAll = mode == RestoreMode::replace;
     if (mode == RestoreMode::replace) {
         // Last first, so that undoing in reverse puts each back at its place.
         for (std::size_t i = m_items.size(); i-- > 0;)
@@ -726,7 +736,8 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
             m_index.appended();
         }
     }
-    if (change.records.empty())
+    // A replace of an empty vault by an empty backup still clears what others stored.
+    if (change.records.empty() && !change.replacesAll)
         return finished ? finished(true) : void();
     if (m_selectedID && !positionOf(*m_selectedID)) {
         change.selectionOnFailure = m_selectedID;

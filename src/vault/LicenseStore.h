@@ -122,7 +122,10 @@ public:
     VaultBackup::Contents backupContents() const;
     // Reads the vault again in the background when another process wrote it since, and
     // shows its records (the selection kept); for when a window comes forward.
-    Q_INVOKABLE void refreshIfChangedElsewhere();
+    Q_INVOKABLE void refreshIfChangedElsewhere() { refreshThen({}); }
+    // The same, then runs `done` on the GUI thread, for what must show the vault as stored
+    // now. While a write runs, `done` runs at once: that write brings the other records.
+    void refreshThen(std::function<void()> done);
 
     // The same operations for the views, by identity text; an unknown identity does nothing.
     Q_INVOKABLE void beginEdit(const QString &id);
@@ -182,6 +185,8 @@ private:
         std::vector<RecordChange> records;
         std::optional<QUuid> selectionOnFailure;
         bool selectionChanges = false;
+        // Every record stored before it goes, those of other processes too (a restore in place).
+        bool replacesAll = false;
         std::function<void()> afterStored;
         std::function<void()> afterFailed;
     };

@@ -22,10 +22,12 @@ class VaultWriter {
 public:
     // One write: the vault as it stood when the write began and the records its changes
     // touched. When another process changed the stored vault meanwhile, the write stores
-    // that vault with these records on top instead, and says so in `merged`.
+    // that vault with these records on top instead, and says so in `merged`; unless one of
+    // its changes replaced every record, which leaves nothing of the stored vault to keep.
     struct Job {
         std::vector<LicenseItem> items;
         std::vector<QUuid> changed;
+        bool replacesAll = false;
         std::optional<std::vector<LicenseItem>> merged;
     };
     // Taken on the GUI thread when a write begins.

@@ -17,6 +17,7 @@
 #include "support/MemoryDefaultsStore.h"
 #include "support/MemoryPasteboard.h"
 #include "support/MemorySecretItemStore.h"
+#include "support/MemoryVaultLock.h"
 #include "support/ScriptedAuthenticator.h"
 #include "vault/LicenseCodec.h"
 #include "vault/LicenseStore.h"
@@ -52,13 +53,14 @@ protected:
         Keychain::resetCache();
     }
 
-    // Stores the records as the vault and opens the store (and the app lock) over them.
-    void openVault(const std::vector<LicenseItem> &items, bool demo = false)
+    // Stores the records as the vault and opens the store (and the app lock) over them; with
+    // a vault lock, as one of the processes sharing the vault.
+    void openVault(const std::vector<LicenseItem> &items, bool demo = false, VaultLock *lock = nullptr)
     {
         const QJsonObject object{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
         secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(object).toJson(QJsonDocument::Compact));
-        store = std::make_unique<LicenseStore>(settings,
-                                               LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo});
+        store = std::make_unique<LicenseStore>(
+            settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo, nullptr, lock});
         authentication = std::make_unique<AuthenticationManager>(settings, authenticator, scheduler, clipboard, demo);
         drafts = std::make_unique<DraftGuard>(*store);
         transfer = std::make_unique<VaultTransfer>(VaultTransfer::Environment{
@@ -138,6 +140,7 @@ protected:
     FakeLoginItemService loginItems;
     QTemporaryDir data;
     IconStorage iconStorage{data.path()};
+    MemoryVaultLock vaultLock; // for a test of processes that share the vault
 
     AppSettings settings{defaults};
     SecureClipboard clipboard{pasteboard, scheduler};

@@ -300,6 +300,35 @@ TEST_F(VaultTransferTest, ABackupRestoresByMergeOrReplaceWithThePassphraseAsType
     EXPECT_EQ(names(), (QStringList{"Alpha", "Beta"}));
 }
 
+TEST_F(VaultTransferTest, TheRestoreChoiceCountsTheVaultAsStoredNowAndAReplaceDropsWhatAnotherProcessAdded)
+{
+    openVault({record(QStringLiteral("Alpha")), record(QStringLiteral("Beta"))}, false, &vaultLock);
+    unlock();
+    finished = std::make_unique<QSignalSpy>(transfer.get(), &VaultTransfer::finished);
+    const QUrl backup = backUp(QStringLiteral("vault.vtbackup"), QStringLiteral("passphrase"));
+
+    Keychain::resetCache();
+    LicenseStore cli(settings,
+                     LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false, nullptr, &vaultLock});
+    cli.addItems({record(QStringLiteral("AfterBackup"))});
+    cli.waitUntilWritten();
+
+    QSignalSpy opened(transfer.get(), &VaultTransfer::backupOpened);
+    transfer->openBackup(backup, QStringLiteral("passphrase"));
+    transferRunner.waitForIdle();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_TRUE(transfer->restoreChoiceText().contains("the backup's 2 licenses in place of the vault's 3 licenses"))
+        << transfer->restoreChoiceText().toStdString();
+
+    transfer->restore(true);
+    EXPECT_EQ(lastMessage(), "Restore: The vault now holds the backup's 2 licenses.");
+    EXPECT_EQ(names(), (QStringList{"Alpha", "Beta"}));
+    Keychain::resetCache();
+    LicenseStore reopened(settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false,
+                                                              nullptr, &vaultLock});
+    EXPECT_EQ(reopened.itemCount(), 2) << "AfterBackup is gone from the stored vault too";
+}
+
 TEST_F(VaultTransferTest, ABackupChosenToImportGoesToTheRestore)
 {
     const QUrl backup = backUp(QStringLiteral("vault.vtbackup"), QStringLiteral("secret"));

@@ -1,14 +1,19 @@
 // vantorel-cli end to end: the real program against the test session's keyring.
+#include "platform/linux/FileVaultLock.h"
 #include "platform/linux/LibsecretItemStore.h"
 #include "support/EventLoopWait.h"
 #include "support/HostileTargets.h"
 #include "support/PamWrapper.h"
 #include "support/ProcessMemory.h"
 #include "support/ProcessRun.h"
+#include "support/StoredVault.h"
 #include "vault/Keychain.h"
 #include "vault/LicenseCodec.h"
 #include "vault/LicenseStore.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,10 +25,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,7 +78,7 @@ protected:
 
     static void clearVault()
     {
-        run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("service"), Keychain::service});
+        fakes::clearStoredVault();
     }
 
     // The command line's environment: settings of its own, PAM through pam_wrapper.
@@ -798,6 +807,112 @@ TEST_F(CliTest, TwoProcessesWritingAtOnceLoseNothing)
                 EXPECT_TRUE(listed.contains(QStringLiteral("%1 %2\t").arg(QLatin1String(name)).arg(i)))
                     << (keyring ? "keyring: " : "file store: ") << name << ' ' << i;
         EXPECT_EQ(listed.count(u'\n'), keyring ? 203 : 201) << "the seeded three, or the file store's sample";
+    }
+}
+
+// Whether another process holds the vault lock now, asked without waiting for it.
+bool vaultLockHeld()
+{
+    const QByteArray path = QFile::encodeName(FileVaultLock::defaultFolder() + QStringLiteral("/vault.lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// The session's keyring daemon frozen while this lives, as one busy with another client's
+// long write: it holds its name on the bus and answers nothing.
+class FrozenKeyring {
+public:
+    FrozenKeyring()
+    {
+        const QDBusReply<uint> pid =
+            QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets"));
+        if (pid.isValid() && pid.value() != 0 && ::kill(pid_t(pid.value()), SIGSTOP) == 0)
+            m_pid = pid_t(pid.value());
+    }
+    ~FrozenKeyring()
+    {
+        if (m_pid != 0)
+            ::kill(m_pid, SIGCONT);
+    }
+    FrozenKeyring(const FrozenKeyring &) = delete;
+    FrozenKeyring &operator=(const FrozenKeyring &) = delete;
+    bool isFrozen() const { return m_pid != 0; }
+
+private:
+    pid_t m_pid = 0;
+};
+
+const QString sampleName = QStringLiteral("Example App");
+
+TEST_F(CliTest, AListWhileTheKeyringIsTooBusyToAnswerFailsClearlyNeverShowingANewVault)
+{
+    ASSERT_EQ(cli({QStringLiteral("list")}).exitCode, 0) << "the vault is read once in this session";
+    fakes::ProcessResult listed;
+    {
+        FrozenKeyring frozen;
+        ASSERT_TRUE(frozen.isFrozen());
+        listed = fakes::run(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli"), {QStringLiteral("list")},
+                            cliEnvironment(), 150000);
+    }
+    EXPECT_NE(listed.exitCode, 0) << listed.output.toStdString();
+    EXPECT_NE(listed.exitCode, -1) << "it ends by itself";
+    EXPECT_TRUE(listed.output.contains(LicenseStore::openFailurePrefix)) << listed.output.toStdString();
+    EXPECT_FALSE(listed.output.contains(sampleName));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("data/vantorel/secure-store"))))
+        << "nothing is written to the file store in the keyring's place";
+
+    const auto later = cli({QStringLiteral("list")});
+    EXPECT_EQ(later.exitCode, 0);
+    EXPECT_TRUE(later.output.contains(QStringLiteral("Sublime Text"))) << later.output.toStdString();
+}
+
+// A large import killed while it holds the lock (reading, or writing its 100,000 records),
+// and a list at once: the records stored before, or those with the import's, or a clear
+// error; never a new vault's sample shown as if the vault were empty.
+TEST_F(CliTest, AListRightAfterAWriterWasKilledShowsTheStoredRecordsOrFailsNeverANewVault)
+{
+    const QString csv = folder.filePath(QStringLiteral("large.csv"));
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray rows = "name,license key,company\n";
+        for (int row = 0; row < 100000; ++row)
+            rows += QStringLiteral("Imported %1,KEY-%1-ABCDEFGHIJKLMNOP,Company %1\n").arg(row).toUtf8();
+        file.write(rows);
+    }
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // The first hold of the lock is the import's read, the second its write.
+        const int holds = attempt % 2 + 1;
+        SCOPED_TRACE(holds == 1 ? "killed while reading" : "killed while writing");
+        if (attempt > 0)
+            SetUp();
+        ASSERT_EQ(cli({QStringLiteral("list")}).exitCode, 0) << "the vault is read once in this session";
+        QProcess import;
+        import.setProcessEnvironment(cliEnvironment());
+        import.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli"), {QStringLiteral("import"), csv});
+        ASSERT_TRUE(import.waitForStarted());
+        int seen = 0;
+        bool wasHeld = false;
+        const QDeadlineTimer deadline(std::chrono::seconds(120));
+        while (seen < holds && import.state() == QProcess::Running && !deadline.hasExpired()) {
+            const bool held = vaultLockHeld();
+            seen += int(held && !wasHeld);
+            wasHeld = held;
+            import.waitForFinished(2);
+        }
+        ASSERT_FALSE(deadline.hasExpired());
+        ::kill(pid_t(import.processId()), SIGKILL);
+        import.waitForFinished();
+
+        const auto listed = cli({QStringLiteral("list")});
+        const bool storedRecords = listed.exitCode == 0 && listed.output.contains(QStringLiteral("Sublime Text"));
+        const bool clearError = listed.exitCode == 4 && listed.output.contains(LicenseStore::openFailurePrefix);
+        EXPECT_TRUE(storedRecords || clearError) << listed.exitCode << ' ' << listed.output.left(400).toStdString();
+        EXPECT_FALSE(listed.output.contains(sampleName));
     }
 }
 

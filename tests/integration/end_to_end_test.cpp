@@ -3,6 +3,7 @@
 // the keyring, where a later start reads it. Under a real window manager and tray host it
 // unlocks from the tray with the main window closed, and reveals a key from a panel row.
 #include "support/PamWrapper.h"
+#include "support/StoredVault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -68,8 +69,7 @@ protected:
             GTEST_SKIP() << "needs the test services of scripts/test";
         ASSERT_TRUE(fakes::writePamMatrixService(folder.path(), QStringLiteral("vantorel"), fakes::processOwnerName(),
                                                  password));
-        run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("service"),
-                                            QStringLiteral("app.vantorel.mac.vault")});
+        fakes::clearStoredVault();
     }
 
     void TearDown() override { stop(); }

@@ -6,6 +6,7 @@
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/LibsecretItemStore.h"
 
+#include "support/StoredVault.h"
 #include "support/EventLoopWait.h"
 #include "support/PamWrapper.h"
 #include "support/ProcessRun.h"
@@ -510,7 +511,7 @@ protected:
 
     static void clearVault()
     {
-        run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("service"), Keychain::service});
+        fakes::clearStoredVault();
     }
 
     // The vault holds these records, in this order.

@@ -59,6 +59,16 @@ TEST_F(KeychainTest, FirstReadOfAnEmptyKeychainCreatesAnEmptyStoreItem)
     EXPECT_EQ(store.data(Keychain::service, Keychain::secureStoreAccount), QByteArray("{}"));
 }
 
+TEST_F(KeychainTest, AStoreItemKnownToBeStoredThatIsMissingIsAFailureAndNothingIsWritten)
+{
+    store.put(Keychain::service, QStringLiteral("legacy"), QByteArray("old"));
+    const auto read = keychain.read(QStringLiteral("license-items"), Keychain::Missing::meansFailure);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), KeychainError::storedItemMissing());
+    EXPECT_EQ(store.writeCount(), 0) << "no empty store item made";
+    EXPECT_EQ(store.findAllCount, 0) << "nothing gathered";
+}
+
 TEST_F(KeychainTest, LegacyItemsAreGatheredOnceAndLeftInPlace)
 {
     store.put(Keychain::service, QStringLiteral("license-items"), QByteArray("[1]"));

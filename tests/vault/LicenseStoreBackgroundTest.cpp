@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vantorel;
 
 namespace {
@@ -383,6 +385,119 @@ TEST_F(SharedVaultTest, TheDemoSetStaysWhenTheWindowComesForwardAfterAnotherProc
     demo->refreshIfChangedElsewhere();
     runner.waitForIdle();
     EXPECT_EQ(names(demo->items()), shown) << "the demo set never gives way to the stored vault";
+}
+
+TEST_F(SharedVaultTest, AReplaceLeavesExactlyTheBackupWhateverAnotherProcessWroteBeforeAndAMergeKeepsTheirs)
+{
+    using Mode = LicenseStore::RestoreMode;
+    struct Case {
+        const char *name;
+        Mode mode;
+        std::function<void(LicenseStore &)> elsewhere;
+        bool addAfterRestore;
+        QStringList expected;
+    };
+    const auto addAfterBackup = [this](LicenseStore &cli) {
+        LicenseItem added(clock);
+        added.appName = QStringLiteral("AfterBackup");
+        cli.addItems({added});
+    };
+    const auto changeEverything = [&](LicenseStore &cli) {
+        addAfterBackup(cli);
+        cli.deleteItem(*cli.item(idOf(cli, "Beta")));
+        rename(cli, "Alpha", "Alpha elsewhere");
+    };
+    const Case cases[] = {
+        {"replace drops a record added elsewhere", Mode::replace, addAfterBackup, false, {"Alpha", "Beta", "Gamma"}},
+        {"replace undoes every kind of change made elsewhere", Mode::replace, changeEverything, false,
+         {"Alpha", "Beta", "Gamma"}},
+        {"a change made here after the replace stays", Mode::replace, addAfterBackup, true,
+         {"Alpha", "Beta", "Gamma", "Later"}},
+        {"merge keeps a record added elsewhere", Mode::merge, addAfterBackup, false,
+         {"AfterBackup", "Alpha", "Beta", "Gamma"}},
+    };
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        store(QStringList{"Alpha", "Beta", "Gamma"});
+        auto app = openShared(runner);
+        const VaultBackup::Contents backup = app->backupContents();
+        app->deleteItem(*app->item(idOf(*app, "Gamma")));
+        runner.waitForIdle();
+        auto cli = openShared(otherWorker);
+        row.elsewhere(*cli);
+        otherWorker.waitForIdle();
+
+        std::optional<bool> outcome;
+        app->restore(backup, row.mode, [&outcome](bool stored) { outcome = stored; });
+        if (row.addAfterRestore) {
+            LicenseItem later(clock);
+            later.appName = QStringLiteral("Later");
+            app->addItems({later});
+        }
+        runner.waitForIdle();
+        EXPECT_EQ(outcome, true);
+        EXPECT_EQ(sorted(names(stored())), row.expected);
+        EXPECT_EQ(sorted(names(app->items())), row.expected) << "what is shown is what is stored";
+    }
+}
+
+TEST_F(SharedVaultTest, AVaultThatWasStoredButIsNotGivenBackIsAFailureNeverANewVault)
+{
+    const struct {
+        const char *name;
+        std::function<void(fakes::MemorySecretItemStore &)> arrange;
+    } cases[] = {
+        {"the keyring answers item not found", [](fakes::MemorySecretItemStore &secrets) {
+             secrets.findStatus = SecretStatus::itemNotFound;
+         }},
+        {"the keyring answers locked", [](fakes::MemorySecretItemStore &secrets) {
+             secrets.findStatus = SecretStatus::locked;
+         }},
+        {"the store item holds no vault", [](fakes::MemorySecretItemStore &secrets) {
+             secrets.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("{}"));
+         }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        store(QStringList{"Alpha", "Beta", "Gamma"});
+        secrets.findStatus.reset();
+        auto app = openShared(runner); // leaves the mark of a vault read
+        row.arrange(secrets);
+        const int writes = secrets.writeCount();
+
+        auto cli = openShared(otherWorker);
+        ASSERT_TRUE(cli->errorMessage());
+        EXPECT_TRUE(cli->errorMessage()->startsWith(LicenseStore::openFailurePrefix)) << cli->errorMessage()->toStdString();
+        EXPECT_TRUE(cli->items().empty()) << "no sample record";
+        cli->addItems({LicenseItem(clock)});
+        otherWorker.waitForIdle();
+        EXPECT_EQ(secrets.writeCount(), writes) << "nothing written";
+
+        // A write after another process's reads the vault again: out of reach, it fails
+        // rather than store this process's records alone.
+        secrets.findStatus.reset();
+        store(QStringList{"Alpha", "Beta", "Gamma"});
+        lock.markWritten();
+        row.arrange(secrets);
+        app->toggleFavorite(idOf(*app, "Alpha"));
+        runner.waitForIdle();
+        EXPECT_EQ(secrets.writeCount(), writes) << "the write merging over a vault out of reach is not made";
+        EXPECT_EQ(names(app->items()), (QStringList{"Alpha", "Beta", "Gamma"})) << "and is undone";
+        secrets.findStatus.reset();
+    }
+}
+
+TEST_F(SharedVaultTest, ANewVaultWithoutAMarkStillShowsTheSampleAndLeavesNoMark)
+{
+    secrets.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("{}"));
+    auto app = openShared(runner);
+    EXPECT_FALSE(app->errorMessage());
+    EXPECT_FALSE(app->items().empty()) << "the sample";
+    EXPECT_TRUE(lock.revision().isEmpty()) << "a mark says a vault is stored";
 }
 
 TEST_F(LicenseStoreBackgroundTest, ClosingWaitsForTheWriteStillPending)

@@ -89,4 +89,9 @@ QByteArray FileVaultLock::markWritten()
     return mark;
 }
 
+void FileVaultLock::forgetRevision()
+{
+    QFile::remove(m_folder + QStringLiteral("/vault.revision"));
+}
+
 } // namespace vantorel

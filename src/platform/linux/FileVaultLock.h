@@ -20,6 +20,8 @@ public:
     std::unique_ptr<Guard> acquire() override;
     QByteArray revision() override;
     QByteArray markWritten() override;
+    // Removes the mark, as a new login does: the next reader takes a missing vault for a new one.
+    void forgetRevision();
 
 private:
     QString m_folder;

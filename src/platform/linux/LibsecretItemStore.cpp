@@ -323,6 +323,20 @@ bool LibsecretItemStore::isServiceAvailable(std::chrono::milliseconds timeout)
         return false;
     const int milliseconds = int(std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 1, G_MAXINT));
     GError *error = nullptr;
+    // A service that holds its name is there, however long it takes to answer (busy with
+    // another client's large write): it holds the vault, so it is waited for, never passed over.
+    const Variant owned(g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                    "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", busName),
+                                                    G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, milliseconds,
+                                                    nullptr, &error));
+    if (error)
+        g_clear_error(&error);
+    gboolean hasOwner = FALSE;
+    if (owned)
+        g_variant_get(owned.get(), "(b)", &hasOwner);
+    if (hasOwner)
+        return true;
+    // Else one the bus starts on demand answers the first call.
     const Variant reply(g_dbus_connection_call_sync(bus.get(), busName, servicePath, propertiesInterface, "Get",
                                                     g_variant_new("(ss)", serviceInterface, "Collections"),
                                                     G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, milliseconds,

@@ -38,8 +38,9 @@ public:
     std::int32_t update(const QString &service, const QString &account, const QByteArray &data) override;
     std::int32_t add(const QString &service, const QString &account, const QByteArray &data) override;
 
-    // Whether a Secret Service answers on the session bus now, starting it when the bus
-    // knows how. Waits at most `timeout`; never starts a session bus.
+    // Whether a Secret Service is on the session bus: one that holds its name, answering or
+    // busy, or one the bus starts on demand and that answers within `timeout`. Never starts
+    // a session bus.
     static bool isServiceAvailable(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     // The label of the items add creates.

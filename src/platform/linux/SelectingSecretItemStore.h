@@ -11,8 +11,8 @@
 
 namespace vantorel {
 
-// The secret item store the application uses: the Secret Service when one answers at the
-// first operation, else the encrypted file store. The choice holds for the life of the
+// The secret item store the application uses: the Secret Service when one is on the bus at
+// the first operation (busy or not), else the encrypted file store. The choice holds for the life of the
 // object, one per process: a keyring that dies later answers with its error statuses,
 // never with a silent switch to files.
 //
