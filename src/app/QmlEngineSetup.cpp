@@ -2,6 +2,7 @@
 
 #include "LicenseIconProvider.h"
 #include "LocalOnlyNetworkAccess.h"
+#include "PasswordFieldAccessibility.h"
 
 #include <QQmlEngine>
 
@@ -13,6 +14,7 @@ void setUpQmlEngine(QQmlEngine &engine, const IconStorage &icons)
     static LocalOnlyNetworkAccessFactory localOnly;
     engine.setNetworkAccessManagerFactory(&localOnly);
     engine.addImageProvider(LicenseIconProvider::providerId, new LicenseIconProvider(icons));
+    installPasswordFieldAccessibility();
 }
 
 } // namespace vantorel

@@ -270,4 +270,124 @@ TEST_F(AccessibilityTest, ThePasswordFieldSaysWhoseItIs)
     }
 }
 
+
+// Everything an accessibility client can ask an interface for as text, each named.
+QList<std::pair<QString, QString>> textsOf(QAccessibleInterface *accessible)
+{
+    QList<std::pair<QString, QString>> said;
+    for (const auto &[kind, name] : {std::pair{QAccessible::Name, "Name"}, std::pair{QAccessible::Description, "Description"},
+                                     std::pair{QAccessible::Value, "Value"}, std::pair{QAccessible::Help, "Help"}})
+        said.append({QString::fromLatin1(name), accessible->text(kind)});
+    QAccessibleTextInterface *text = accessible->textInterface();
+    if (!text)
+        return said;
+    const int count = text->characterCount();
+    said.append({QStringLiteral("text()"), text->text(0, std::max(count, 64))});
+    if (accessible->role() != QAccessible::EditableText)
+        return said;
+    if (text->selectionCount() == 0)
+        text->addSelection(0, count);
+    for (int selection = 0; selection < text->selectionCount(); ++selection) {
+        int start = 0;
+        int end = 0;
+        text->selection(selection, &start, &end);
+        said.append({QStringLiteral("selection text"), text->text(start, end)});
+    }
+    for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        for (const int offset : {0, count / 2, std::max(count - 1, 0)}) {
+            int start = 0;
+            int end = 0;
+            said.append({QStringLiteral("textBeforeOffset"), text->textBeforeOffset(offset, boundary, &start, &end)});
+            said.append({QStringLiteral("textAtOffset"), text->textAtOffset(offset, boundary, &start, &end)});
+            said.append({QStringLiteral("textAfterOffset"), text->textAfterOffset(offset, boundary, &start, &end)});
+        }
+    }
+    return said;
+}
+
+// Every interface of the tree under `accessible` that hands out `typed` (or a part of it that
+// only the typed text holds), with the call that did.
+void collectTelling(QAccessibleInterface *accessible, const QString &typed, QStringList &telling, int depth = 0)
+{
+    if (!accessible || depth > 64)
+        return;
+    for (const auto &[call, said] : textsOf(accessible)) {
+        if (said.contains(typed) || said.contains(typed.left(5)))
+            telling.append(QStringLiteral("%1 of %2: %3").arg(call, accessible->text(QAccessible::Name), said));
+    }
+    for (int child = 0; child < accessible->childCount(); ++child)
+        collectTelling(accessible->child(child), typed, telling, depth + 1);
+}
+
+// A field typed into as a user does, and what a screen reader learns of it.
+void expectItKeepsTheTypedTextToItself(QQuickItem *field, QObject *top, const QString &typed)
+{
+    ASSERT_TRUE(field);
+    QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 0), Q_ARG(QString, typed));
+    ASSERT_EQ(field->property("text").toString(), typed) << "the field took the typing";
+    QCoreApplication::processEvents();
+
+    QStringList telling;
+    collectTelling(QAccessible::queryAccessibleInterface(top), typed, telling);
+    collectTelling(QAccessible::queryAccessibleInterface(field), typed, telling);
+    EXPECT_TRUE(telling.isEmpty()) << telling.join(QStringLiteral("\n")).toStdString();
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().passwordEdit);
+    EXPECT_TRUE(accessible->state().focusable);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty() && accessible->text(QAccessible::Description).isEmpty())
+        << "a reader says what the field asks for";
+    ASSERT_TRUE(accessible->textInterface());
+    EXPECT_EQ(accessible->textInterface()->characterCount(), typed.size()) << "a reader may count the bullets";
+}
+
+TEST_F(AccessibilityTest, NoReaderLearnsATypedPasswordOrPassphrase)
+{
+    const QString typed = QStringLiteral("hunter2-typed-secret");
+    {
+        SCOPED_TRACE("the password prompt");
+        QmlAuthenticationPrompt prompt;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/AuthenticationDialog.qml")));
+        std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
+            {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
+             {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}}));
+        ASSERT_TRUE(dialog) << component.errorString().toStdString();
+        AuthenticationQuestion question;
+        question.conversationId = 1;
+        question.account = QStringLiteral("alice");
+        question.prompt = QStringLiteral("Password: ");
+        prompt.ask(question, [](std::optional<QString>) {});
+        auto *field = dialog->findChild<QQuickItem *>(QStringLiteral("passwordField"));
+        expectItKeepsTheTypedTextToItself(field, dialog.get(), typed);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), QStringLiteral("Password for alice"));
+        prompt.conversationEnded(1);
+    }
+
+    QTemporaryDir files;
+    openVault(records());
+    unlock();
+    for (const char *chosen : {"backupFileChosen", "restoreFileChosen"}) {
+        SCOPED_TRACE(chosen);
+        ASSERT_TRUE(show(QStringLiteral("SettingsView"),
+                         {QStringLiteral("store"), QStringLiteral("authentication"), QStringLiteral("settings"),
+                          QStringLiteral("clipboard"), QStringLiteral("launchAtLogin"), QStringLiteral("appearance"),
+                          QStringLiteral("drafts"), QStringLiteral("transfer")}));
+        QMetaObject::invokeMethod(view->findChild<QObject *>(QStringLiteral("dataActions")), chosen,
+                                  Q_ARG(QVariant, QUrl::fromLocalFile(files.filePath(QStringLiteral("vault.vtbackup")))));
+        settle();
+        QStringList fields{QStringLiteral("passphraseField")};
+        if (qstrcmp(chosen, "backupFileChosen") == 0)
+            fields.append(QStringLiteral("passphraseAgainField"));
+        for (const QString &name : fields) {
+            SCOPED_TRACE(name.toStdString());
+            expectItKeepsTheTypedTextToItself(view->findChild<QQuickItem *>(name), &window, typed);
+        }
+        delete view;
+        view = nullptr;
+    }
+}
+
 } // namespace
