@@ -1,10 +1,10 @@
 // Text from a record is shown as written: markup in it is neither drawn nor followed.
+#include "QmlSources.h"
 #include "VaultViewFixture.h"
 #include "WatchedServer.h"
 
 #include "app/VantorelApp.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -157,29 +157,24 @@ TEST(RecordTextFormat, EveryTextOfTheViewsIsDeclaredPlain)
     const QRegularExpression opening(QStringLiteral(R"re(^\s*(?:[\w.]+\s*:\s*|component\s+\w+\s*:\s*)?(Text|Label|TextEdit|TextArea)\s*\{\s*$)re"));
     const QRegularExpression plain(QStringLiteral(R"re(^\s*textFormat\s*:\s*(Text|TextEdit)\.PlainText\s*$)re"));
     int checked = 0;
-    for (const char *folder : {"src/views", "src/style", "src/app"}) {
-        QDirIterator files(QStringLiteral(VANTOREL_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.qml")});
-        while (files.hasNext()) {
-            QFile file(files.next());
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            for (int number = 0; number < lines.size(); ++number) {
-                if (!opening.match(lines[number]).hasMatch())
-                    continue;
-                // The element's own lines: depth one of its braces.
-                bool declared = false;
-                int depth = 0;
-                for (int at = number; at < lines.size(); ++at) {
-                    if (depth == 1 && plain.match(lines[at]).hasMatch())
-                        declared = true;
-                    depth += lines[at].count(QLatin1Char('{')) - lines[at].count(QLatin1Char('}'));
-                    if (depth <= 0)
-                        break;
-                }
-                EXPECT_TRUE(declared) << file.fileName().toStdString() << ":" << number + 1
-                                      << " has no textFormat: Text.PlainText";
-                ++checked;
+    for (const fakes::QmlSource &source : fakes::qmlSources()) {
+        const QStringList &lines = source.lines;
+        for (int number = 0; number < lines.size(); ++number) {
+            if (!opening.match(lines[number]).hasMatch())
+                continue;
+            // The element's own lines: depth one of its braces.
+            bool declared = false;
+            int depth = 0;
+            for (int at = number; at < lines.size(); ++at) {
+                if (depth == 1 && plain.match(lines[at]).hasMatch())
+                    declared = true;
+                depth += lines[at].count(QLatin1Char('{')) - lines[at].count(QLatin1Char('}'));
+                if (depth <= 0)
+                    break;
             }
+            EXPECT_TRUE(declared) << source.path.toStdString() << ":" << number + 1
+                                  << " has no textFormat: Text.PlainText";
+            ++checked;
         }
     }
     EXPECT_GT(checked, 50);

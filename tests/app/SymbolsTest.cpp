@@ -1,8 +1,7 @@
+#include "QmlSources.h"
+
 #include "app/Symbols.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -18,22 +17,16 @@ TEST(Symbols, EveryNameTheViewsUseHasAGlyph)
     const QRegularExpression symbolLine(QStringLiteral(R"re(\bsymbol\s*:\s*(.*))re"));
     const QRegularExpression quoted(QStringLiteral(R"re("([a-z]+(?:\.[a-z]+)*)")re"));
     int checked = 0;
-    for (const char *folder : {"src/views", "src/style", "src/app"}) {
-        QDirIterator files(QStringLiteral(VANTOREL_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.qml")});
-        while (files.hasNext()) {
-            QFile file(files.next());
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            for (int number = 0; number < lines.size(); ++number) {
-                const auto line = symbolLine.match(lines[number]);
-                if (!line.hasMatch())
-                    continue;
-                for (auto names = quoted.globalMatch(line.captured(1)); names.hasNext();) {
-                    const QString name = names.next().captured(1);
-                    EXPECT_TRUE(Symbols::codepoint(name).has_value())
-                        << file.fileName().toStdString() << ":" << number + 1 << " uses \"" << name.toStdString() << "\"";
-                    ++checked;
-                }
+    for (const fakes::QmlSource &source : fakes::qmlSources()) {
+        for (int number = 0; number < source.lines.size(); ++number) {
+            const auto line = symbolLine.match(source.lines[number]);
+            if (!line.hasMatch())
+                continue;
+            for (auto names = quoted.globalMatch(line.captured(1)); names.hasNext();) {
+                const QString name = names.next().captured(1);
+                EXPECT_TRUE(Symbols::codepoint(name).has_value())
+                    << source.path.toStdString() << ":" << number + 1 << " uses \"" << name.toStdString() << "\"";
+                ++checked;
             }
         }
     }
