@@ -83,6 +83,23 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The password prompt asking alice for her password, as PAM's conversation opens it.
+    std::unique_ptr<QObject> showPasswordPrompt(QmlAuthenticationPrompt &prompt)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/AuthenticationDialog.qml")));
+        std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
+            {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
+             {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}}));
+        EXPECT_TRUE(dialog) << component.errorString().toStdString();
+        AuthenticationQuestion question;
+        question.conversationId = 1;
+        question.account = QStringLiteral("alice");
+        question.reason = QStringLiteral("Unlock your saved license keys");
+        question.prompt = QStringLiteral("Password: ");
+        prompt.ask(question, [](std::optional<QString>) {});
+        return dialog;
+    }
+
     // Every interactive item of the window's tree, popups included, that has no name.
     QStringList unnamedControls()
     {
@@ -240,17 +257,8 @@ TEST_F(AccessibilityTest, ThePasswordFieldSaysWhoseItIs)
         SCOPED_TRACE(readerStartsLater ? "a screen reader started while the prompt shows" : "a screen reader running before");
         QAccessible::setActive(!readerStartsLater);
         QmlAuthenticationPrompt prompt;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/AuthenticationDialog.qml")));
-        std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
-            {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
-             {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}}));
-        ASSERT_TRUE(dialog) << component.errorString().toStdString();
-        AuthenticationQuestion question;
-        question.conversationId = 1;
-        question.account = QStringLiteral("alice");
-        question.reason = QStringLiteral("Unlock your saved license keys");
-        question.prompt = QStringLiteral("Password: ");
-        prompt.ask(question, [](std::optional<QString>) {});
+        const std::unique_ptr<QObject> dialog = showPasswordPrompt(prompt);
+        ASSERT_TRUE(dialog);
         auto *field = dialog->findChild<QQuickItem *>(QStringLiteral("passwordField"));
         ASSERT_TRUE(field);
         field->setProperty("text", QStringLiteral("typed secret"));
@@ -350,16 +358,8 @@ TEST_F(AccessibilityTest, NoReaderLearnsATypedPasswordOrPassphrase)
     {
         SCOPED_TRACE("the password prompt");
         QmlAuthenticationPrompt prompt;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantorel/AuthenticationDialog.qml")));
-        std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
-            {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
-             {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}}));
-        ASSERT_TRUE(dialog) << component.errorString().toStdString();
-        AuthenticationQuestion question;
-        question.conversationId = 1;
-        question.account = QStringLiteral("alice");
-        question.prompt = QStringLiteral("Password: ");
-        prompt.ask(question, [](std::optional<QString>) {});
+        const std::unique_ptr<QObject> dialog = showPasswordPrompt(prompt);
+        ASSERT_TRUE(dialog);
         auto *field = dialog->findChild<QQuickItem *>(QStringLiteral("passwordField"));
         expectItKeepsTheTypedTextToItself(field, dialog.get(), typed);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), QStringLiteral("Password for alice"));
