@@ -4,6 +4,9 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantorel {
 
 namespace {
@@ -14,6 +17,21 @@ std::vector<SettingsOptions::Option> titled(const Choices &choices)
     std::vector<SettingsOptions::Option> options;
     for (const auto choice : choices)
         options.push_back({title(choice), double(int(choice))});
+    return options;
+}
+
+// "1 day", "2 days", "1.5 days": a stored number and its unit, whatever it holds.
+QString counted(double count, const QString &unit)
+{
+    return QString::number(count) + QLatin1Char(' ') + unit + (count == 1 ? QString() : QStringLiteral("s"));
+}
+
+std::vector<SettingsOptions::Option> including(std::vector<SettingsOptions::Option> options, double value,
+                                               const QString &title)
+{
+    const auto at = std::find_if(options.begin(), options.end(), [value](const auto &o) { return o.value >= value; });
+    if (at == options.end() || at->value != value)
+        options.insert(at, {title, value});
     return options;
 }
 
@@ -39,6 +57,25 @@ std::vector<SettingsOptions::Option> SettingsOptions::clipboardClearOptions()
     return {{QStringLiteral("After 15 seconds"), 15},
             {QStringLiteral("After 30 seconds"), 30},
             {QStringLiteral("After 60 seconds"), 60}};
+}
+
+std::vector<SettingsOptions::Option> SettingsOptions::autoLockOptions(double storedSeconds)
+{
+    const bool wholeMinutes = storedSeconds >= 60 && std::fmod(storedSeconds, 60) == 0;
+    return including(autoLockOptions(), storedSeconds,
+                     wholeMinutes ? counted(storedSeconds / 60, QStringLiteral("minute"))
+                                  : counted(storedSeconds, QStringLiteral("second")));
+}
+
+std::vector<SettingsOptions::Option> SettingsOptions::clipboardClearOptions(double storedSeconds)
+{
+    return including(clipboardClearOptions(), storedSeconds,
+                     QStringLiteral("After ") + counted(storedSeconds, QStringLiteral("second")));
+}
+
+std::vector<SettingsOptions::Option> SettingsOptions::reminderOptions(double storedDays)
+{
+    return including(reminderOptions(), storedDays, counted(storedDays, QStringLiteral("day")));
 }
 
 std::vector<SettingsOptions::Option> SettingsOptions::appearanceOptions()

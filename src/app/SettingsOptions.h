@@ -43,6 +43,18 @@ public:
     QVariantList accents() const { return toList(accentOptions()); }
     QVariantList reminderLeads() const { return toList(reminderOptions()); }
 
+    // The options with the stored value among them: a value none offers (written by hand or by
+    // an older version) gets an entry of its own, in order, so the picker shows what is in force.
+    static std::vector<Option> autoLockOptions(double storedSeconds);
+    static std::vector<Option> clipboardClearOptions(double storedSeconds);
+    static std::vector<Option> reminderOptions(double storedDays);
+    Q_INVOKABLE QVariantList autoLockDelaysWith(double seconds) const { return toList(autoLockOptions(seconds)); }
+    Q_INVOKABLE QVariantList clipboardClearDelaysWith(double seconds) const
+    {
+        return toList(clipboardClearOptions(seconds));
+    }
+    Q_INVOKABLE QVariantList reminderLeadsWith(double days) const { return toList(reminderOptions(days)); }
+
     // The position of the option holding `value`; -1 (no selection) for a value none offers.
     Q_INVOKABLE static int indexOf(const QVariantList &options, double value);
 

@@ -161,8 +161,8 @@ Item {
                     Picker {
                         objectName: "reminderPicker"
                         Accessible.name: "Remind me before renewals"
-                        model: SettingsOptions.reminderLeads
-                        currentIndex: SettingsOptions.indexOf(SettingsOptions.reminderLeads, view.settings.reminderDays)
+                        model: SettingsOptions.reminderLeadsWith(view.settings.reminderDays)
+                        currentIndex: SettingsOptions.indexOf(model, view.settings.reminderDays)
                         onActivated: view.settings.reminderDays = currentValue
                     }
                 }
@@ -178,8 +178,8 @@ Item {
                     Picker {
                         objectName: "autoLockPicker"
                         Accessible.name: "Auto-lock"
-                        model: SettingsOptions.autoLockDelays
-                        currentIndex: SettingsOptions.indexOf(SettingsOptions.autoLockDelays, view.settings.autoLockSeconds)
+                        model: SettingsOptions.autoLockDelaysWith(view.settings.autoLockSeconds)
+                        currentIndex: SettingsOptions.indexOf(model, view.settings.autoLockSeconds)
                         onActivated: view.settings.autoLockSeconds = currentValue
                     }
                 }
@@ -189,9 +189,8 @@ Item {
                     Picker {
                         objectName: "clipboardClearPicker"
                         Accessible.name: "Clear copied keys"
-                        model: SettingsOptions.clipboardClearDelays
-                        currentIndex: SettingsOptions.indexOf(SettingsOptions.clipboardClearDelays,
-                                                              view.settings.clipboardClearSeconds)
+                        model: SettingsOptions.clipboardClearDelaysWith(view.settings.clipboardClearSeconds)
+                        currentIndex: SettingsOptions.indexOf(model, view.settings.clipboardClearSeconds)
                         onActivated: view.settings.clipboardClearSeconds = currentValue
                     }
                 }

@@ -81,26 +81,66 @@ TEST_F(SettingsViewTest, EveryControlIsStoredAtOnce)
     }
 }
 
-TEST_F(SettingsViewTest, AStoredAutoLockOutsideTheChoicesShowsNoSelectionUntilOneIsPicked)
+// A value the pickers do not offer (written by hand or by an older version) is shown as what
+// it is, selected, and stays stored until the user picks another.
+TEST_F(SettingsViewTest, AStoredValueOutsideTheChoicesIsShownAsItsOwnEntryUntilOneIsPicked)
 {
     openVault({});
-    defaults.setNumber(AppSettings::autoLockSecondsKey, 120);
-    AppSettings own(defaults);
-    ASSERT_TRUE(showSettings(&own));
-    auto *picker = find(QStringLiteral("autoLockPicker"));
-    ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->property("currentIndex").toInt(), -1);
-    EXPECT_EQ(picker->property("displayText").toString(), QString());
-    EXPECT_EQ(own.autoLockSeconds(), 120) << "kept and used";
+    struct Case {
+        const char *name;
+        QString key;
+        double stored;
+        QString picker;
+        QString shown;
+        int choices;
+        std::function<double(const AppSettings &)> value;
+        int pick;
+        double picked;
+        std::function<void(AppSettings &)> setElsewhere;
+        QString shownAfterwards;
+    };
+    const Case cases[] = {
+        {"clipboard clear delay", AppSettings::clipboardClearSecondsKey, 10, QStringLiteral("clipboardClearPicker"),
+         QStringLiteral("After 10 seconds"), 3, [](const AppSettings &s) { return s.clipboardClearSeconds(); }, 1, 15,
+         [](AppSettings &s) { s.setClipboardClearSeconds(60); }, QStringLiteral("After 60 seconds")},
+        {"auto-lock time", AppSettings::autoLockSecondsKey, 120, QStringLiteral("autoLockPicker"),
+         QStringLiteral("2 minutes"), 4, [](const AppSettings &s) { return s.autoLockSeconds(); }, 2, 300,
+         [](AppSettings &s) { s.setAutoLockSeconds(600); }, QStringLiteral("10 minutes")},
+        {"auto-lock in seconds", AppSettings::autoLockSecondsKey, 90, QStringLiteral("autoLockPicker"),
+         QStringLiteral("90 seconds"), 4, [](const AppSettings &s) { return s.autoLockSeconds(); }, 0, 60,
+         [](AppSettings &s) { s.setAutoLockSeconds(1800); }, QStringLiteral("30 minutes")},
+        {"reminder lead", AppSettings::reminderDaysKey, 5, QStringLiteral("reminderPicker"), QStringLiteral("5 days"), 6,
+         [](const AppSettings &s) { return s.reminderDays(); }, 4, 7, [](AppSettings &s) { s.setReminderDays(0); },
+         QStringLiteral("Off")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults.setNumber(c.key, c.stored);
+        const int writes = defaults.writeCount;
+        AppSettings own(defaults);
+        ASSERT_TRUE(showSettings(&own));
+        auto *picker = find(c.picker);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->property("displayText").toString(), c.shown);
+        EXPECT_EQ(picker->property("count").toInt(), c.choices + 1) << "the choices and the stored value";
+        const int selected = picker->property("currentIndex").toInt();
+        EXPECT_EQ(picker->property("currentValue").toDouble(), c.stored) << "selected at " << selected;
+        EXPECT_EQ(c.value(own), c.stored) << "kept and used";
+        EXPECT_EQ(defaults.writeCount, writes) << "nothing written by showing it";
 
-    choose(QStringLiteral("autoLockPicker"), 1);
-    EXPECT_EQ(own.autoLockSeconds(), 300);
-    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("5 minutes"));
-    // Changed elsewhere: the picker follows.
-    own.setAutoLockSeconds(600);
-    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("10 minutes"));
-    delete view;
-    view = nullptr;
+        // The index of the offered choice, counted in the list that still holds the stored value.
+        choose(c.picker, c.pick);
+        EXPECT_EQ(c.value(own), c.picked);
+        EXPECT_EQ(c.value(AppSettings(defaults)), c.picked) << "stored at once";
+        EXPECT_EQ(picker->property("count").toInt(), c.choices) << "the stored value's own entry is gone";
+        EXPECT_EQ(picker->property("currentValue").toDouble(), c.picked);
+
+        // Changed elsewhere: the picker follows.
+        c.setElsewhere(own);
+        EXPECT_EQ(picker->property("displayText").toString(), c.shownAfterwards);
+        delete view;
+        view = nullptr;
+    }
 }
 
 TEST_F(SettingsViewTest, LockNowAndClearClipboardNowEmptyTheClipboard)
@@ -358,6 +398,45 @@ TEST(SettingsOptionsTest, ChoicesInOrderWithTheirStoredValues)
     EXPECT_EQ(SettingsOptions::indexOf(options.autoLockDelays(), 600), 2);
     EXPECT_EQ(SettingsOptions::indexOf(options.autoLockDelays(), 120), -1);
     EXPECT_EQ(SettingsOptions::indexOf(options.autoLockDelays(), 600.5), -1);
+}
+
+TEST(SettingsOptionsTest, AStoredValueNoneOffersIsNamedAndPlacedInOrder)
+{
+    const auto titles = [](const std::vector<SettingsOptions::Option> &options) {
+        QStringList list;
+        for (const auto &option : options)
+            list.append(option.title);
+        return list;
+    };
+    struct Case {
+        const char *name;
+        std::vector<SettingsOptions::Option> options;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"an offered value adds nothing", SettingsOptions::clipboardClearOptions(30),
+         {"After 15 seconds", "After 30 seconds", "After 60 seconds"}},
+        {"shorter than every choice", SettingsOptions::clipboardClearOptions(10),
+         {"After 10 seconds", "After 15 seconds", "After 30 seconds", "After 60 seconds"}},
+        {"longer than every choice", SettingsOptions::clipboardClearOptions(90),
+         {"After 15 seconds", "After 30 seconds", "After 60 seconds", "After 90 seconds"}},
+        {"one second", SettingsOptions::clipboardClearOptions(1),
+         {"After 1 second", "After 15 seconds", "After 30 seconds", "After 60 seconds"}},
+        {"a fraction of a second", SettingsOptions::clipboardClearOptions(12.5),
+         {"After 12.5 seconds", "After 15 seconds", "After 30 seconds", "After 60 seconds"}},
+        {"whole minutes between choices", SettingsOptions::autoLockOptions(120),
+         {"1 minute", "2 minutes", "5 minutes", "10 minutes", "30 minutes"}},
+        {"seconds that are no whole minute", SettingsOptions::autoLockOptions(45),
+         {"45 seconds", "1 minute", "5 minutes", "10 minutes", "30 minutes"}},
+        {"an hour", SettingsOptions::autoLockOptions(3600),
+         {"1 minute", "5 minutes", "10 minutes", "30 minutes", "60 minutes"}},
+        {"a day between the reminder choices", SettingsOptions::reminderOptions(2),
+         {"Off", "1 day", "2 days", "3 days", "1 week", "2 weeks", "30 days"}},
+        {"a reminder longer than the choices", SettingsOptions::reminderOptions(60),
+         {"Off", "1 day", "3 days", "1 week", "2 weeks", "30 days", "60 days"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(titles(c.options), c.expected) << c.name;
 }
 
 } // namespace
