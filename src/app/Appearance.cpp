@@ -76,7 +76,7 @@ void Appearance::watchPortal()
     if (!bus.isConnected())
         return;
     bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+                SLOT(onPortalSettingChanged(QDBusMessage)));
     QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
     read << appearanceGroup << colorSchemeKey;
     // No portal is fine: the desktop is taken as light, quietly.
@@ -89,10 +89,11 @@ void Appearance::watchPortal()
     });
 }
 
-void Appearance::onPortalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+void Appearance::onPortalSettingChanged(const QDBusMessage &change)
 {
-    if (group == appearanceGroup && key == colorSchemeKey)
-        setSystemIsDark(prefersDark(value.variant()));
+    const QVariantList arguments = change.arguments();
+    if (arguments.size() == 3 && arguments.at(0).toString() == appearanceGroup && arguments.at(1).toString() == colorSchemeKey)
+        setSystemIsDark(prefersDark(arguments.at(2)));
 }
 
 } // namespace vantorel

@@ -4,7 +4,7 @@
 #include "services/SettingsChoices.h"
 
 #include <QColor>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -45,7 +45,8 @@ signals:
 
 private:
     void watchPortal();
-    Q_SLOT void onPortalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    // Takes the whole message: QtDBus 6.4 refuses to connect a slot that takes a QDBusVariant.
+    Q_SLOT void onPortalSettingChanged(const QDBusMessage &change);
 
     AppSettings &m_settings;
     bool m_systemIsDark = false;

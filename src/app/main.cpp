@@ -1,3 +1,4 @@
+#include "PlatformTheme.h"
 #include "SingleInstance.h"
 #include "VantorelApp.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     // Before Qt's platform code, which looks for the session bus on its own, can start one.
     vantorel::SessionBus::preventAutolaunch();
+    // The desktop's own file chooser, where its portal offers one.
+    vantorel::PlatformTheme::apply(argc, argv);
 
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     QApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
