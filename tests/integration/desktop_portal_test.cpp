@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -133,10 +132,14 @@ protected:
         for (int i = 0; i < 3; ++i)
             press(QStringLiteral("shift+Tab"));
         press(QStringLiteral("space"));
+        const QStringList before = visibleWindows(QStringLiteral("Vantorel"));
         press(QStringLiteral("Return"));
-        // The password prompt is a window of its own, titled like the main window.
-        ASSERT_TRUE(waitForWindows(QStringLiteral("Vantorel"), 2)) << "the password prompt";
-        QThread::msleep(500);
+        // The password prompt is a window of its own, titled like the main window, and takes the keyboard.
+        const auto promptHasFocus = [&] {
+            const QString focused = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).output.trimmed();
+            return !before.contains(focused) && visibleWindows(QStringLiteral("Vantorel")).contains(focused);
+        };
+        ASSERT_TRUE(waitUntil(promptHasFocus, 20s)) << "the password prompt";
         run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), password});
         press(QStringLiteral("Return"));
     }
