@@ -4,6 +4,7 @@
 #include "PanelPlacement.h"
 #include "Symbols.h"
 
+
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
@@ -15,16 +16,20 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include <cstdio>
 
 namespace vantorel {
 
-TrayIcon::TrayIcon(Appearance &appearance, PanelFactory createPanel, MenuActions actions, QObject *parent)
-    : QObject(parent), m_appearance(appearance), m_createPanel(std::move(createPanel)), m_actions(std::move(actions))
+TrayIcon::TrayIcon(TrayHosts &hosts, Scheduler &scheduler, Appearance &appearance, PanelFactory createPanel,
+                   MenuActions actions, QObject *parent)
+    : QObject(parent)
+    , m_availability(hosts, scheduler)
+    , m_appearance(appearance)
+    , m_createPanel(std::move(createPanel))
+    , m_actions(std::move(actions))
 {
-    m_retry.setInterval(retryIntervalMs);
-    connect(&m_retry, &QTimer::timeout, this, &TrayIcon::tryShow);
     connect(&m_appearance, &Appearance::changed, this, &TrayIcon::updateIcon);
+    connect(&m_availability, &TrayAvailability::found, this, &TrayIcon::createIcon);
+    connect(&m_availability, &TrayAvailability::stateChanged, this, &TrayIcon::stateChanged);
 }
 
 TrayIcon::~TrayIcon()
@@ -36,26 +41,16 @@ TrayIcon::~TrayIcon()
 
 void TrayIcon::start()
 {
-    tryShow();
+    m_availability.start();
 }
 
 bool TrayIcon::isShown() const
 {
-    return m_icon && m_icon->isVisible();
+    return m_icon && m_icon->isVisible() && m_availability.isShown();
 }
 
-void TrayIcon::tryShow()
+void TrayIcon::createIcon()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        if (--m_attemptsLeft > 0) {
-            m_retry.start();
-        } else {
-            m_retry.stop();
-            std::fputs("Vantorel: no system tray is available; use the main window.\n", stderr);
-        }
-        return;
-    }
-    m_retry.stop();
     m_icon = std::make_unique<QSystemTrayIcon>();
     m_icon->setToolTip(QStringLiteral("Vantorel"));
     buildMenu();
@@ -66,7 +61,6 @@ void TrayIcon::tryShow()
             togglePanel();
     });
     m_icon->show();
-    emit shownChanged(true);
 }
 
 void TrayIcon::buildMenu()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "TrayAvailability.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -16,16 +17,16 @@ class QSystemTrayIcon;
 namespace vantorel {
 
 class Appearance;
+class Scheduler;
+class TrayHosts;
 
 // The tray icon (the key symbol) and the panel it opens: a click shows the panel by the
-// icon, another click, Escape or a click elsewhere hides it. Desktops start their tray
-// after their autostart programs, so a missing tray is asked for again a few times.
+// icon, another click, Escape or a click elsewhere hides it. The icon is made once
+// TrayAvailability knows of a tray.
 class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int attempts = 6;
-    static constexpr int retryIntervalMs = 2000;
     // A click that arrives this soon after the panel hid itself is the one that hid it.
     static constexpr int reopenGuardMs = 300;
 
@@ -40,11 +41,14 @@ public:
         std::function<void()> quit;
     };
 
-    TrayIcon(Appearance &appearance, PanelFactory createPanel, MenuActions actions, QObject *parent = nullptr);
+    TrayIcon(TrayHosts &hosts, Scheduler &scheduler, Appearance &appearance, PanelFactory createPanel,
+             MenuActions actions, QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Shows the icon once a tray is there.
     void start();
+    TrayAvailability::State state() const { return m_availability.state(); }
+    // Whether the icon is in a tray that is there at this moment.
     bool isShown() const;
 
     void togglePanel();
@@ -57,21 +61,20 @@ public:
     static QIcon renderIcon(const QColor &color);
 
 signals:
-    void shownChanged(bool shown);
+    void stateChanged(vantorel::TrayAvailability::State state);
 
 private:
-    void tryShow();
+    void createIcon();
     void showPanel();
     void updateIcon();
     void buildMenu();
 
+    TrayAvailability m_availability;
     Appearance &m_appearance;
     PanelFactory m_createPanel;
     MenuActions m_actions;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
-    QTimer m_retry;
-    int m_attemptsLeft = attempts;
     QPointer<QQuickWindow> m_panel;
     QElapsedTimer m_sinceHidden;
 };

@@ -12,9 +12,10 @@
 
 namespace vantorel {
 
-VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
+VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, Start start, QObject *parent)
     : QObject(parent)
     , m_flags(flags)
+    , m_start(start)
     , m_preferences(JsonPreferencesFolder::defaultFolderPath())
     , m_defaults(m_preferences.folderPath() + QLatin1Char('/') + JsonPreferencesFolder::standardDomain
                  + m_preferences.domainFileSuffix())
@@ -22,6 +23,7 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, QObject *parent)
     , m_loginItems(XdgAutostartLoginItemService::defaultAutostartFolder(),
                    XdgAutostartLoginItemService::defaultExecutablePath())
     , m_notifications(SessionBus::connection())
+    , m_trayHosts(SessionBus::connection())
     , m_settings(m_defaults)
     , m_clipboard(m_pasteboard, m_scheduler)
     , m_store(std::make_unique<LicenseStore>(
@@ -71,27 +73,77 @@ bool VantorelApp::start()
     m_dialogHost = std::make_unique<AuthenticationDialogHost>(
         m_prompt, [this] { return createWindow(QStringLiteral("AuthenticationDialog")); },
         [this] { return askingWindow(); });
-    m_mainWindow = createWindow(QStringLiteral("MainWindow"));
-    if (!m_mainWindow)
-        return false;
-    m_mainWindow->show();
-    if (!m_flags.isMenuScreenshot) {
-        TrayIcon::MenuActions actions{
-            [this] { showMainWindow(); },
-            [this] { m_authentication->lock(); },
-            [this] { return m_authentication->isUnlocked(); },
-            [this] { showSettings(); },
-            [this] { quit(); },
-        };
-        m_tray = std::make_unique<TrayIcon>(m_appearance, [this] { return createWindow(QStringLiteral("PanelWindow")); },
-                                            std::move(actions));
-        // With the tray as the way back in, closing the main window leaves the app running.
-        connect(m_tray.get(), &TrayIcon::shownChanged, this,
-                [](bool shown) { QGuiApplication::setQuitOnLastWindowClosed(!shown); });
-        m_tray->start();
+    // In the background the tray is the way in; the menu's screenshot has no tray.
+    if (m_start == Start::WithWindow || m_flags.isMenuScreenshot) {
+        m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+        if (!m_mainWindow)
+            return false;
+        m_mainWindow->show();
     }
+    if (!m_flags.isMenuScreenshot)
+        startTray();
     startReminders();
     return true;
+}
+
+void VantorelApp::startTray()
+{
+    TrayIcon::MenuActions actions{
+        [this] { showMainWindow(); },
+        [this] { m_authentication->lock(); },
+        [this] { return m_authentication->isUnlocked(); },
+        [this] { showSettings(); },
+        [this] { quit(); },
+    };
+    m_tray = std::make_unique<TrayIcon>(m_trayHosts, m_scheduler, m_appearance,
+                                        [this] { return createWindow(QStringLiteral("PanelWindow")); },
+                                        std::move(actions));
+    connect(m_tray.get(), &TrayIcon::stateChanged, this, &VantorelApp::trayStateChangedTo);
+    m_tray->start();
+}
+
+bool VantorelApp::isTrayMissing() const
+{
+    return m_tray && m_tray->state() == TrayAvailability::State::Missing;
+}
+
+void VantorelApp::trayStateChangedTo(TrayAvailability::State state)
+{
+    updateQuitOnClose();
+    emit trayStateChanged();
+    // Started in the background and no tray came: the window, out of the way.
+    if (state == TrayAvailability::State::Missing && m_start == Start::InBackground && !m_mainWindow)
+        showMainWindowMinimised();
+}
+
+void VantorelApp::updateQuitOnClose()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(!m_tray || !m_tray->isShown());
+}
+
+bool VantorelApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close)
+        updateQuitOnClose();
+    return QObject::eventFilter(watched, event);
+}
+
+void VantorelApp::showMainWindowMinimised()
+{
+    m_isWaitingToBeSeen = true;
+    m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+    if (!m_mainWindow)
+        return;
+    // The password prompt comes when the owner opens the window, not at login.
+    connect(m_mainWindow, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+        if (!m_isWaitingToBeSeen || visibility == QWindow::Minimized || visibility == QWindow::Hidden)
+            return;
+        m_isWaitingToBeSeen = false;
+        emit waitingToBeSeenChanged();
+        if (!m_authentication->isUnlocked())
+            m_authentication->authenticateIfNeeded();
+    });
+    m_mainWindow->showMinimized();
 }
 
 void VantorelApp::startReminders()
@@ -163,6 +215,8 @@ QQuickWindow *VantorelApp::createWindow(const QString &type)
         delete object;
         return nullptr;
     }
+    // An XEmbed tray's departure is not announced: whether to quit is decided as a window closes.
+    window->installEventFilter(this);
     return window;
 }
 
@@ -174,6 +228,8 @@ void VantorelApp::showMainWindow()
         m_mainWindow = createWindow(QStringLiteral("MainWindow"));
     if (!m_mainWindow)
         return;
+    if (m_mainWindow->visibility() == QWindow::Minimized)
+        m_mainWindow->showNormal();
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->requestActivate();

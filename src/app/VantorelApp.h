@@ -12,6 +12,7 @@
 
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/DBusSystemEvents.h"
+#include "platform/linux/DesktopTrayHosts.h"
 #include "platform/linux/FileVaultLock.h"
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
@@ -48,15 +49,28 @@ class VantorelApp : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("There is one application.")
     Q_PROPERTY(bool isMenuScreenshot READ isMenuScreenshot CONSTANT)
+    // No tray shows the icon: none came while the app looked for one, or it went away.
+    Q_PROPERTY(bool isTrayMissing READ isTrayMissing NOTIFY trayStateChanged)
+    // The main window was opened minimised at login: its lock screen waits to be looked at.
+    Q_PROPERTY(bool isWaitingToBeSeen READ isWaitingToBeSeen NOTIFY waitingToBeSeenChanged)
 
 public:
-    explicit VantorelApp(ScreenshotDemo::Flags flags, QObject *parent = nullptr);
+    enum class Start {
+        // The main window, with the password prompt.
+        WithWindow,
+        // Only the tray icon; the main window minimised when no tray comes.
+        InBackground,
+    };
+
+    explicit VantorelApp(ScreenshotDemo::Flags flags, Start start = Start::WithWindow, QObject *parent = nullptr);
     ~VantorelApp() override;
 
     // Loads the windows; false when the interface could not be loaded.
     bool start();
 
     bool isMenuScreenshot() const { return m_flags.isMenuScreenshot; }
+    bool isTrayMissing() const;
+    bool isWaitingToBeSeen() const { return m_isWaitingToBeSeen; }
 
     AppSettings &settings() { return m_settings; }
     LicenseStore &store() { return *m_store; }
@@ -67,7 +81,19 @@ public:
     Q_INVOKABLE void showSettings();
     Q_INVOKABLE void quit();
 
+signals:
+    void trayStateChanged();
+    void waitingToBeSeenChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void startTray();
+    void trayStateChangedTo(TrayAvailability::State state);
+    // Closing the last window quits unless the tray icon is there to come back through.
+    void updateQuitOnClose();
+    void showMainWindowMinimised();
     QQuickWindow *createWindow(const QString &type);
     // The shown window an authentication dialog belongs to: the panel, else the main window.
     QWindow *askingWindow() const;
@@ -76,6 +102,8 @@ private:
     void showRecord(const QString &id);
 
     ScreenshotDemo::Flags m_flags;
+    Start m_start;
+    bool m_isWaitingToBeSeen = false;
 
     // Platform services.
     SystemClock m_clock;
@@ -94,6 +122,7 @@ private:
     XdgAutostartLoginItemService m_loginItems;
     DBusSystemEvents m_systemEvents;
     DBusNotifications m_notifications;
+    DesktopTrayHosts m_trayHosts;
 
     // Shared objects, in their order of creation.
     AppSettings m_settings;

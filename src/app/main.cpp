@@ -2,6 +2,7 @@
 #include "SingleInstance.h"
 #include "VantorelApp.h"
 
+#include "platform/LoginItemService.h"
 #include "platform/linux/HugePageMalloc.h"
 #include "platform/linux/SessionBus.h"
 
@@ -45,7 +46,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    vantorel::VantorelApp app(vantorel::ScreenshotDemo::flagsFrom(QCoreApplication::arguments()));
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto start = arguments.contains(vantorel::LoginItemService::backgroundArgument)
+                           ? vantorel::VantorelApp::Start::InBackground
+                           : vantorel::VantorelApp::Start::WithWindow;
+    vantorel::VantorelApp app(vantorel::ScreenshotDemo::flagsFrom(arguments), start);
     QObject::connect(&instance, &vantorel::SingleInstance::activationRequested, &app,
                      &vantorel::VantorelApp::showMainWindow);
     if (!app.start())

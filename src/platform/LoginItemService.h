@@ -2,6 +2,8 @@
 
 #include "Result.h"
 
+#include <QString>
+
 namespace vantorel {
 
 // Status of this application's own login item; the numbers are the platform's.
@@ -15,6 +17,9 @@ enum class LoginItemStatus {
 // Starts this application when the user logs in.
 class LoginItemService {
 public:
+    // The argument the login item starts the program with: to the tray, without a window.
+    static inline const QString backgroundArgument = QStringLiteral("--background");
+
     virtual ~LoginItemService() = default;
 
     virtual LoginItemStatus status() const = 0;

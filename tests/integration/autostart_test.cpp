@@ -42,7 +42,7 @@ TEST_P(AutostartEntryTest, ValidatesAndStartsTheExecutable)
     {
         QFile script(executable);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf %s \"$0\" > \"$VANTOREL_STARTED_AS\"\n");
+        script.write("#!/bin/sh\nprintf '%s|%s' \"$0\" \"$*\" > \"$VANTOREL_STARTED_AS\"\n");
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -65,7 +65,7 @@ TEST_P(AutostartEntryTest, ValidatesAndStartsTheExecutable)
     }));
     QFile startedAs(marker);
     ASSERT_TRUE(startedAs.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(startedAs.readAll()), executable);
+    EXPECT_EQ(QString::fromUtf8(startedAs.readAll()), executable + QStringLiteral("|--background"));
 
     ASSERT_TRUE(loginItem.unregisterItem().ok());
 }
@@ -96,7 +96,8 @@ TEST(AutostartDefaults, RegistersThisProgramInTheUsersAutostartFolder)
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=") + XdgAutostartLoginItemService::execValue(
-                                  QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath()) + QLatin1Char('\n')));
+                                  QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath())
+                              + QStringLiteral(" --background\n")));
     const ProcessResult validation = run(QStringLiteral("desktop-file-validate"), {loginItem.entryPath()});
     EXPECT_EQ(validation.exitCode, 0) << validation.output.toStdString();
 

@@ -164,7 +164,7 @@ QByteArray XdgAutostartLoginItemService::entryText() const
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Name=Vantorel"),
-        QStringLiteral("Exec=") + execValue(m_executablePath),
+        QStringLiteral("Exec=") + execValue(m_executablePath) + QLatin1Char(' ') + backgroundArgument,
         QStringLiteral("Icon=app.vantorel.Vantorel"),
         QStringLiteral("Terminal=false"),
         QStringLiteral("X-GNOME-Autostart-enabled=true"),

@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StatusCase{"Missing", nullptr, LoginItemStatus::NotRegistered},
         StatusCase{"Plain", enabledEntry, LoginItemStatus::Enabled},
+        // Written before the program started in the background at login: still on, still starts it.
+        StatusCase{"WithoutBackgroundArgument",
+                   "[Desktop Entry]\nType=Application\nName=Vantorel\nExec=/opt/vantorel/bin/vantorel\n"
+                   "Icon=app.vantorel.Vantorel\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"
+                   "X-GNOME-Autostart-Delay=2\nX-KDE-autostart-after=panel\nX-LXQt-Need-Tray=true\n",
+                   LoginItemStatus::Enabled},
         StatusCase{"GnomeEnabled", "[Desktop Entry]\nX-GNOME-Autostart-enabled=true\n", LoginItemStatus::Enabled},
         StatusCase{"Hidden", "[Desktop Entry]\nName=Vantorel\nHidden=true\n", LoginItemStatus::NotRegistered},
         StatusCase{"HiddenFalse", "[Desktop Entry]\nHidden=false\n", LoginItemStatus::Enabled},
@@ -128,7 +134,8 @@ TEST_F(XdgAutostartLoginItemServiceTest, WrittenEntryHasTheKeysDesktopsRead)
     for (const QString &line : {
              QStringLiteral("Type=Application"),
              QStringLiteral("Name=Vantorel"),
-             QStringLiteral("Exec=") + executable(),
+             // Started at login, the program goes to the tray without a window.
+             QStringLiteral("Exec=") + executable() + QStringLiteral(" --background"),
              QStringLiteral("Icon=app.vantorel.Vantorel"),
              QStringLiteral("Terminal=false"),
              QStringLiteral("X-GNOME-Autostart-enabled=true"),
