@@ -74,8 +74,12 @@ bool DesktopTrayHosts::hasXEmbedTray() const
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return false;
+    char *host = nullptr;
+    int display = 0;
     int screen = 0;
-    if (!xcb_parse_display(nullptr, nullptr, nullptr, &screen))
+    if (xcb_parse_display(nullptr, &host, &display, &screen))
+        std::free(host);
+    else
         screen = 0;
     const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
     const XcbReply<xcb_intern_atom_reply_t> atom(

@@ -1,0 +1,192 @@
+// The tray on a desktop whose panel is a StatusNotifierWatcher (a fake one on the test
+// session's bus, tests/support/FakeStatusNotifierWatcher), started after the app as at
+// login, or restarted; and a desktop with no tray at all, where the window is the way in.
+#include "support/EventLoopWait.h"
+#include "support/FakeStatusNotifierWatcher.h"
+#include "support/PamWrapper.h"
+#include "support/VantorelProcess.h"
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace vantorel {
+namespace {
+
+using namespace std::chrono_literals;
+using fakes::run;
+
+constexpr auto windowTimeout = 20s;
+
+class TrayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+            || fakes::pamWrapperLibrary().isEmpty())
+            GTEST_SKIP() << "needs the test services of scripts/test";
+        // The lock screen's password prompt comes from PAM's conversation.
+        ASSERT_TRUE(fakes::writePamMatrixService(app.folder(), QStringLiteral("vantorel"), fakes::processOwnerName(),
+                                                 QStringLiteral("tray-password")));
+        fakes::addPamWrapperEnvironment(app.environment(), app.folder());
+    }
+    void TearDown() override
+    {
+        app.stop();
+        watcher.stop();
+        if (windowManager.state() != QProcess::NotRunning) {
+            windowManager.kill();
+            windowManager.waitForFinished(3000);
+        }
+    }
+
+    // A window manager, for closing and minimising windows as a desktop does.
+    void startWindowManager()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            GTEST_SKIP() << "needs openbox";
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(windowManager.waitForStarted(5000));
+        ASSERT_TRUE(waitFor([] { return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                            .output.contains(QLatin1String("window id")); }))
+            << "the window manager did not come up";
+    }
+
+    // Runs the event loop (the fake watcher answers through it) and looks every 100 ms.
+    template <typename Condition>
+    static bool waitFor(Condition condition, std::chrono::milliseconds timeout = windowTimeout)
+    {
+        QElapsedTimer sinceLook;
+        sinceLook.start();
+        bool holds = condition();
+        fakes::waitUntil(
+            [&] {
+                if (!holds && sinceLook.elapsed() >= 100) {
+                    holds = condition();
+                    sinceLook.restart();
+                }
+                return holds;
+            },
+            timeout);
+        return holds;
+    }
+
+    // The app's windows titled exactly that, shown or all.
+    QStringList windows(const QString &title = QStringLiteral("Vantorel"), bool onlyVisible = true)
+    {
+        QStringList arguments{QStringLiteral("search"), QStringLiteral("--all")};
+        if (onlyVisible)
+            arguments << QStringLiteral("--onlyvisible");
+        arguments << QStringLiteral("--pid") << QString::number(app.pid()) << QStringLiteral("--name")
+                  << QLatin1Char('^') + title + QLatin1Char('$');
+        return run(QStringLiteral("xdotool"), arguments).output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    qsizetype shownCount() { return windows().size(); }
+
+    void press(const QString &keys)
+    {
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), keys});
+    }
+
+    bool hasQuit() { return !app.isRunning() || app.process().waitForFinished(0); }
+
+    // The item the app registered with the watcher.
+    QString waitForItem(int registrations = 1)
+    {
+        if (!waitFor([&] { return watcher.registrationCount() >= registrations; }, 15s))
+            return {};
+        return watcher.registeredItems().value(0);
+    }
+
+    fakes::VantorelProcess app;
+    fakes::FakeStatusNotifierWatcher watcher;
+    QProcess windowManager;
+};
+
+TEST_F(TrayTest, APanelThatStartsAfterTheAppGetsTheIconWhoseClickAndMenuWork)
+{
+    ASSERT_TRUE(app.start({}));
+    // The main window and the password prompt: by now the app has looked for a tray.
+    ASSERT_TRUE(waitFor([&] { return shownCount() == 2; })) << "no window and prompt";
+
+    ASSERT_TRUE(watcher.start());
+    const QString item = waitForItem();
+    ASSERT_FALSE(item.isEmpty()) << "the icon never registered with the watcher that came later";
+    EXPECT_EQ(watcher.menuLabels(item), (QStringList{QStringLiteral("Open Vantorel"), QStringLiteral("Lock"),
+                                                     QStringLiteral("Settings\u2026"), QStringLiteral("Quit")}));
+
+    // A click on the icon opens the panel.
+    ASSERT_TRUE(watcher.activate(item));
+    EXPECT_TRUE(waitFor([&] { return shownCount() == 3; })) << "the panel did not open";
+
+    ASSERT_TRUE(watcher.clickMenuEntry(item, QStringLiteral("Quit")));
+    ASSERT_TRUE(waitFor([&] { return hasQuit(); })) << "Quit from the tray's menu";
+    EXPECT_EQ(app.process().exitCode(), 0);
+}
+
+TEST_F(TrayTest, StartedInTheBackgroundOnlyTheIconShowsAndARestartedPanelGetsItAgain)
+{
+    ASSERT_TRUE(watcher.start());
+    ASSERT_TRUE(app.start({QStringLiteral("--background")}));
+    const QString item = waitForItem();
+    ASSERT_FALSE(item.isEmpty());
+
+    // No window and no prompt: the click's panel is the only window.
+    ASSERT_TRUE(watcher.activate(item));
+    EXPECT_TRUE(waitFor([&] { return shownCount() == 1; })) << "the panel did not open alone";
+
+    // The panel restarts: Qt's icon registers again with the new watcher.
+    watcher.stop();
+    ASSERT_TRUE(watcher.start());
+    const QString again = waitForItem();
+    ASSERT_FALSE(again.isEmpty()) << "the icon was not registered with the restarted watcher";
+    EXPECT_EQ(watcher.registeredItems().size(), 1) << "one icon, not two";
+    ASSERT_TRUE(watcher.clickMenuEntry(again, QStringLiteral("Settings\u2026")));
+    EXPECT_TRUE(waitFor([&] { return windows(QStringLiteral("Vantorel Settings")).size() == 1; }))
+        << "the menu of the re-registered icon does not work";
+}
+
+TEST_F(TrayTest, WhileTheTrayIsThereClosingTheWindowKeepsTheAppAndOnceItLeftClosingQuits)
+{
+    startWindowManager();
+    ASSERT_TRUE(watcher.start());
+    ASSERT_TRUE(app.start({}));
+    const QString item = waitForItem();
+    ASSERT_FALSE(item.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return shownCount() == 2; }));
+    press(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitFor([&] { return shownCount() == 1; })) << "the prompt did not go";
+
+    const auto closeMainWindow = [&] {
+        const QStringList shown = windows();
+        ASSERT_EQ(shown.size(), 1);
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), shown.first()});
+        press(QStringLiteral("alt+F4"));
+        ASSERT_TRUE(waitFor([&] { return shownCount() == 0 || hasQuit(); })) << "the window did not close";
+    };
+    closeMainWindow();
+    // Still there: the icon opens the panel.
+    ASSERT_TRUE(watcher.activate(item));
+    ASSERT_TRUE(waitFor([&] { return shownCount() == 1; })) << "the app did not stay with its icon";
+    press(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitFor([&] { return shownCount() == 0; }));
+
+    // The panel quits; the window, opened again by a second launch and closed, takes the app with it.
+    watcher.stop();
+    QProcess second;
+    second.setProcessEnvironment(app.environment());
+    second.start(fakes::VantorelProcess::binary(), {});
+    ASSERT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning || second.waitForFinished(0); }));
+    ASSERT_TRUE(waitFor([&] { return shownCount() >= 1; })) << "the second launch did not show the window";
+    // Locked, the window asks for the password again; the prompt goes first.
+    if (waitFor([&] { return shownCount() == 2; }, 3s)) {
+        press(QStringLiteral("Escape"));
+        ASSERT_TRUE(waitFor([&] { return shownCount() == 1; }));
+    }
+    closeMainWindow();
+    EXPECT_TRUE(waitFor([&] { return hasQuit(); })) << "closing the window left a process with no window and no icon";
+}
+
+} // namespace
+} // namespace vantorel
