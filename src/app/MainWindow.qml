@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Vantorel
 
 // The main window: the lock screen while the vault is locked, the vault once unlocked
@@ -54,11 +55,64 @@ ApplicationWindow {
         onActivated: window.app.showSettings()
     }
 
-    Loader {
+    // Said once in the window, not on stderr alone: without a tray the window is the way in.
+    property bool trayNoticeDismissed: false
+
+    ColumnLayout {
         anchors.fill: parent
-        focus: true
-        sourceComponent: window.app.isMenuScreenshot ? menuContent
-                         : window.authentication.isUnlocked ? vaultContent : lockContent
+        spacing: 0
+
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            focus: true
+            sourceComponent: window.app.isMenuScreenshot ? menuContent
+                             : window.authentication.isUnlocked ? vaultContent : lockContent
+        }
+
+        Rectangle {
+            objectName: "trayNotice"
+            Layout.fillWidth: true
+            implicitHeight: noticeRow.implicitHeight + 12
+            visible: window.app.isTrayMissing && !window.trayNoticeDismissed
+            color: Theme.quaternaryFill(palette)
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.withOpacity(Theme.separator(palette), 0.35)
+            }
+
+            RowLayout {
+                id: noticeRow
+                anchors.fill: parent
+                anchors.leftMargin: Theme.padding
+                anchors.rightMargin: Theme.spacing
+                spacing: Theme.spacing
+
+                SymbolIcon {
+                    symbol: "info.circle"
+                    size: 15
+                    color: Theme.secondary(palette)
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: "No system tray was found, so Vantorel quits when this window closes. Settings, Lock and Quit are in the main menu."
+                    textFormat: Text.PlainText
+                    font: Theme.caption
+                    color: Theme.secondary(palette)
+                    elide: Text.ElideRight
+                }
+                LiquidGlassCircleButton {
+                    objectName: "dismissTrayNotice"
+                    size: 24
+                    symbolSize: 13
+                    symbol: "xmark"
+                    toolTip: "Dismiss"
+                    onClicked: window.trayNoticeDismissed = true
+                }
+            }
+        }
     }
 
     // Components a Loader builds read this file's ids; on Qt 6.4 a bound component cannot
@@ -68,6 +122,9 @@ ApplicationWindow {
         id: lockContent
         AppLockView {
             authentication: window.authentication
+            promptsByItself: !window.app.isWaitingToBeSeen
+            onSettingsRequested: window.app.showSettings()
+            onQuitRequested: window.app.quit()
         }
     }
     Component {
@@ -78,6 +135,8 @@ ApplicationWindow {
             settings: window.settings
             clipboard: window.clipboard
             drafts: window.drafts
+            onSettingsRequested: window.app.showSettings()
+            onQuitRequested: window.app.quit()
         }
     }
     Component {

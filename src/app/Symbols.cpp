@@ -38,6 +38,8 @@ const QHash<QString, char16_t> &table()
         {QStringLiteral("magnifyingglass"), 0xe8b6},       // search
         {QStringLiteral("gearshape"), 0xe8b8},             // settings
         {QStringLiteral("power"), 0xe8ac},                 // power_settings_new
+        {QStringLiteral("line.3.horizontal"), 0xe5d2},     // menu
+        {QStringLiteral("info.circle"), 0xe88e},           // info
         {QStringLiteral("circle.fill"), 0xef4a},           // circle
         {QStringLiteral("chevron.left"), 0xe5cb},          // chevron_left
         {QStringLiteral("chevron.right"), 0xe5cc},         // chevron_right

@@ -8,8 +8,24 @@ Item {
 
     required property AuthenticationManager authentication
 
+    // Off for a window opened minimised at login: the prompt waits until the window is opened.
+    property bool promptsByItself: true
+
+    // The main menu's choices that the window carries out.
+    signal settingsRequested()
+    signal quitRequested()
+
     LiquidGlassBackdrop {
         anchors.fill: parent
+    }
+
+    MainMenuButton {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: Theme.padding
+        authentication: view.authentication
+        onSettingsChosen: view.settingsRequested()
+        onQuitChosen: view.quitRequested()
     }
 
     Column {
@@ -75,5 +91,8 @@ Item {
         }
     }
 
-    Component.onCompleted: authentication.authenticateIfNeeded()
+    Component.onCompleted: {
+        if (promptsByItself)
+            authentication.authenticateIfNeeded()
+    }
 }

@@ -15,6 +15,10 @@ Item {
     required property ClipboardActions clipboard
     required property DraftGuard drafts
 
+    // The main menu's choices that the window carries out.
+    signal settingsRequested()
+    signal quitRequested()
+
     property bool revealKey: false
     property string revealedKeyValue: ""
 
@@ -146,6 +150,12 @@ Item {
                         size: 18
                         color: palette.windowText
                     }
+                }
+
+                MainMenuButton {
+                    authentication: view.authentication
+                    onSettingsChosen: view.settingsRequested()
+                    onQuitChosen: view.quitRequested()
                 }
             }
 
