@@ -91,6 +91,31 @@ protected:
 
     bool hasQuit() { return !app.isRunning() || app.process().waitForFinished(0); }
 
+    void activate(const QString &window)
+    {
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    }
+
+    // The lock screen's prompt, shown at start over the main window, dismissed.
+    void dismissStartPrompt()
+    {
+        ASSERT_TRUE(waitFor([&] { return shownCount() == 2; })) << "no window and prompt";
+        press(QStringLiteral("Escape"));
+        ASSERT_TRUE(waitFor([&] { return shownCount() == 1; })) << "the prompt did not go";
+    }
+
+    // A choice of the main window's menu (F10), by the keys that reach it.
+    void chooseFromWindowMenu(const QString &keys)
+    {
+        const QStringList shown = windows();
+        ASSERT_FALSE(shown.isEmpty());
+        activate(shown.first());
+        press(QStringLiteral("F10"));
+        for (const QString &key : keys.split(QLatin1Char(' ')))
+            press(key);
+        press(QStringLiteral("Return"));
+    }
+
     // The item the app registered with the watcher.
     QString waitForItem(int registrations = 1)
     {
@@ -154,9 +179,7 @@ TEST_F(TrayTest, WhileTheTrayIsThereClosingTheWindowKeepsTheAppAndOnceItLeftClos
     ASSERT_TRUE(app.start({}));
     const QString item = waitForItem();
     ASSERT_FALSE(item.isEmpty());
-    ASSERT_TRUE(waitFor([&] { return shownCount() == 2; }));
-    press(QStringLiteral("Escape"));
-    ASSERT_TRUE(waitFor([&] { return shownCount() == 1; })) << "the prompt did not go";
+    dismissStartPrompt();
 
     const auto closeMainWindow = [&] {
         const QStringList shown = windows();
@@ -186,6 +209,63 @@ TEST_F(TrayTest, WhileTheTrayIsThereClosingTheWindowKeepsTheAppAndOnceItLeftClos
     }
     closeMainWindow();
     EXPECT_TRUE(waitFor([&] { return hasQuit(); })) << "closing the window left a process with no window and no icon";
+}
+
+TEST_F(TrayTest, WithoutATrayTheWindowsMenuReachesSettingsAndQuits)
+{
+    startWindowManager();
+    ASSERT_TRUE(app.start({}));
+    dismissStartPrompt();
+
+    chooseFromWindowMenu(QStringLiteral("Down"));
+    ASSERT_TRUE(waitFor([&] { return windows(QStringLiteral("Vantorel Settings")).size() == 1; }))
+        << "Settings\u2026 from the window's menu";
+    activate(windows(QStringLiteral("Vantorel Settings")).first());
+    press(QStringLiteral("alt+F4"));
+    ASSERT_TRUE(waitFor([&] { return windows(QStringLiteral("Vantorel Settings")).isEmpty(); }));
+    ASSERT_FALSE(hasQuit()) << "the main window is still open";
+
+    // Lock, disabled while locked, is passed over.
+    chooseFromWindowMenu(QStringLiteral("Down Down"));
+    ASSERT_TRUE(waitFor([&] { return hasQuit(); })) << "Quit from the window's menu";
+    EXPECT_EQ(app.process().exitCode(), 0);
+}
+
+TEST_F(TrayTest, WithoutATrayClosingTheWindowQuits)
+{
+    startWindowManager();
+    ASSERT_TRUE(app.start({}));
+    dismissStartPrompt();
+    activate(windows().first());
+    press(QStringLiteral("alt+F4"));
+    EXPECT_TRUE(waitFor([&] { return hasQuit(); }));
+    EXPECT_EQ(app.process().exitCode(), 0);
+}
+
+TEST_F(TrayTest, StartedInTheBackgroundWithoutATrayTheWindowWaitsMinimisedAndAsksOnceOpened)
+{
+    startWindowManager();
+    ASSERT_TRUE(app.start({QStringLiteral("--background")}));
+    // Once the tray's wait is over: the main window, minimised by the window manager.
+    QString minimised;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const QString &window : windows(QStringLiteral("Vantorel"), false)) {
+                if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_STATE")})
+                        .output.contains(QLatin1String("Iconic"))) {
+                    minimised = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        30s))
+        << "no minimised window after the tray's wait";
+    EXPECT_EQ(shownCount(), 0) << "neither the window nor a prompt on screen";
+
+    // Opened, it asks for the password.
+    activate(minimised);
+    EXPECT_TRUE(waitFor([&] { return shownCount() == 2; })) << "no prompt once the window was opened";
 }
 
 } // namespace
