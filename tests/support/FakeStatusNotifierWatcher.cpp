@@ -16,6 +16,36 @@ constexpr int callTimeoutMs = 5000;
 
 } // namespace
 
+QStringList StatusNotifierWatcherService::registeredItems() const
+{
+    return m_owner.registeredItems();
+}
+
+void StatusNotifierWatcherService::RegisterStatusNotifierItem(const QString &serviceOrPath, const QDBusMessage &message)
+{
+    // An item names its bus name, or only its path on the caller's connection.
+    const QString item = serviceOrPath.startsWith(QLatin1Char('/')) ? message.service() + serviceOrPath : serviceOrPath;
+    m_owner.recordItem(item);
+    emit StatusNotifierItemRegistered(item);
+}
+
+void StatusNotifierWatcherService::RegisterStatusNotifierHost(const QString &)
+{
+    emit StatusNotifierHostRegistered();
+}
+
+FakeStatusNotifierWatcher::FakeStatusNotifierWatcher()
+{
+    m_thread.start();
+}
+
+FakeStatusNotifierWatcher::~FakeStatusNotifierWatcher()
+{
+    stop();
+    m_thread.quit();
+    m_thread.wait();
+}
+
 QDBusConnection FakeStatusNotifierWatcher::connection() const
 {
     return QDBusConnection(m_connectionName);
@@ -25,44 +55,65 @@ bool FakeStatusNotifierWatcher::start()
 {
     if (isRunning())
         return true;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_items.clear();
+        m_registrations = 0;
+    }
     // A fresh connection each time, as a restarted panel has a new unique name.
     m_connectionName = QStringLiteral("fake-status-notifier-watcher-%1").arg(++m_starts);
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName);
-    m_items.clear();
-    m_registrations = 0;
-    if (!bus.isConnected()
-        || !bus.registerObject(path, this,
-                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
-                                   | QDBusConnection::ExportAllProperties)
-        || !bus.registerService(service)) {
+    m_service = new StatusNotifierWatcherService(*this);
+    m_service->moveToThread(&m_thread);
+    // The bus makes children of the object it exports: on the object's own thread.
+    bool started = false;
+    StatusNotifierWatcherService *watcher = m_service;
+    QMetaObject::invokeMethod(
+        watcher,
+        [&bus, watcher, &started] {
+            started = bus.isConnected()
+                      && bus.registerObject(path, watcher,
+                                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
+                                                | QDBusConnection::ExportAllProperties)
+                      && bus.registerService(service);
+            if (started)
+                emit watcher->StatusNotifierHostRegistered();
+        },
+        Qt::BlockingQueuedConnection);
+    if (!started)
         stop();
-        return false;
-    }
-    emit StatusNotifierHostRegistered();
-    return true;
+    return started;
 }
 
 void FakeStatusNotifierWatcher::stop()
 {
     if (!isRunning())
         return;
-    QDBusConnection::disconnectFromBus(m_connectionName);
-    m_connectionName.clear();
+    const QString name = m_connectionName;
+    QMetaObject::invokeMethod(
+        m_service, [name] { QDBusConnection::disconnectFromBus(name); }, Qt::BlockingQueuedConnection);
+    m_service->deleteLater();
+    m_service = nullptr;
 }
 
-void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString &serviceOrPath, const QDBusMessage &message)
+void FakeStatusNotifierWatcher::recordItem(const QString &item)
 {
-    // An item names its bus name, or only its path on the caller's connection.
-    const QString item = serviceOrPath.startsWith(QLatin1Char('/')) ? message.service() + serviceOrPath : serviceOrPath;
+    QMutexLocker lock(&m_mutex);
     ++m_registrations;
     if (!m_items.contains(item))
         m_items.append(item);
-    emit StatusNotifierItemRegistered(item);
 }
 
-void FakeStatusNotifierWatcher::RegisterStatusNotifierHost(const QString &)
+QStringList FakeStatusNotifierWatcher::registeredItems() const
 {
-    emit StatusNotifierHostRegistered();
+    QMutexLocker lock(&m_mutex);
+    return m_items;
+}
+
+int FakeStatusNotifierWatcher::registrationCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_registrations;
 }
 
 std::pair<QString, QString> FakeStatusNotifierWatcher::address(const QString &item)
