@@ -111,9 +111,19 @@ void VantorelApp::trayStateChangedTo(TrayAvailability::State state)
 {
     updateQuitOnClose();
     emit trayStateChanged();
-    // Started in the background and no tray came: the window, out of the way.
-    if (state == TrayAvailability::State::Missing && m_start == Start::InBackground && !m_mainWindow)
+    // No tray came, or the one that was the way back in left while no window was shown: the
+    // window, out of the way, so the app is never a process without a window or an icon.
+    if (state == TrayAvailability::State::Missing && !isAnyWindowShown())
         showMainWindowMinimised();
+}
+
+bool VantorelApp::isAnyWindowShown() const
+{
+    for (const QQuickWindow *window : {m_mainWindow.data(), m_settingsWindow.data()}) {
+        if (window && window->isVisible())
+            return true;
+    }
+    return m_tray && m_tray->shownPanel();
 }
 
 void VantorelApp::updateQuitOnClose()
@@ -130,19 +140,21 @@ bool VantorelApp::eventFilter(QObject *watched, QEvent *event)
 
 void VantorelApp::showMainWindowMinimised()
 {
-    m_isWaitingToBeSeen = true;
-    m_mainWindow = createWindow(QStringLiteral("MainWindow"));
-    if (!m_mainWindow)
-        return;
-    // The password prompt comes when the owner opens the window, not at login.
-    connect(m_mainWindow, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
-        if (!m_isWaitingToBeSeen || visibility == QWindow::Minimized || visibility == QWindow::Hidden)
+    if (!m_mainWindow) {
+        m_isWaitingToBeSeen = true;
+        m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+        if (!m_mainWindow)
             return;
-        m_isWaitingToBeSeen = false;
-        emit waitingToBeSeenChanged();
-        if (!m_authentication->isUnlocked())
-            m_authentication->authenticateIfNeeded();
-    });
+        // The password prompt comes when the owner opens the window, not at login.
+        connect(m_mainWindow, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+            if (!m_isWaitingToBeSeen || visibility == QWindow::Minimized || visibility == QWindow::Hidden)
+                return;
+            m_isWaitingToBeSeen = false;
+            emit waitingToBeSeenChanged();
+            if (!m_authentication->isUnlocked())
+                m_authentication->authenticateIfNeeded();
+        });
+    }
     m_mainWindow->showMinimized();
 }
 

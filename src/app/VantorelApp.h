@@ -94,6 +94,7 @@ private:
     // Closing the last window quits unless the tray icon is there to come back through.
     void updateQuitOnClose();
     void showMainWindowMinimised();
+    bool isAnyWindowShown() const;
     QQuickWindow *createWindow(const QString &type);
     // The shown window an authentication dialog belongs to: the panel, else the main window.
     QWindow *askingWindow() const;

@@ -84,6 +84,17 @@ protected:
     }
     qsizetype shownCount() { return windows().size(); }
 
+    // The main window while the window manager holds it minimised, else empty.
+    QString minimisedWindow()
+    {
+        for (const QString &window : windows(QStringLiteral("Vantorel"), false)) {
+            if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_STATE")})
+                    .output.contains(QLatin1String("Iconic")))
+                return window;
+        }
+        return {};
+    }
+
     void press(const QString &keys)
     {
         run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), keys});
@@ -195,8 +206,10 @@ TEST_F(TrayTest, WhileTheTrayIsThereClosingTheWindowKeepsTheAppAndOnceItLeftClos
     press(QStringLiteral("Escape"));
     ASSERT_TRUE(waitFor([&] { return shownCount() == 0; }));
 
-    // The panel quits; the window, opened again by a second launch and closed, takes the app with it.
+    // The panel quits while no window is shown: the window comes back, minimised, as the way in.
     watcher.stop();
+    EXPECT_TRUE(waitFor([&] { return !minimisedWindow().isEmpty(); })) << "no window and no icon";
+    // The window, opened again by a second launch and closed, takes the app with it.
     QProcess second;
     second.setProcessEnvironment(app.environment());
     second.start(fakes::VantorelProcess::binary(), {});
@@ -248,18 +261,7 @@ TEST_F(TrayTest, StartedInTheBackgroundWithoutATrayTheWindowWaitsMinimisedAndAsk
     ASSERT_TRUE(app.start({QStringLiteral("--background")}));
     // Once the tray's wait is over: the main window, minimised by the window manager.
     QString minimised;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (const QString &window : windows(QStringLiteral("Vantorel"), false)) {
-                if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_STATE")})
-                        .output.contains(QLatin1String("Iconic"))) {
-                    minimised = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        30s))
+    ASSERT_TRUE(waitFor([&] { return !(minimised = minimisedWindow()).isEmpty(); }, 30s))
         << "no minimised window after the tray's wait";
     EXPECT_EQ(shownCount(), 0) << "neither the window nor a prompt on screen";
 
