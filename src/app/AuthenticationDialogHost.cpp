@@ -46,8 +46,8 @@ void AuthenticationDialogHost::present()
     }
     QWindow *owner = m_chooseParent ? m_chooseParent() : nullptr;
     m_dialog->setTransientParent(owner);
-    // The tray panel wears the desktop's colours; the other windows the chosen ones.
-    m_dialog->setProperty("followsDesktop", owner && owner->flags().testFlag(Qt::Tool));
+    // Over a window that wears the desktop's colours (the tray panel) it wears them too.
+    m_dialog->setProperty("followsDesktop", owner && owner->property("followsDesktop").toBool());
 
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {

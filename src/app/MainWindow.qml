@@ -19,9 +19,10 @@ ApplicationWindow {
     required property Appearance appearance
 
     title: "Vantorel"
-    // Never larger than the screen (a small screen, a scale of 2): the content scrolls.
-    minimumWidth: Math.min(app.isMenuScreenshot ? 390 : 980, Screen.desktopAvailableWidth)
-    minimumHeight: Math.min(app.isMenuScreenshot ? 460 : 640, Screen.desktopAvailableHeight)
+    // The sizes it asks for; VantorelApp fits them to the screen (a small screen, a scale of
+    // 2), where the content scrolls.
+    minimumWidth: app.isMenuScreenshot ? 390 : 980
+    minimumHeight: app.isMenuScreenshot ? 460 : 640
     width: minimumWidth
     height: minimumHeight
 

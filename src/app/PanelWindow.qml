@@ -1,9 +1,11 @@
 import QtQuick
 import Vantorel
 
-// The tray panel's window: frameless, 390 x 460, in the desktop's colour scheme with the
-// system accent (the panel takes neither preference of the settings). Escape or a click
-// elsewhere hides it; each showing builds the panel afresh, so no key stays revealed.
+// The tray panel's window, 390 x 460, in the desktop's colour scheme with the system accent
+// (the panel takes neither preference of the settings). Where the app can place it by the
+// tray icon (X11) it is a frameless popup that a click elsewhere hides; where it cannot
+// (Wayland) it is a small titled window the desktop places. Escape hides either; each
+// showing builds the panel afresh, so no key stays revealed.
 Window {
     id: window
 
@@ -16,8 +18,13 @@ Window {
     required property Appearance appearance
     required property QmlAuthenticationPrompt prompt
 
-    title: "Vantorel"
-    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    // Set by the tray before the first showing.
+    property bool isPopup: true
+    // An authentication prompt asked over the panel wears these colours too.
+    readonly property bool followsDesktop: true
+
+    title: isPopup ? "Vantorel" : "Vantorel Quick Access"
+    flags: isPopup ? Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint : Qt.Window
     width: 390
     height: 460
     minimumWidth: 390
@@ -38,7 +45,7 @@ Window {
     // The authentication prompt takes the focus while it asks (to unlock, or to reveal a key
     // of this panel): the panel stays for the answer and takes the focus back afterwards.
     onActiveChanged: {
-        if (!active && !prompt.isShown)
+        if (isPopup && !active && !prompt.isShown)
             window.hide()
     }
     Connections {
@@ -73,8 +80,9 @@ Window {
         }
     }
 
-    // A thin edge, since the panel has no frame of its own.
+    // A thin edge, since the popup has no frame of its own.
     Rectangle {
+        visible: window.isPopup
         anchors.fill: parent
         color: "transparent"
         border.width: 1

@@ -15,13 +15,14 @@ ApplicationWindow {
     required property VaultTransfer transfer
 
     title: "Vantorel Settings"
-    // 560 x 500, never larger than the screen (a scale of 2): the form scrolls.
-    width: minimumWidth
-    height: minimumHeight
-    minimumWidth: Math.min(560, Screen.desktopAvailableWidth)
-    maximumWidth: minimumWidth
-    minimumHeight: Math.min(500, Screen.desktopAvailableHeight)
-    maximumHeight: minimumHeight
+    // 560 x 500 as asked for; VantorelApp fits it to the screen (a scale of 2), where the
+    // form scrolls.
+    width: 560
+    height: 500
+    minimumWidth: 560
+    maximumWidth: 560
+    minimumHeight: 500
+    maximumHeight: 500
 
     palette: colours
     WindowPalette {

@@ -3,7 +3,8 @@
 #include "Appearance.h"
 #include "PanelPlacement.h"
 #include "Symbols.h"
-
+#include "WindowFitter.h"
+#include "WindowingSystem.h"
 
 #include <QCursor>
 #include <QFont>
@@ -19,13 +20,20 @@
 
 namespace vantorel {
 
+TrayIcon::PanelStyle TrayIcon::panelStyleFor(const QString &platformName)
+{
+    return WindowingSystem::clientPlacesWindows(platformName) ? PanelStyle::PopupByIcon
+                                                              : PanelStyle::DesktopPlacedWindow;
+}
+
 TrayIcon::TrayIcon(TrayHosts &hosts, Scheduler &scheduler, Appearance &appearance, PanelFactory createPanel,
-                   MenuActions actions, QObject *parent)
+                   MenuActions actions, PanelStyle panelStyle, QObject *parent)
     : QObject(parent)
     , m_availability(hosts, scheduler)
     , m_appearance(appearance)
     , m_createPanel(std::move(createPanel))
     , m_actions(std::move(actions))
+    , m_panelStyle(panelStyle)
 {
     connect(&m_appearance, &Appearance::changed, this, &TrayIcon::updateIcon);
     connect(&m_availability, &TrayAvailability::found, this, &TrayIcon::createIcon);
@@ -143,7 +151,21 @@ void TrayIcon::showPanel()
             if (!visible)
                 m_sinceHidden.start();
         });
+        const bool popup = m_panelStyle == PanelStyle::PopupByIcon;
+        m_panel->setProperty("isPopup", popup);
+        // Placed by the desktop: fitted to the screen like the other windows.
+        if (!popup)
+            new WindowFitter(*m_panel);
     }
+    if (m_panelStyle == PanelStyle::PopupByIcon)
+        placePanel();
+    m_panel->show();
+    m_panel->raise();
+    m_panel->requestActivate();
+}
+
+void TrayIcon::placePanel()
+{
     const QRect iconGeometry = m_icon ? m_icon->geometry() : QRect();
     const QPoint pointer = QCursor::pos();
     const QPoint anchor = iconGeometry.isEmpty() ? pointer : iconGeometry.center();
@@ -155,9 +177,6 @@ void TrayIcon::showPanel()
         m_panel->setPosition(
             PanelPlacement::topLeft(iconGeometry, pointer, screen->availableGeometry(), m_panel->size()));
     }
-    m_panel->show();
-    m_panel->raise();
-    m_panel->requestActivate();
 }
 
 } // namespace vantorel

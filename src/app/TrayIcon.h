@@ -21,8 +21,9 @@ class Scheduler;
 class TrayHosts;
 
 // The tray icon (the key symbol) and the panel it opens: a click shows the panel by the
-// icon, another click, Escape or a click elsewhere hides it. The icon is made once
-// TrayAvailability knows of a tray.
+// icon, another click, Escape or a click elsewhere hides it. Where the desktop places windows
+// itself (Wayland) the panel is a small titled window instead, which a click elsewhere leaves
+// open. The icon is made once TrayAvailability knows of a tray.
 class TrayIcon : public QObject {
     Q_OBJECT
 
@@ -41,8 +42,16 @@ public:
         std::function<void()> quit;
     };
 
+    enum class PanelStyle {
+        // Frameless, by the icon, hidden by a click elsewhere: where the app places its windows.
+        PopupByIcon,
+        // Titled, placed by the desktop, left open by a click elsewhere: where it cannot (Wayland).
+        DesktopPlacedWindow,
+    };
+    static PanelStyle panelStyleFor(const QString &platformName);
+
     TrayIcon(TrayHosts &hosts, Scheduler &scheduler, Appearance &appearance, PanelFactory createPanel,
-             MenuActions actions, QObject *parent = nullptr);
+             MenuActions actions, PanelStyle panelStyle, QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Shows the icon once a tray is there.
@@ -66,6 +75,8 @@ signals:
 private:
     void createIcon();
     void showPanel();
+    // By the tray icon, or at the pointer when the tray does not say where its icon is.
+    void placePanel();
     void updateIcon();
     void buildMenu();
 
@@ -75,6 +86,7 @@ private:
     MenuActions m_actions;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
+    const PanelStyle m_panelStyle;
     QPointer<QQuickWindow> m_panel;
     QElapsedTimer m_sinceHidden;
 };

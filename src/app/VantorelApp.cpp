@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "QmlEngineSetup.h"
+#include "WindowFitter.h"
 
 #include "platform/linux/SessionBus.h"
 #include "vault/RenewalsBetween.h"
@@ -75,7 +76,7 @@ bool VantorelApp::start()
         [this] { return askingWindow(); });
     // In the background the tray is the way in; the menu's screenshot has no tray.
     if (m_start == Start::WithWindow || m_flags.isMenuScreenshot) {
-        m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+        m_mainWindow = createFittedWindow(QStringLiteral("MainWindow"));
         if (!m_mainWindow)
             return false;
         m_mainWindow->show();
@@ -97,7 +98,7 @@ void VantorelApp::startTray()
     };
     m_tray = std::make_unique<TrayIcon>(m_trayHosts, m_scheduler, m_appearance,
                                         [this] { return createWindow(QStringLiteral("PanelWindow")); },
-                                        std::move(actions));
+                                        std::move(actions), TrayIcon::panelStyleFor(QGuiApplication::platformName()));
     connect(m_tray.get(), &TrayIcon::stateChanged, this, &VantorelApp::trayStateChangedTo);
     m_tray->start();
 }
@@ -142,7 +143,7 @@ void VantorelApp::showMainWindowMinimised()
 {
     if (!m_mainWindow) {
         m_isWaitingToBeSeen = true;
-        m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+        m_mainWindow = createFittedWindow(QStringLiteral("MainWindow"));
         if (!m_mainWindow)
             return;
         // The password prompt comes when the owner opens the window, not at login.
@@ -232,12 +233,20 @@ QQuickWindow *VantorelApp::createWindow(const QString &type)
     return window;
 }
 
+QQuickWindow *VantorelApp::createFittedWindow(const QString &type)
+{
+    QQuickWindow *window = createWindow(type);
+    if (window)
+        new WindowFitter(*window);
+    return window;
+}
+
 void VantorelApp::showMainWindow()
 {
     if (m_tray)
         m_tray->hidePanel();
     if (!m_mainWindow)
-        m_mainWindow = createWindow(QStringLiteral("MainWindow"));
+        m_mainWindow = createFittedWindow(QStringLiteral("MainWindow"));
     if (!m_mainWindow)
         return;
     if (m_mainWindow->visibility() == QWindow::Minimized)
@@ -255,7 +264,7 @@ void VantorelApp::showSettings()
     if (m_tray)
         m_tray->hidePanel();
     if (!m_settingsWindow)
-        m_settingsWindow = createWindow(QStringLiteral("SettingsWindow"));
+        m_settingsWindow = createFittedWindow(QStringLiteral("SettingsWindow"));
     if (!m_settingsWindow)
         return;
     m_settingsWindow->show();

@@ -96,6 +96,8 @@ private:
     void showMainWindowMinimised();
     bool isAnyWindowShown() const;
     QQuickWindow *createWindow(const QString &type);
+    // A window the desktop places, opening at its size fitted to the screen (WindowFitter).
+    QQuickWindow *createFittedWindow(const QString &type);
     // The shown window an authentication dialog belongs to: the panel, else the main window.
     QWindow *askingWindow() const;
     void startReminders();

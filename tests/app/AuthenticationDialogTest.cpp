@@ -172,6 +172,7 @@ TEST_F(AuthenticationDialogHostTest, BelongsToTheShownWindowThatAsks)
 {
     QQuickWindow panel;
     panel.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    panel.setProperty("followsDesktop", true);
     panel.setGeometry(900, 40, 390, 460);
     panel.show();
     AuthenticationDialogHost host(prompt, [this] { return createDialog(); }, [&]() -> QWindow * { return &panel; });

@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <atomic>
 #include <chrono>
+#include <vector>
 
 #include <unistd.h>
 
@@ -45,7 +48,8 @@ public:
                         {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--socket=") + m_socket,
                          QStringLiteral("--width=1600"), QStringLiteral("--height=1000"),
                          QStringLiteral("--scale=%1").arg(scale), QStringLiteral("--idle-time=0"),
-                         QStringLiteral("--no-config")});
+                         // --debug lets weston-debug read the scene graph (where windows are).
+                         QStringLiteral("--no-config"), QStringLiteral("--debug")});
         if (!m_process.waitForStarted(5000))
             return false;
         const QString socketPath = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(m_socket);
@@ -86,6 +90,79 @@ public:
         const ProcessResult result =
             run(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")}, environment(), 5000);
         return result.exitCode == 0 ? result.output : QString();
+    }
+
+    // A surface on the screen as weston shows it, in the output's pixels. A top-level
+    // window's box takes in the decorations its client draws.
+    struct View {
+        QString description;  // as "top-level window 'Title' of app.id", "panel for output X11-1"
+        qint64 pid = 0;
+        QRect box;
+    };
+
+    // The output and every surface shown on it, from weston's own scene graph; empty when
+    // weston cannot tell.
+    struct Scene {
+        QRect output;
+        std::vector<View> views;
+
+        std::vector<View> topLevelWindows(qint64 pid) const
+        {
+            std::vector<View> windows;
+            for (const View &view : views) {
+                if (view.pid == pid && view.description.startsWith(QLatin1String("top-level window")))
+                    windows.push_back(view);
+            }
+            return windows;
+        }
+        // The output less the desktop's panel along one of its edges: where windows go.
+        QRect freeArea() const
+        {
+            QRect area = output;
+            for (const View &view : views) {
+                if (!view.description.startsWith(QLatin1String("panel for output")))
+                    continue;
+                if (view.box.width() == output.width())
+                    (view.box.top() == output.top() ? area.setTop(view.box.bottom() + 1)
+                                                    : area.setBottom(view.box.top() - 1));
+                else if (view.box.height() == output.height())
+                    (view.box.left() == output.left() ? area.setLeft(view.box.right() + 1)
+                                                      : area.setRight(view.box.left() - 1));
+            }
+            return area;
+        }
+    };
+
+    Scene scene() const
+    {
+        const ProcessResult dump =
+            run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, environment(), 5000);
+        Scene scene;
+        if (dump.exitCode != 0)
+            return scene;
+        // "\tposition: (0, 32) -> (1610, 1068)": the corners, the second one past the box.
+        static const QRegularExpression corners(QStringLiteral(R"(position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))"));
+        static const QRegularExpression view(QStringLiteral(R"(View \d+ \(role [^,]*, PID (\d+), surface ID \d+, (.*), 0x[0-9a-f]+\):)"));
+        const auto box = [](const QRegularExpressionMatch &m) {
+            return QRect(QPoint(m.captured(1).toInt(), m.captured(2).toInt()),
+                         QPoint(m.captured(3).toInt() - 1, m.captured(4).toInt() - 1));
+        };
+        enum { none, output, surface } reading = none;
+        for (const QString &line : dump.output.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("Output ")) && scene.output.isNull()) {
+                reading = output;
+            } else if (const QRegularExpressionMatch m = view.match(line); m.hasMatch()) {
+                scene.views.push_back({m.captured(2), m.captured(1).toLongLong(), {}});
+                reading = surface;
+            } else if (const QRegularExpressionMatch m = corners.match(line); m.hasMatch()) {
+                if (reading == output)
+                    scene.output = box(m);
+                else if (reading == surface)
+                    scene.views.back().box = box(m);
+                reading = none;
+            }
+        }
+        return scene;
     }
 
     // What weston printed, for a failure message.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QWindow;
+
+namespace vantorel {
+
+// Fits a window to its screen (WindowFit) as it first shows: the size and minimum the window
+// declares when the fitter is made are the ones it wants; a window whose minimum is also its
+// maximum keeps one size. The desktop's frame is known only once the window is on screen, so
+// a window that its frame pushes off the free area is fitted again then, once.
+class WindowFitter : public QObject {
+    Q_OBJECT
+
+public:
+    // A Wayland client is not told the area the desktop's panels take: this much is left for them.
+    static constexpr int unknownPanelRoom = 48;
+
+    // Watches the window; a child of it.
+    explicit WindowFitter(QWindow &window);
+
+    // The part of a screen's free area a window may take, as far as this client can know it.
+    static QRect usableArea(const QRect &available, bool clientPlacesWindows);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fit();
+    bool liesWhole() const;
+
+    QWindow &m_window;
+    const QSize m_wanted;
+    const QSize m_minimum;
+    const bool m_fixedSize;
+    const bool m_placesWindows;
+    bool m_fitted = false;
+    bool m_frameChecked = false;
+};
+
+} // namespace vantorel
