@@ -37,17 +37,20 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
         // Sent before the window is mapped: the window manager learns the fitted place.
         if (!m_fitted) {
             m_fitted = true;
-            fit();
+            m_frame = m_window.frameMargins();
+            fit(m_frame);
         }
         break;
     case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
-        if (m_fitted && !m_frameChecked && m_window.isVisible() && !m_window.frameMargins().isNull()) {
-            m_frameChecked = true;
+        // The frame shows up some time after mapping, possibly in steps while the window
+        // manager decorates the window; each new one is checked.
+        if (const QMargins frame = m_window.frameMargins(); m_fitted && m_window.isVisible() && frame != m_frame) {
+            m_frame = frame;
             // Not from inside the platform's own geometry handling.
-            if (!liesWhole())
-                QMetaObject::invokeMethod(this, &WindowFitter::fit, Qt::QueuedConnection);
+            if (!liesWhole(frame))
+                QMetaObject::invokeMethod(this, [this, frame] { fit(frame); }, Qt::QueuedConnection);
         }
         break;
     default:
@@ -56,24 +59,24 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-bool WindowFitter::liesWhole() const
+bool WindowFitter::liesWhole(const QMargins &frame) const
 {
     const QScreen *screen = m_window.screen();
     if (!screen)
         return true;
     const QRect area = usableArea(screen->availableGeometry(), m_placesWindows);
-    const QRect frame = m_window.frameGeometry();
+    const QRect box = m_window.geometry().marginsAdded(frame);
     // Where the compositor places the window, the client knows only the sizes.
-    return m_placesWindows ? area.contains(frame) : frame.width() <= area.width() && frame.height() <= area.height();
+    return m_placesWindows ? area.contains(box) : box.width() <= area.width() && box.height() <= area.height();
 }
 
-void WindowFitter::fit()
+void WindowFitter::fit(const QMargins &frame)
 {
     const QScreen *screen = m_window.screen();
     if (!screen)
         return;
-    const WindowFit fit = WindowFit::within(usableArea(screen->availableGeometry(), m_placesWindows),
-                                            m_window.frameMargins(), m_wanted, m_minimum);
+    const WindowFit fit =
+        WindowFit::within(usableArea(screen->availableGeometry(), m_placesWindows), frame, m_wanted, m_minimum);
     m_window.setMinimumSize(fit.minimumSize);
     if (m_fixedSize)
         m_window.setMaximumSize(fit.geometry.size());

@@ -12,7 +12,7 @@ namespace vantorel {
 // Fits a window to its screen (WindowFit) as it first shows: the size and minimum the window
 // declares when the fitter is made are the ones it wants; a window whose minimum is also its
 // maximum keeps one size. The desktop's frame is known only once the window is on screen, so
-// a window that its frame pushes off the free area is fitted again then, once.
+// a window that a new frame pushes off the free area is fitted again then.
 class WindowFitter : public QObject {
     Q_OBJECT
 
@@ -30,8 +30,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fit();
-    bool liesWhole() const;
+    void fit(const QMargins &frame);
+    bool liesWhole(const QMargins &frame) const;
 
     QWindow &m_window;
     const QSize m_wanted;
@@ -39,7 +39,8 @@ private:
     const bool m_fixedSize;
     const bool m_placesWindows;
     bool m_fitted = false;
-    bool m_frameChecked = false;
+    // The frame last fitted to or checked against.
+    QMargins m_frame;
 };
 
 } // namespace vantorel

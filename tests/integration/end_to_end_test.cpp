@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMargins>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -165,8 +167,8 @@ QRect geometryOf(const QString &window)
     return box;
 }
 
-// A window with the frame the window manager draws around it (none without a window manager).
-QRect frameGeometryOf(const QString &window)
+// A window's client area on the screen.
+QRect clientGeometryOf(const QString &window)
 {
     QRect client;
     for (const QString &line : run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).split(QLatin1Char('\n'))) {
@@ -180,15 +182,31 @@ QRect frameGeometryOf(const QString &window)
         else if (line.trimmed().startsWith(QLatin1String("Height:")))
             client.setHeight(value);
     }
+    return client;
+}
+
+// The frame the window manager draws around a window (none without a window manager).
+QMargins frameOf(const QString &window)
+{
     // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 5": left, right, top, bottom.
     const QStringList extents =
         run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
             .section(QLatin1Char('='), 1)
             .split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (extents.size() != 4)
-        return client;
-    return client.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
-                           extents[3].trimmed().toInt());
+        return {};
+    return {extents[0].trimmed().toInt(), extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
+            extents[3].trimmed().toInt()};
+}
+
+// The least size a window allows, as it tells the window manager; empty when it sets none.
+QSize minimumSizeOf(const QString &window)
+{
+    // "\t\tprogram specified minimum size: 980 by 640"
+    static const QRegularExpression minimum(QStringLiteral(R"(minimum size: (\d+) by (\d+))"));
+    const QRegularExpressionMatch match =
+        minimum.match(run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")}));
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
 
 // The screen less the docks and panels, as the window manager tells it.
@@ -378,19 +396,39 @@ TEST_F(DesktopEndToEndTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
         start(scaled);
         const QRect free = workArea();
         const auto misplaced = [&free] {
+            const QStringList windows = visibleWindows(QStringLiteral("^Vantorel"));
+            if (windows.isEmpty())
+                return std::string("no window found");
             QStringList wrong;
-            for (const QString &window : visibleWindows(QStringLiteral("^Vantorel"))) {
-                const QRect frame = frameGeometryOf(window);
+            for (const QString &window : windows) {
+                const QMargins margins = frameOf(window);
+                const QRect frame = clientGeometryOf(window).marginsAdded(margins);
+                const QString title = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed();
                 if (!free.contains(frame))
-                    wrong << describe(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed(), frame);
+                    wrong << describe(title, frame);
+                // Shrunk that far, it would still fit.
+                const QSize least = minimumSizeOf(window).grownBy(margins);
+                if (least.width() > free.width() || least.height() > free.height())
+                    wrong << QStringLiteral("%1 allows no less than %2x%3 with its frame")
+                                 .arg(title)
+                                 .arg(least.width())
+                                 .arg(least.height());
             }
             return wrong.join(QStringLiteral("; ")).toStdString();
         };
         ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 2; }, 10000)) << "no prompt at start";
         EXPECT_TRUE(waitFor([&] { return misplaced().empty(); }, 5000)) << misplaced();
         if (std::string_view(scale) == "1") {
-            const QRect main = frameGeometryOf(visibleWindows().first());
-            EXPECT_TRUE(main.width() >= 980 && main.height() >= 640) << "where it fits, as large as it asks";
+            const auto sizes = [] {
+                QStringList found;
+                for (const QString &window : visibleWindows()) {
+                    const QRect client = clientGeometryOf(window);
+                    found << QStringLiteral("%1x%2").arg(client.width()).arg(client.height());
+                }
+                return found;
+            };
+            EXPECT_TRUE(waitFor([&] { return sizes().contains(QStringLiteral("980x640")); }, 5000))
+                << "where it fits, as large as it asks: " << sizes().join(QStringLiteral(", ")).toStdString();
         }
 
         press(QStringLiteral("Escape"));
@@ -430,8 +468,11 @@ TEST_F(WaylandEndToEndTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
         launch(scaled);
         const auto misplaced = [this] {
             const fakes::WestonSession::Scene scene = weston.scene();
+            const auto shown = scene.topLevelWindows(app.processId());
+            if (shown.empty())
+                return std::string("no window found");
             QStringList wrong;
-            for (const auto &window : scene.topLevelWindows(app.processId())) {
+            for (const auto &window : shown) {
                 if (!scene.freeArea().contains(window.box))
                     wrong << describe(window.description, window.box);
             }
