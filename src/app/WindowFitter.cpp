@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
+
 namespace vantorel {
 
 WindowFitter::WindowFitter(QWindow &window)
@@ -21,11 +23,15 @@ WindowFitter::WindowFitter(QWindow &window)
     window.installEventFilter(this);
 }
 
-QRect WindowFitter::usableArea(const QRect &available, bool clientPlacesWindows)
+QRect WindowFitter::usableArea(const QRect &available, bool clientPlacesWindows, qreal devicePixelRatio)
 {
-    if (clientPlacesWindows)
-        return available;
-    return available.adjusted(0, 0, -unknownPanelRoom, -unknownPanelRoom);
+    QRect area = available;
+    if (!clientPlacesWindows)
+        area.adjust(0, 0, -unknownPanelRoom, -unknownPanelRoom);
+    // Qt rounds the free area and the frame to whole units, each by up to one too few.
+    if (devicePixelRatio != std::floor(devicePixelRatio))
+        area.adjust(roundingRoom, roundingRoom, -roundingRoom, -roundingRoom);
+    return area;
 }
 
 bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
@@ -64,7 +70,7 @@ bool WindowFitter::liesWhole(const QMargins &frame) const
     const QScreen *screen = m_window.screen();
     if (!screen)
         return true;
-    const QRect area = usableArea(screen->availableGeometry(), m_placesWindows);
+    const QRect area = usableArea(screen->availableGeometry(), m_placesWindows, m_window.devicePixelRatio());
     const QRect box = m_window.geometry().marginsAdded(frame);
     // Where the compositor places the window, the client knows only the sizes.
     return m_placesWindows ? area.contains(box) : box.width() <= area.width() && box.height() <= area.height();
@@ -76,7 +82,8 @@ void WindowFitter::fit(const QMargins &frame)
     if (!screen)
         return;
     const WindowFit fit =
-        WindowFit::within(usableArea(screen->availableGeometry(), m_placesWindows), frame, m_wanted, m_minimum);
+        WindowFit::within(usableArea(screen->availableGeometry(), m_placesWindows, m_window.devicePixelRatio()), frame,
+                          m_wanted, m_minimum);
     m_window.setMinimumSize(fit.minimumSize);
     if (m_fixedSize)
         m_window.setMaximumSize(fit.geometry.size());

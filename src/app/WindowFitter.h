@@ -23,8 +23,11 @@ public:
     // Watches the window; a child of it.
     explicit WindowFitter(QWindow &window);
 
+    // At a fractional scale, this much is kept free along each edge.
+    static constexpr int roundingRoom = 2;
+
     // The part of a screen's free area a window may take, as far as this client can know it.
-    static QRect usableArea(const QRect &available, bool clientPlacesWindows);
+    static QRect usableArea(const QRect &available, bool clientPlacesWindows, qreal devicePixelRatio);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

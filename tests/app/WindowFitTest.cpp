@@ -48,9 +48,9 @@ TEST(WindowFitTest, OpensWholeOnTheFreeAreaAtEveryScale)
          settingsWindow, QRect(119 + 1, 10, 560, 487), QSize(560, 487)},
         {"scale 2 under a panel: below it", QRect(0, 16, 800, 484), openbox2, mainWindow, mainWindow,
          QRect(1, 16 + 10, 798, 471), QSize(798, 471)},
-        {"scale 2 on Wayland: room for the title bar and for panels", WindowFitter::usableArea(scale2, false), wayland2,
+        {"scale 2 on Wayland: room for the title bar and for panels", WindowFitter::usableArea(scale2, false, 2), wayland2,
          mainWindow, mainWindow, QRect(2, 15, 748, 435), QSize(748, 435)},
-        {"scale 2 on Wayland: the tray panel's window", WindowFitter::usableArea(scale2, false), wayland2, panel, panel,
+        {"scale 2 on Wayland: the tray panel's window", WindowFitter::usableArea(scale2, false, 2), wayland2, panel, panel,
          QRect(QPoint(179 + 2, 15), QSize(390, 435)), QSize(390, 435)},
         {"a larger wanted size shrinks to the room, the minimum stays", scale15, openbox15, QSize(1200, 800), QSize(600, 400),
          QRect(1, 13, 1065, 651), QSize(600, 400)},
@@ -85,9 +85,22 @@ TEST(WindowFitTest, OnlyWaylandKeepsPlacementToTheDesktop)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.platform);
         EXPECT_EQ(WindowingSystem::clientPlacesWindows(QString::fromLatin1(c.platform)), c.placesWindows);
-        EXPECT_EQ(WindowFitter::usableArea(scale1, c.placesWindows) == scale1, c.placesWindows)
+        EXPECT_EQ(WindowFitter::usableArea(scale1, c.placesWindows, 1) == scale1, c.placesWindows)
             << "room is left for panels only where the free area is not told";
     }
+}
+
+TEST(WindowFitTest, AFractionalScaleKeepsRoomForRounding)
+{
+    // 1600 x 1000 at 1.5 under a 32-pixel dock: Qt says 0,21 1067x646 and a frame of 1, 13, 1, 3
+    // for openbox's 1, 20, 1, 5 pixels; the window still fits in whole pixels.
+    const QRect area = WindowFitter::usableArea(QRect(0, 21, 1067, 646), true, 1.5);
+    EXPECT_EQ(area, QRect(2, 23, 1063, 642));
+    const WindowFit fit = WindowFit::within(area, openbox15, mainWindow, mainWindow);
+    const QRectF pixels(fit.geometry.x() * 1.5 - 1, fit.geometry.y() * 1.5 - 20, fit.geometry.width() * 1.5 + 2,
+                        fit.geometry.height() * 1.5 + 25);
+    EXPECT_TRUE(QRectF(0, 32, 1600, 968).contains(pixels)) << pixels.y() << " " << pixels.height();
+    EXPECT_EQ(WindowFitter::usableArea(scale2, true, 2), scale2) << "whole scales round nothing";
 }
 
 // The fitter on a real window: the sizes the window declares, fitted as it shows.

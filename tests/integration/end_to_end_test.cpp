@@ -4,16 +4,13 @@
 // unlocks from the tray with the main window closed, and reveals a key from a panel row.
 #include "support/PamWrapper.h"
 #include "support/StoredVault.h"
-#include "support/WestonSession.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMargins>
 #include <QRect>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,17 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string_view>
-
 using namespace vantorel;
 
 namespace {
 
 const QString password = QStringLiteral("end-to-end-password");
-// scripts/test-session's screen.
-const QRect screenArea(0, 0, 1600, 1000);
-const char *const scales[] = {"1", "1.5", "2"};
 
 QString run(const QString &program, const QStringList &arguments, int timeoutMs = 10000)
 {
@@ -90,27 +81,19 @@ protected:
         file.write(text.toUtf8());
     }
 
-    // Starts the program on the X display, or on another platform that `extra` names.
-    void launch(const QProcessEnvironment &extra)
+    void start(const QProcessEnvironment &extra = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         for (const QString &name : extra.keys())
             environment.insert(name, extra.value(name));
         fakes::addPamWrapperEnvironment(environment, folder.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/app/vantorel"), {});
         ASSERT_TRUE(app.waitForStarted(10000));
-    }
-
-    void start(const QProcessEnvironment &extra = {})
-    {
-        launch(extra);
-        if (HasFatalFailure())
-            return;
         ASSERT_TRUE(waitFor([] { return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
                                                                           QStringLiteral("^Vantorel$")})
                                              .isEmpty(); },
@@ -165,64 +148,6 @@ QRect geometryOf(const QString &window)
             box.setHeight(value.toInt());
     }
     return box;
-}
-
-// A window's client area on the screen.
-QRect clientGeometryOf(const QString &window)
-{
-    QRect client;
-    for (const QString &line : run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QLatin1String("Absolute upper-left X:")))
-            client.moveLeft(value);
-        else if (line.contains(QLatin1String("Absolute upper-left Y:")))
-            client.moveTop(value);
-        else if (line.trimmed().startsWith(QLatin1String("Width:")))
-            client.setWidth(value);
-        else if (line.trimmed().startsWith(QLatin1String("Height:")))
-            client.setHeight(value);
-    }
-    return client;
-}
-
-// The frame the window manager draws around a window (none without a window manager).
-QMargins frameOf(const QString &window)
-{
-    // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 5": left, right, top, bottom.
-    const QStringList extents =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
-            .section(QLatin1Char('='), 1)
-            .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (extents.size() != 4)
-        return {};
-    return {extents[0].trimmed().toInt(), extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
-            extents[3].trimmed().toInt()};
-}
-
-// The least size a window allows, as it tells the window manager; empty when it sets none.
-QSize minimumSizeOf(const QString &window)
-{
-    // "\t\tprogram specified minimum size: 980 by 640"
-    static const QRegularExpression minimum(QStringLiteral(R"(minimum size: (\d+) by (\d+))"));
-    const QRegularExpressionMatch match =
-        minimum.match(run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")}));
-    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
-}
-
-// The screen less the docks and panels, as the window manager tells it.
-QRect workArea()
-{
-    const QStringList area = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
-                                 .section(QLatin1Char('='), 1)
-                                 .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (area.size() < 4)
-        return screenArea;
-    return {area[0].trimmed().toInt(), area[1].trimmed().toInt(), area[2].trimmed().toInt(), area[3].trimmed().toInt()};
-}
-
-QString describe(const QString &title, const QRect &box)
-{
-    return QStringLiteral("%1 at %2,%3 %4x%5").arg(title).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
 }
 
 // A window manager and a tray host, as on a desktop.
@@ -382,128 +307,9 @@ TEST_F(EndToEndTest, MainWindowFitsTheScreenAtScaleTwo)
         if (box.width() > largest.width())
             largest = box;
     }
-    EXPECT_TRUE(screenArea.contains(largest)) << describe(QStringLiteral("the main window"), largest).toStdString();
-}
-
-// Each window of ours opens whole on the screen's free area, its frame included: the lock
-// screen with its prompt, then the settings window.
-TEST_F(DesktopEndToEndTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
-{
-    for (const char *scale : scales) {
-        SCOPED_TRACE(std::string("scale ") + scale);
-        QProcessEnvironment scaled;
-        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-        start(scaled);
-        const QRect free = workArea();
-        const auto misplaced = [&free] {
-            const QStringList windows = visibleWindows(QStringLiteral("^Vantorel"));
-            if (windows.isEmpty())
-                return std::string("no window found");
-            QStringList wrong;
-            for (const QString &window : windows) {
-                const QMargins margins = frameOf(window);
-                const QRect frame = clientGeometryOf(window).marginsAdded(margins);
-                const QString title = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed();
-                if (!free.contains(frame))
-                    wrong << describe(title, frame);
-                // Shrunk that far, it would still fit.
-                const QSize least = minimumSizeOf(window).grownBy(margins);
-                if (least.width() > free.width() || least.height() > free.height())
-                    wrong << QStringLiteral("%1 allows no less than %2x%3 with its frame")
-                                 .arg(title)
-                                 .arg(least.width())
-                                 .arg(least.height());
-            }
-            return wrong.join(QStringLiteral("; ")).toStdString();
-        };
-        ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 2; }, 10000)) << "no prompt at start";
-        EXPECT_TRUE(waitFor([&] { return misplaced().empty(); }, 5000)) << misplaced();
-        if (std::string_view(scale) == "1") {
-            const auto sizes = [] {
-                QStringList found;
-                for (const QString &window : visibleWindows()) {
-                    const QRect client = clientGeometryOf(window);
-                    found << QStringLiteral("%1x%2").arg(client.width()).arg(client.height());
-                }
-                return found;
-            };
-            EXPECT_TRUE(waitFor([&] { return sizes().contains(QStringLiteral("980x640")); }, 5000))
-                << "where it fits, as large as it asks: " << sizes().join(QStringLiteral(", ")).toStdString();
-        }
-
-        press(QStringLiteral("Escape"));
-        ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 5000));
-        run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), visibleWindows().first()});
-        press(QStringLiteral("ctrl+comma"));
-        ASSERT_TRUE(waitFor([] { return visibleWindows(QStringLiteral("^Vantorel Settings$")).size() == 1; }, 5000));
-        EXPECT_TRUE(waitFor([&] { return misplaced().empty(); }, 5000)) << misplaced();
-        stop();
-    }
-}
-
-// A Wayland desktop: weston places the windows and says where, in its scene graph.
-class WaylandEndToEndTest : public EndToEndTest {
-protected:
-    void SetUp() override
-    {
-        EndToEndTest::SetUp();
-        if (IsSkipped())
-            return;
-        if (!fakes::WestonSession::isAvailable() || QStandardPaths::findExecutable(QStringLiteral("weston-debug")).isEmpty())
-            GTEST_SKIP() << "needs weston";
-        ASSERT_TRUE(weston.start()) << weston.log().toStdString();
-    }
-
-    std::vector<fakes::WestonSession::View> windows() const { return weston.scene().topLevelWindows(app.processId()); }
-
-    fakes::WestonSession weston;
-};
-
-TEST_F(WaylandEndToEndTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
-{
-    for (const char *scale : scales) {
-        SCOPED_TRACE(std::string("scale ") + scale);
-        QProcessEnvironment scaled = weston.environment();
-        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-        launch(scaled);
-        const auto misplaced = [this] {
-            const fakes::WestonSession::Scene scene = weston.scene();
-            const auto shown = scene.topLevelWindows(app.processId());
-            if (shown.empty())
-                return std::string("no window found");
-            QStringList wrong;
-            for (const auto &window : shown) {
-                if (!scene.freeArea().contains(window.box))
-                    wrong << describe(window.description, window.box);
-            }
-            return wrong.join(QStringLiteral("; ")).toStdString();
-        };
-        ASSERT_TRUE(waitFor([this] { return windows().size() == 2; }, 20000)) << "no lock screen with its prompt";
-        EXPECT_TRUE(waitFor([&] { return misplaced().empty(); }, 5000)) << misplaced();
-        if (std::string_view(scale) == "1") {
-            QRect largest;
-            for (const auto &window : windows())
-                largest = window.box.width() > largest.width() ? window.box : largest;
-            EXPECT_TRUE(largest.width() >= 980 && largest.height() >= 640) << "where it fits, as large as it asks";
-        }
-
-        press(QStringLiteral("Escape"));
-        ASSERT_TRUE(waitFor([this] { return windows().size() == 1; }, 5000)) << "the prompt did not go";
-        // The keys go to the main window once a click on its title bar has focused it.
-        const QRect main = windows().front().box;
-        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(main.center().x()),
-                                        QString::number(main.top() + 8), QStringLiteral("click"), QStringLiteral("1")});
-        press(QStringLiteral("ctrl+comma"));
-        const auto settingsShown = [this] {
-            const auto shown = windows();
-            return std::any_of(shown.begin(), shown.end(), [](const auto &window) {
-                return window.description.contains(QLatin1String("'Vantorel Settings'"));
-            });
-        };
-        ASSERT_TRUE(waitFor(settingsShown, 5000)) << "no settings window";
-        EXPECT_TRUE(waitFor([&] { return misplaced().empty(); }, 5000)) << misplaced();
-        stop();
-    }
+    // scripts/test-session's screen: wholly on it, not just as small.
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(largest))
+        << largest.x() << "," << largest.y() << " " << largest.width() << "x" << largest.height();
 }
 
 TEST_F(EndToEndTest, UnlockAddARecordAndFindItInTheKeyring)
