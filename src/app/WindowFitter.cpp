@@ -43,20 +43,24 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
         // Sent before the window is mapped: the window manager learns the fitted place.
         if (!m_fitted) {
             m_fitted = true;
-            m_frame = m_window.frameMargins();
-            fit(m_frame);
+            fit(m_window.frameMargins());
         }
         break;
     case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
-        // The frame shows up some time after mapping, possibly in steps while the window
-        // manager decorates the window; each new one is checked.
-        if (const QMargins frame = m_window.frameMargins(); m_fitted && m_window.isVisible() && frame != m_frame) {
-            m_frame = frame;
-            // Not from inside the platform's own geometry handling.
-            if (!liesWhole(frame))
+        // The frame shows up some time after mapping, possibly in steps, and the window manager
+        // may place the window elsewhere: until it lies whole with its frame, it is fitted again.
+        if (m_fitted && !m_settled && m_window.isVisible()) {
+            const QMargins frame = m_window.frameMargins();
+            if (liesWhole(frame)) {
+                // Once on screen, where the window manager put it is known too.
+                m_settled = event->type() == QEvent::Expose && !frame.isNull();
+            } else if (m_refitsLeft > 0) {
+                --m_refitsLeft;
+                // Not from inside the platform's own geometry handling.
                 QMetaObject::invokeMethod(this, [this, frame] { fit(frame); }, Qt::QueuedConnection);
+            }
         }
         break;
     default:

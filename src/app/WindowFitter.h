@@ -11,8 +11,9 @@ namespace vantorel {
 
 // Fits a window to its screen (WindowFit) as it first shows: the size and minimum the window
 // declares when the fitter is made are the ones it wants; a window whose minimum is also its
-// maximum keeps one size. The desktop's frame is known only once the window is on screen, so
-// a window that a new frame pushes off the free area is fitted again then.
+// maximum keeps one size. The desktop's frame is known only once the window is on screen, and
+// the window manager may place it elsewhere: until it first lies whole with its frame, it is
+// fitted again.
 class WindowFitter : public QObject {
     Q_OBJECT
 
@@ -42,8 +43,10 @@ private:
     const bool m_fixedSize;
     const bool m_placesWindows;
     bool m_fitted = false;
-    // The frame last fitted to or checked against.
-    QMargins m_frame;
+    // Whole on the free area with its frame: where the desktop put it, it stays.
+    bool m_settled = false;
+    // Against a window manager that keeps moving it off, fitting gives up.
+    int m_refitsLeft = 3;
 };
 
 } // namespace vantorel
