@@ -54,8 +54,9 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
         if (m_fitted && !m_settled && m_window.isVisible()) {
             const QMargins frame = m_window.frameMargins();
             if (liesWhole(frame)) {
-                // Once on screen, where the window manager put it is known too.
-                m_settled = event->type() == QEvent::Expose && !frame.isNull();
+                // Settled once the window manager has framed it where it was asked to be; a
+                // placement of its own may still be on its way.
+                m_settled = !frame.isNull() && (!m_placesWindows || m_window.geometry() == m_asked);
             } else if (m_refitsLeft > 0) {
                 --m_refitsLeft;
                 // Not from inside the platform's own geometry handling.
@@ -91,6 +92,7 @@ void WindowFitter::fit(const QMargins &frame)
     m_window.setMinimumSize(fit.minimumSize);
     if (m_fixedSize)
         m_window.setMaximumSize(fit.geometry.size());
+    m_asked = fit.geometry;
     if (m_placesWindows)
         m_window.setGeometry(fit.geometry);
     else

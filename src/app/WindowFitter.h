@@ -45,6 +45,7 @@ private:
     bool m_fitted = false;
     // Whole on the free area with its frame: where the desktop put it, it stays.
     bool m_settled = false;
+    QRect m_asked;
     // Against a window manager that keeps moving it off, fitting gives up.
     int m_refitsLeft = 3;
 };

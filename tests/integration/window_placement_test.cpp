@@ -97,8 +97,17 @@ protected:
 // The shown top-level windows of that title.
 QStringList visibleWindows(const QString &title)
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList windows;
+    // A window that goes while xdotool looks at it gets an X error among the ids.
+    for (const QString &line :
+         run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        bool isId = false;
+        line.trimmed().toULongLong(&isId);
+        if (isId)
+            windows << line.trimmed();
+    }
+    return windows;
 }
 
 // A window's client area on the screen.
@@ -154,6 +163,9 @@ QRect workArea()
     return {area[0].trimmed().toInt(), area[1].trimmed().toInt(), area[2].trimmed().toInt(), area[3].trimmed().toInt()};
 }
 
+// What the last check of the X11 windows found wrong, for a failure message.
+std::string lastMisplaced;
+
 // Each of our windows that is not whole on the free area, or could not shrink to fit it.
 std::string misplacedX11Windows()
 {
@@ -173,6 +185,21 @@ std::string misplacedX11Windows()
             wrong << QStringLiteral("%1 allows no less than %2x%3 with its frame").arg(title).arg(least.width()).arg(least.height());
     }
     return wrong.join(QStringLiteral("; ")).toStdString();
+}
+
+// Whether the X11 windows lie whole before the deadline; else what was last found wrong.
+::testing::AssertionResult x11WindowsLieWhole()
+{
+    lastMisplaced.clear();
+    const bool whole = waitFor([] {
+        const std::string wrong = misplacedX11Windows();
+        if (!wrong.empty())
+            lastMisplaced = wrong;
+        return wrong.empty();
+    }, 15000);
+    if (whole)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "until the deadline: " << lastMisplaced << "; now: " << misplacedX11Windows();
 }
 
 // A window manager and a tray host (a dock along the top), as on a desktop.
@@ -224,7 +251,7 @@ TEST_F(X11WindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
         auto app = startAt(scale);
         ASSERT_TRUE(waitFor([] { return visibleWindows(QStringLiteral("^Vantorel$")).size() == 2; }, 20000))
             << "no lock screen with its prompt";
-        EXPECT_TRUE(waitFor([] { return misplacedX11Windows().empty(); }, 15000)) << misplacedX11Windows();
+        EXPECT_TRUE(x11WindowsLieWhole());
         if (std::string_view(scale) == "1") {
             const auto sizes = [] {
                 QStringList found;
@@ -245,7 +272,7 @@ TEST_F(X11WindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
         press(QStringLiteral("ctrl+comma"));
         ASSERT_TRUE(waitFor([] { return visibleWindows(QStringLiteral("^Vantorel Settings$")).size() == 1; }, 5000))
             << "no settings window";
-        EXPECT_TRUE(waitFor([] { return misplacedX11Windows().empty(); }, 15000)) << misplacedX11Windows();
+        EXPECT_TRUE(x11WindowsLieWhole());
     }
 }
 
