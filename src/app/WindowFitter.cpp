@@ -40,8 +40,10 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        // Sent before the window is mapped: the window manager learns the fitted place.
-        if (!m_fitted) {
+    case QEvent::WindowStateChange:
+        // Sent before the window is mapped: the window manager learns the fitted place. A window
+        // shown minimised is fitted when it is first restored: placing it would restore it.
+        if (!m_fitted && m_window.isVisible() && !(m_window.windowStates() & Qt::WindowMinimized)) {
             m_fitted = true;
             fit(m_window.frameMargins());
         }
