@@ -3,6 +3,7 @@
 
 #include "platform/linux/QClipboardPasteboard.h"
 #include "platform/linux/QtScheduler.h"
+#include "platform/linux/WaylandSelection.h"
 #include "platform/SecretWipe.h"
 
 #include <QClipboard>
@@ -54,6 +55,36 @@ void wipeShared(QByteArray &key)
     if (!key.isEmpty())
         ::explicit_bzero(const_cast<char *>(key.constData()), std::size_t(key.size()));
     key = QByteArray();
+}
+
+// On Wayland the holder takes and wipes the clipboard through a connection of its own: a
+// process without a window has no input serial for the compositor to accept, and an unset
+// clipboard would get the key back from the compositor's keeper (see WaylandSelection).
+int holdOnWayland(QByteArray &key, double seconds, int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    WaylandSelection selection;
+    QtScheduler scheduler;
+    if (!selection.offer(key)) {
+        wipeShared(key);
+        return 1;
+    }
+    writeAll(readyDescriptor, "1", 1);
+    ::close(readyDescriptor);
+
+    // Nothing left to hold once another program owns the clipboard.
+    QObject::connect(&selection, &WaylandSelection::taken, &application, &QCoreApplication::quit);
+    if (seconds > 0) {
+        (void)scheduler.schedule(seconds, [&] {
+            if (selection.isOffered())
+                selection.wipe();
+            wipeShared(key);
+            QCoreApplication::quit();
+        });
+    }
+    const int code = application.exec();
+    wipeShared(key);
+    return code;
 }
 
 } // namespace
@@ -115,6 +146,8 @@ int run(int argc, char **argv)
     std::optional<QByteArray> key = readKey(STDIN_FILENO);
     if (!key)
         return 1;
+    if (WaylandSelection::isSessionWayland())
+        return holdOnWayland(*key, seconds, argc, argv);
 
     QGuiApplication application(argc, argv);
     QClipboardPasteboard pasteboard;

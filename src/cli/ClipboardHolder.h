@@ -8,7 +8,7 @@ namespace vantorel::ClipboardHolder {
 inline constexpr char holdArgument[] = "--hold-clipboard";
 
 // Puts the text on the clipboard from a process of its own, which stays, as a clipboard
-// owner must on X11, until the delay runs out (then it clears the clipboard if the text is
+// owner must on X11 and Wayland, until the delay runs out (then it clears the clipboard if the text is
 // still there) or another program takes the clipboard. Answers once the holder owns the
 // clipboard; false when it could not (no display, the process failed). The text travels
 // through a pipe, never the command line.

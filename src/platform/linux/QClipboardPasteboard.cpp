@@ -1,8 +1,12 @@
 #include "QClipboardPasteboard.h"
+#include "WaylandSelection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
+
+#include <utility>
 
 namespace vantorel {
 
@@ -11,10 +15,36 @@ QClipboardPasteboard::QClipboardPasteboard(QClipboard *clipboard, QObject *paren
 {
     connect(m_clipboard, &QClipboard::dataChanged, this, &QClipboardPasteboard::onDataChanged);
     connect(m_clipboard, &QClipboard::selectionChanged, this, &QClipboardPasteboard::onSelectionChanged);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        m_wayland = std::make_unique<WaylandSelection>();
+}
+
+QClipboardPasteboard::~QClipboardPasteboard()
+{
+    // On X11 a secret leaves the clipboard with its owner; on Wayland the compositor's keeper
+    // would put it back once we are gone.
+    if (m_wayland && (m_wipePending || holdsOwnWrite()))
+        m_wayland->wipe();
+}
+
+bool QClipboardPasteboard::holdsOwnWrite() const
+{
+    return m_written && m_clipboard->mimeData(QClipboard::Clipboard) == m_written.data();
 }
 
 void QClipboardPasteboard::clear()
 {
+    // Unsetting is no wipe on Wayland (see WaylandSelection): what we wrote is wiped there,
+    // never another program's text. The wipe waits for the event loop, since a write that
+    // follows at once (a copy clears first) would carry an older serial than the wipe's and
+    // be refused.
+    if (m_wayland && holdsOwnWrite() && !m_wipePending) {
+        m_wipePending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (std::exchange(m_wipePending, false))
+                m_wayland->wipe();
+        });
+    }
     writeOwn([this] {
         m_written.clear();
         m_clipboard->clear(QClipboard::Clipboard);
@@ -56,6 +86,7 @@ void QClipboardPasteboard::setSecret(const QByteArray &utf8)
     data->setData(QStringLiteral("text/plain;charset=utf-8"), utf8);
     data->setData(passwordManagerHintFormat, QByteArrayLiteral("secret"));
     writeOwn([this, data] {
+        m_wipePending = false;
         m_written = data;
         m_clipboard->setMimeData(data, QClipboard::Clipboard);
     });
@@ -90,7 +121,7 @@ void QClipboardPasteboard::onDataChanged()
         return;
     // A late notice of our own write (the platform may report it after the fact) while our
     // data is still the clipboard's must not make that write look overwritten.
-    if (m_written && m_clipboard->mimeData(QClipboard::Clipboard) == m_written.data())
+    if (holdsOwnWrite())
         return;
     ++m_changeCount;
 }
