@@ -2,12 +2,17 @@
 // unlocks through the dialog, adds a record through the editor, and the record is then in
 // the keyring, where a later start reads it. Under a real window manager and tray host it
 // unlocks from the tray with the main window closed, and reveals a key from a panel row.
+// The same walk runs on X11 and on Wayland (weston): unlock, copy a key that is wiped after
+// the delay or when the app quits, open the settings.
 #include "support/PamWrapper.h"
 #include "support/StoredVault.h"
+#include "support/WaylandTrace.h"
+#include "support/WestonSession.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRect>
@@ -73,6 +78,39 @@ protected:
     }
 
     void TearDown() override { stop(); }
+
+    // A vault of one record with the key, and these settings besides "Authenticate before
+    // revealing a key".
+    void storeRecord(const QString &name, const QString &key, const QString &settings)
+    {
+        const QString record = QJsonDocument(QJsonArray{QJsonObject{
+                                                 {QStringLiteral("id"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")},
+                                                 {QStringLiteral("appName"), name},
+                                                 {QStringLiteral("company"), QString()},
+                                                 {QStringLiteral("email"), QString()},
+                                                 {QStringLiteral("website"), QString()},
+                                                 {QStringLiteral("notes"), QString()},
+                                                 {QStringLiteral("tags"), QJsonArray()},
+                                                 {QStringLiteral("licenseKey"), key},
+                                                 {QStringLiteral("isFavorite"), false},
+                                                 {QStringLiteral("createdAt"), 700000000},
+                                                 {QStringLiteral("updatedAt"), 700000000},
+                                             }})
+                                   .toJson(QJsonDocument::Compact);
+        const QString item = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("license-items"), record}})
+                                                   .toJson(QJsonDocument::Compact));
+        QProcess store;
+        store.start(QStringLiteral("secret-tool"), {QStringLiteral("store"), QStringLiteral("--label=Vantorel"), QStringLiteral("service"),
+                                                   QStringLiteral("app.vantorel.mac.vault"), QStringLiteral("account"),
+                                                   QStringLiteral("vantorel-secure-store-v1")});
+        store.waitForStarted();
+        store.write(item.toUtf8());
+        store.closeWriteChannel();
+        ASSERT_TRUE(store.waitForFinished(10000));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("config/vantorel"))));
+        writeFile(folder.filePath(QStringLiteral("config/vantorel/app.vantorel.json")),
+                  QStringLiteral(R"({"settings.authenticate-to-reveal": true%1})").arg(settings));
+    }
 
     void writeFile(const QString &path, const QString &text)
     {
@@ -181,25 +219,7 @@ protected:
     }
 
     // A vault of one record, and "Authenticate before revealing a key" on.
-    void storeOneRecord()
-    {
-        const QString record = QStringLiteral(
-            R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","appName":"Tray App","company":"","email":"","website":"",)"
-            R"("notes":"","tags":[],"licenseKey":"TRAY-KEY-1234","isFavorite":false,"createdAt":700000000,"updatedAt":700000000}])");
-        const QString item = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("license-items"), record}})
-                                                   .toJson(QJsonDocument::Compact));
-        QProcess store;
-        store.start(QStringLiteral("secret-tool"), {QStringLiteral("store"), QStringLiteral("--label=Vantorel"), QStringLiteral("service"),
-                                                   QStringLiteral("app.vantorel.mac.vault"), QStringLiteral("account"),
-                                                   QStringLiteral("vantorel-secure-store-v1")});
-        store.waitForStarted();
-        store.write(item.toUtf8());
-        store.closeWriteChannel();
-        ASSERT_TRUE(store.waitForFinished(10000));
-        ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("config/vantorel"))));
-        writeFile(folder.filePath(QStringLiteral("config/vantorel/app.vantorel.json")),
-                  QStringLiteral(R"({"settings.authenticate-to-reveal": true})"));
-    }
+    void storeOneRecord() { storeRecord(QStringLiteral("Tray App"), QStringLiteral("TRAY-KEY-1234"), {}); }
 
     void clickTrayIcon(int button = 1)
     {
@@ -333,5 +353,272 @@ TEST_F(EndToEndTest, UnlockAddARecordAndFindItInTheKeyring)
     unlock();
     EXPECT_TRUE(storeItem().contains(QLatin1String("End To End App")));
 }
+
+// The desktop a walk runs on: how the app is started there, how a test sees its windows and
+// which of them holds the keyboard focus, and how another program reads the clipboard.
+// Keys typed with xdotool reach the focused window on both.
+class WalkDesktop {
+public:
+    virtual ~WalkDesktop() = default;
+    // Why the desktop cannot run here; empty when it runs.
+    virtual QString start() = 0;
+    virtual void prepare(QProcessEnvironment &environment, const QString &folder) = 0;
+    virtual void watch(const QProcess &app) = 0;
+    // The titles of the app's shown windows, oldest first.
+    virtual QStringList titles() = 0;
+    // Which of titles() holds the keyboard focus; -1 for none.
+    virtual int focusedIndex() = 0;
+    virtual QString paste() = 0;
+    // Whether the app put a key on the clipboard, seen without taking the focus from it.
+    virtual bool offeredKey(const QString &key) = 0;
+    // Another program's window takes the keyboard focus from the app.
+    virtual bool focusElsewhere() = 0;
+};
+
+// Xvfb with a window manager, which gives the focus as a desktop does.
+class X11Desktop final : public WalkDesktop {
+public:
+    ~X11Desktop() override
+    {
+        for (QProcess *process : {&m_other, &m_windowManager}) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    QString start() override
+    {
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_windowManager.waitForStarted(5000))
+            return QStringLiteral("openbox did not start");
+        // A window manager announces itself on the root window once it manages windows.
+        if (!waitFor([] { return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                     .contains(QLatin1String("window id")); },
+                     10000))
+            return QStringLiteral("openbox did not take the screen");
+        return {};
+    }
+    void prepare(QProcessEnvironment &environment, const QString &) override
+    {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    void watch(const QProcess &app) override { m_pid = app.processId(); }
+    QStringList titles() override
+    {
+        QStringList titles;
+        for (const QString &window : windows())
+            titles << run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed();
+        return titles;
+    }
+    int focusedIndex() override
+    {
+        return int(windows().indexOf(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed()));
+    }
+    QString paste() override
+    {
+        return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    }
+    bool offeredKey(const QString &key) override { return paste() == key; }
+    bool focusElsewhere() override
+    {
+        m_other.start(QStringLiteral("xlogo"), {QStringLiteral("-name"), QStringLiteral("other-program")});
+        if (!m_other.waitForStarted(5000))
+            return false;
+        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--pid"), QString::number(m_other.processId()),
+                                        QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+        return waitFor([this] { return focusedIndex() == -1; }, 5000);
+    }
+
+private:
+    // The app's shown windows, oldest first.
+    QStringList windows() const
+    {
+        QStringList windows = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                                              QStringLiteral("--pid"), QString::number(m_pid),
+                                                              QStringLiteral("--name"), QStringLiteral(".")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::sort(windows.begin(), windows.end(), [](const QString &a, const QString &b) { return a.toULong() < b.toULong(); });
+        return windows;
+    }
+
+    qint64 m_pid = 0;
+    QProcess m_windowManager;
+    QProcess m_other;
+};
+
+class WaylandDesktop final : public WalkDesktop {
+public:
+    ~WaylandDesktop() override
+    {
+        m_other.kill();
+        m_other.waitForFinished(3000);
+    }
+    QString start() override
+    {
+        if (!fakes::WestonSession::isAvailable())
+            return QStringLiteral("needs weston and wl-clipboard");
+        if (!m_weston.start())
+            return QStringLiteral("weston did not start: ") + m_weston.log();
+        return {};
+    }
+    void prepare(QProcessEnvironment &environment, const QString &folder) override
+    {
+        const QProcessEnvironment weston = m_weston.environment();
+        for (const QString &name : {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")})
+            environment.insert(name, weston.value(name));
+        // The protocol trace is how the test sees the app's windows and focus.
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+        m_traceFile.setFileName(folder + QStringLiteral("/wayland-trace.log"));
+    }
+    void watch(const QProcess &) override {}
+    QString traceFileName() const { return m_traceFile.fileName(); }
+    QStringList titles() override { return trace().titles(); }
+    int focusedIndex() override { return trace().focusedIndex(); }
+    QString paste() override { return m_weston.paste(); }
+    bool offeredKey(const QString &) override { return trace().offeredSecret(); }
+    bool focusElsewhere() override
+    {
+        m_other.setProcessEnvironment(m_weston.environment());
+        m_other.start(QStringLiteral("weston-simple-shm"), {});
+        return m_other.waitForStarted(5000) && waitFor([this] { return focusedIndex() == -1; }, 5000);
+    }
+
+private:
+    const fakes::WaylandTrace &trace()
+    {
+        if (!m_traceFile.isOpen())
+            m_traceFile.open(QIODevice::ReadOnly);
+        m_trace.add(m_traceFile.readAll());
+        return m_trace;
+    }
+
+    fakes::WestonSession m_weston;
+    QFile m_traceFile;
+    fakes::WaylandTrace m_trace;
+    QProcess m_other;
+};
+
+enum class Platform { X11, Wayland };
+
+void PrintTo(Platform platform, std::ostream *out)
+{
+    *out << (platform == Platform::X11 ? "X11" : "Wayland");
+}
+
+std::string platformName(const ::testing::TestParamInfo<Platform> &info)
+{
+    return info.param == Platform::X11 ? "X11" : "Wayland";
+}
+
+// One walk on each desktop.
+class DesktopWalkTest : public EndToEndTest, public ::testing::WithParamInterface<Platform> {
+protected:
+    static inline const QString key = QStringLiteral("WALK-KEY-1234");
+
+    void SetUp() override
+    {
+        EndToEndTest::SetUp();
+        if (IsSkipped())
+            return;
+        if (GetParam() == Platform::X11)
+            desktop = std::make_unique<X11Desktop>();
+        else
+            desktop = std::make_unique<WaylandDesktop>();
+        const QString unavailable = desktop->start();
+        if (!unavailable.isEmpty() && GetParam() == Platform::Wayland
+            && QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            GTEST_SKIP() << unavailable.toStdString();
+        ASSERT_TRUE(unavailable.isEmpty()) << unavailable.toStdString();
+    }
+
+    void TearDown() override
+    {
+        EndToEndTest::TearDown();
+        desktop.reset();
+    }
+
+    // Starts the app with one stored record and waits for the password prompt, which opens
+    // by itself over the main window and holds the focus.
+    void startLocked(const QString &settings)
+    {
+        storeRecord(QStringLiteral("Walk App"), key, settings);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        fakes::addPamWrapperEnvironment(environment, folder.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+        desktop->prepare(environment, folder.path());
+        app.setProcessEnvironment(environment);
+        if (auto *wayland = dynamic_cast<WaylandDesktop *>(desktop.get()))
+            app.setStandardErrorFile(wayland->traceFileName());
+        app.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/app/vantorel"), {});
+        ASSERT_TRUE(app.waitForStarted(10000));
+        desktop->watch(app);
+        ASSERT_TRUE(waitFor([this] { return shows({"Vantorel", "Vantorel"}, 1); }, 20000))
+            << "no focused password prompt over the main window: " << state();
+    }
+
+    void unlock()
+    {
+        type(password);
+        press(QStringLiteral("Return"));
+        ASSERT_TRUE(waitFor([this] { return shows({"Vantorel"}, 0); }, 15000)) << "the prompt did not go: " << state();
+    }
+
+    // The key of the shown record, from its Copy button: the search field has the focus, then
+    // come the list, Pin, Edit, Delete, Reveal and Copy.
+    void copyTheKey()
+    {
+        for (int tab = 0; tab < 6; ++tab)
+            press(QStringLiteral("Tab"));
+        press(QStringLiteral("space"));
+    }
+
+    bool shows(const QStringList &titles, int focused)
+    {
+        return desktop->titles() == titles && desktop->focusedIndex() == focused;
+    }
+
+    std::string state()
+    {
+        return QStringLiteral("windows %1, focus on %2")
+            .arg(desktop->titles().join(QStringLiteral(", ")))
+            .arg(desktop->focusedIndex())
+            .toStdString();
+    }
+
+    std::unique_ptr<WalkDesktop> desktop;
+};
+
+TEST_P(DesktopWalkTest, UnlockCopyAKeyWipedAfterTheDelayWithAnotherWindowFocusedAndOpenTheSettings)
+{
+    startLocked(QStringLiteral(R"(, "settings.clipboard-clear-seconds": 10)"));
+    unlock();
+    copyTheKey();
+    press(QStringLiteral("ctrl+comma"));
+    ASSERT_TRUE(waitFor([this] { return shows({"Vantorel", "Vantorel Settings"}, 1); }, 10000))
+        << "the settings did not open: " << state();
+
+    ASSERT_TRUE(waitFor([this] { return desktop->paste() == key; }, 5000)) << "the key was not copied";
+    // The user went on to paste elsewhere.
+    ASSERT_TRUE(desktop->focusElsewhere()) << state();
+    EXPECT_TRUE(waitFor([this] { return desktop->paste().isEmpty(); }, 25000))
+        << "the key outlived the delay: " << desktop->paste().toStdString();
+    EXPECT_EQ(app.state(), QProcess::Running);
+}
+
+TEST_P(DesktopWalkTest, AKeyCopiedIsGoneOnceTheAppQuitsBeforeTheDelay)
+{
+    startLocked(QStringLiteral(R"(, "settings.clipboard-clear-seconds": 120)"));
+    unlock();
+    copyTheKey();
+    ASSERT_TRUE(waitFor([this] { return desktop->offeredKey(key); }, 5000)) << "the key was not copied";
+    press(QStringLiteral("ctrl+q"));
+    ASSERT_TRUE(app.waitForFinished(15000)) << "Ctrl+Q did not quit: " << state();
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_TRUE(waitFor([this] { return desktop->paste().isEmpty(); }, 5000))
+        << "the key outlived the app: " << desktop->paste().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWalkTest, ::testing::Values(Platform::X11, Platform::Wayland), platformName);
 
 } // namespace

@@ -4,12 +4,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -43,13 +45,23 @@ public:
     {
         static std::atomic<int> sessions = 0;
         m_socket = QStringLiteral("vantorel-wayland-%1-%2").arg(::getpid()).arg(sessions++);
+        // No on-screen keyboard over the windows (weston's default input method), no panel,
+        // a plain background, and no screen blanking.
+        const QString config = m_folder.filePath(QStringLiteral("weston.ini"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write("[core]\nidle-time=0\n[input-method]\npath=\n"
+                          "[shell]\npanel-position=none\nbackground-color=0xff3a3d44\n")
+                   <= 0)
+            return false;
+        file.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("weston"),
                         {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--socket=") + m_socket,
                          QStringLiteral("--width=1600"), QStringLiteral("--height=1000"),
                          QStringLiteral("--scale=%1").arg(scale), QStringLiteral("--idle-time=0"),
                          // --debug lets weston-debug read the scene graph (where windows are).
-                         QStringLiteral("--no-config"), QStringLiteral("--debug")});
+                         QStringLiteral("--config=") + config, QStringLiteral("--debug")});
         if (!m_process.waitForStarted(5000))
             return false;
         const QString socketPath = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(m_socket);
@@ -169,6 +181,7 @@ public:
     QString log() { return QString::fromUtf8(m_process.readAll()); }
 
 private:
+    QTemporaryDir m_folder;
     QString m_socket;
     QProcess m_process;
 };
