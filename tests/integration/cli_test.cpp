@@ -7,6 +7,7 @@
 #include "support/ProcessMemory.h"
 #include "support/ProcessRun.h"
 #include "support/StoredVault.h"
+#include "support/WestonSession.h"
 #include "vault/Keychain.h"
 #include "vault/LicenseCodec.h"
 #include "vault/LicenseStore.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,8 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
         if (!fakes::pamWrapperLibrary().isEmpty())
             fakes::addPamWrapperEnvironment(environment, folder.path());
+        for (const QString &name : desktop.keys())
+            environment.insert(name, desktop.value(name));
         return environment;
     }
 
@@ -140,6 +144,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The desktop the command line runs in, over the test session's.
+    QProcessEnvironment desktop;
     QString sublime, twinA, twinB;
 };
 
@@ -650,6 +656,46 @@ TEST_F(CliWritingTest, TheClipboardHolderIsNotDumpableAndKeepsOnlyTheCopyItServe
     }
     EXPECT_TRUE(fakes::waitUntil([&] { return !clipboardHolders().contains(holder); }))
         << "the holder ends once the delay ran out";
+}
+
+// On Wayland the holder, which has no window and so no input serial, takes the clipboard
+// from the text another program put there, and wipes it after the delay so that the
+// compositor has nothing to put back; another program's text copied after ours stays.
+TEST_F(CliWritingTest, OnWaylandTheHolderTakesTheClipboardWithoutAWindowAndWipesIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+        GTEST_SKIP() << "needs weston";
+    fakes::WestonSession weston;
+    ASSERT_TRUE(fakes::WestonSession::isAvailable());
+    ASSERT_TRUE(weston.start()) << weston.log().toStdString();
+    desktop = weston.environment();
+    QDir().mkpath(file(QStringLiteral("config/vantorel")));
+    QFile settings(file(QStringLiteral("config/vantorel/app.vantorel.json")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"settings.clipboard-clear-seconds": 3})");
+    settings.close();
+    const auto copyFromElsewhere = [&](const QString &text) {
+        ASSERT_EQ(run(QStringLiteral("wl-copy"), {text}, desktop, 10000).exitCode, 0);
+        ASSERT_TRUE(fakes::waitUntil([&] { return weston.paste() == text; })) << "wl-copy did not copy";
+    };
+    copyFromElsewhere(QStringLiteral("earlier text"));
+
+    const QList<pid_t> before = clipboardHolders();
+    const auto copied = cli({QStringLiteral("copy"), QStringLiteral("Sublime Text")}, "right horse\n");
+    ASSERT_EQ(copied.exitCode, 0) << copied.output.toStdString();
+    EXPECT_EQ(weston.paste(), QStringLiteral("SECRET-KEY-1")) << "held after the command line ended";
+    EXPECT_TRUE(run(QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}, desktop, 10000)
+                    .output.contains(QStringLiteral("x-kde-passwordManagerHint")));
+    EXPECT_TRUE(fakes::waitUntil([&] { return weston.paste().isEmpty(); }, std::chrono::seconds(15)))
+        << "the key outlived the delay: " << weston.paste().toStdString();
+    EXPECT_TRUE(fakes::waitUntil([&] { return clipboardHolders() == before; })) << "the holder ends after the wipe";
+
+    ASSERT_EQ(cli({QStringLiteral("copy"), QStringLiteral("Sublime Text")}, "right horse\n").exitCode, 0);
+    ASSERT_EQ(weston.paste(), QStringLiteral("SECRET-KEY-1"));
+    copyFromElsewhere(QStringLiteral("their text"));
+    // The holder ends once the clipboard is taken, without touching it.
+    ASSERT_TRUE(fakes::waitUntil([&] { return clipboardHolders() == before; }, std::chrono::seconds(15)));
+    EXPECT_EQ(weston.paste(), QStringLiteral("their text"));
 }
 
 // The owner's password and the passphrases of a backup and a restore are wiped once used:
