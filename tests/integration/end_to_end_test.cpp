@@ -594,6 +594,8 @@ TEST_P(DesktopWalkTest, UnlockCopyAKeyWipedAfterTheDelayWithAnotherWindowFocused
     startLocked(QStringLiteral(R"(, "settings.clipboard-clear-seconds": 10)"));
     unlock();
     copyTheKey();
+    // Again at once: a copy replaces our own key, which is no wipe.
+    press(QStringLiteral("space"));
     press(QStringLiteral("ctrl+comma"));
     ASSERT_TRUE(waitFor([this] { return shows({"Vantorel", "Vantorel Settings"}, 1); }, 10000))
         << "the settings did not open: " << state();
