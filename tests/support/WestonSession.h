@@ -4,14 +4,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -23,8 +21,9 @@
 namespace vantorel::fakes {
 
 // A Wayland desktop for a test: weston with its X11 backend, as one window filling the test
-// session's X screen. Keys typed into the X display with xdotool reach the focused Wayland
-// client; wl-paste reads the Wayland clipboard as another client does.
+// session's X screen, set up by tests/support/weston.ini (VANTOREL_SOURCE_DIR is the source
+// tree; integration tests define it). Keys typed into the X display with xdotool reach the
+// focused Wayland client; wl-paste reads the Wayland clipboard as another client does.
 class WestonSession {
 public:
     WestonSession() = default;
@@ -45,32 +44,26 @@ public:
     {
         static std::atomic<int> sessions = 0;
         m_socket = QStringLiteral("vantorel-wayland-%1-%2").arg(::getpid()).arg(sessions++);
-        // No on-screen keyboard over the windows (weston's default input method), no panel,
-        // a plain background, and no screen blanking.
-        const QString config = m_folder.filePath(QStringLiteral("weston.ini"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write("[core]\nidle-time=0\n[input-method]\npath=\n"
-                          "[shell]\npanel-position=none\nbackground-color=0xff3a3d44\n")
-                   <= 0)
-            return false;
-        file.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("weston"),
                         {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--socket=") + m_socket,
                          QStringLiteral("--width=1600"), QStringLiteral("--height=1000"),
-                         QStringLiteral("--scale=%1").arg(scale), QStringLiteral("--idle-time=0"),
+                         QStringLiteral("--scale=%1").arg(scale),
+                         QStringLiteral("--config=" VANTOREL_SOURCE_DIR "/tests/support/weston.ini"),
                          // --debug lets weston-debug read the scene graph (where windows are).
-                         QStringLiteral("--config=") + config, QStringLiteral("--debug")});
+                         QStringLiteral("--debug")});
         if (!m_process.waitForStarted(5000))
             return false;
         const QString socketPath = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(m_socket);
         const QDeadlineTimer deadline(timeout);
         // The socket exists before the shell is up; a client that can read the clipboard has
-        // met the whole desktop.
+        // met the whole desktop (wl-paste fails with another message when it cannot connect).
         while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-            if (QFileInfo(socketPath).exists() && run(QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}, environment(), 5000).exitCode != -1)
-                return true;
+            if (QFileInfo(socketPath).exists()) {
+                const ProcessResult types = run(QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}, environment(), 5000);
+                if (types.exitCode == 0 || types.output.contains(QLatin1String("No selection")))
+                    return true;
+            }
             QThread::msleep(50);
         }
         return false;
@@ -97,6 +90,8 @@ public:
     }
 
     // The text on the Wayland clipboard as another program pastes it; empty when there is none.
+    // Like every Wayland client that reads the clipboard, wl-paste takes the keyboard focus
+    // for a moment, and weston need not give it back to the window that had it.
     QString paste() const
     {
         const ProcessResult result =
@@ -181,7 +176,6 @@ public:
     QString log() { return QString::fromUtf8(m_process.readAll()); }
 
 private:
-    QTemporaryDir m_folder;
     QString m_socket;
     QProcess m_process;
 };
