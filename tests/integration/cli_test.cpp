@@ -340,6 +340,10 @@ protected:
                                                  QStringLiteral("right horse")));
     }
 
+    // Copies the first key, to be cleared after 10 s, through a holder that runs in another
+    // group than root's, where the kernel shows whether a process is dumpable; it is not.
+    void copyThroughAHolder(pid_t &holder);
+
     // An empty vault, as after a new start on another machine.
     void emptyVault()
     {
@@ -599,14 +603,8 @@ QByteArray utf16Bytes(const QString &text)
     return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
 }
 
-// The holder cannot be dumped or traced, and keeps the key in one buffer only, the one the
-// clipboard serves, until the delay runs out.
-TEST_F(CliWritingTest, TheClipboardHolderIsNotDumpableAndKeepsOnlyTheCopyItServes)
+void CliWritingTest::copyThroughAHolder(pid_t &holder)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs the X server of scripts/test";
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the memory of a process that is not dumpable is readable by root only";
     QDir().mkpath(file(QStringLiteral("config/vantorel")));
     QFile settings(file(QStringLiteral("config/vantorel/app.vantorel.json")));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -633,8 +631,20 @@ TEST_F(CliWritingTest, TheClipboardHolderIsNotDumpableAndKeepsOnlyTheCopyItServe
     QList<pid_t> started = clipboardHolders();
     started.removeIf([&](pid_t pid) { return before.contains(pid); });
     ASSERT_EQ(started.size(), 1);
-    const pid_t holder = started.front();
+    holder = started.front();
     EXPECT_EQ(fakes::isDumpable(holder), false);
+}
+
+// The holder cannot be dumped or traced, and keeps the key in one buffer only, the one the
+// clipboard serves, until the delay runs out.
+TEST_F(CliWritingTest, TheClipboardHolderIsNotDumpableAndKeepsOnlyTheCopyItServes)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the X server of scripts/test";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the memory of a process that is not dumpable is readable by root only";
+    pid_t holder = 0;
+    ASSERT_NO_FATAL_FAILURE(copyThroughAHolder(holder));
 
     const QByteArray key("SECRET-KEY-1");
     const QByteArray wideKey = utf16Bytes(QString::fromLatin1(key));
@@ -696,6 +706,35 @@ TEST_F(CliWritingTest, OnWaylandTheHolderTakesTheClipboardWithoutAWindowAndWipes
     // The holder ends once the clipboard is taken, without touching it.
     ASSERT_TRUE(fakes::waitUntil([&] { return clipboardHolders() == before; }, std::chrono::seconds(15)));
     EXPECT_EQ(weston.paste(), QStringLiteral("their text"));
+}
+
+// On Wayland too the holder keeps the key in the one buffer it serves, through a paste, and
+// wipes it when the delay runs out.
+TEST_F(CliWritingTest, OnWaylandTheHolderKeepsOnlyTheCopyItServes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+        GTEST_SKIP() << "needs weston";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the memory of a process that is not dumpable is readable by root only";
+    fakes::WestonSession weston;
+    ASSERT_TRUE(fakes::WestonSession::isAvailable());
+    ASSERT_TRUE(weston.start()) << weston.log().toStdString();
+    desktop = weston.environment();
+    pid_t holder = 0;
+    ASSERT_NO_FATAL_FAILURE(copyThroughAHolder(holder));
+
+    const QByteArray key("SECRET-KEY-1");
+    EXPECT_EQ(fakes::copiesInMemory(holder, key, fakes::Stacks::searched), 1u) << "the buffer the clipboard serves";
+    EXPECT_EQ(weston.paste(), QString::fromLatin1(key));
+    EXPECT_EQ(fakes::copiesInMemory(holder, key, fakes::Stacks::searched), 1u) << "a paste left a copy behind";
+    EXPECT_EQ(fakes::copiesInMemory(holder, utf16Bytes(QString::fromLatin1(key)), fakes::Stacks::searched), 0u);
+
+    ASSERT_TRUE(fakes::waitUntil([&] { return weston.paste().isEmpty(); }, std::chrono::seconds(30)));
+    if (const auto left = fakes::copiesInMemory(holder, key, fakes::Stacks::searched)) {
+        EXPECT_EQ(*left, 0u) << "the key outlived the wipe";
+    }
+    EXPECT_TRUE(fakes::waitUntil([&] { return !clipboardHolders().contains(holder); }))
+        << "the holder ends once the delay ran out";
 }
 
 // The owner's password and the passphrases of a backup and a restore are wiped once used:
