@@ -76,9 +76,11 @@ int holdOnWayland(QByteArray &key, double seconds, int argc, char **argv)
     QObject::connect(&selection, &WaylandSelection::taken, &application, &QCoreApplication::quit);
     if (seconds > 0) {
         (void)scheduler.schedule(seconds, [&] {
-            if (selection.isOffered())
-                selection.wipe();
+            // The key goes first: once the clipboard is empty, no copy of it is left here.
+            const bool offered = selection.isOffered();
             wipeShared(key);
+            if (offered)
+                selection.wipe();
             QCoreApplication::quit();
         });
     }

@@ -234,6 +234,9 @@ bool WaylandSelection::wipe()
 {
     if (!connectToCompositor())
         return false;
+    // Our text is served no more, not even to a request already on its way.
+    if (m_content)
+        m_content->text = QByteArray();
     const auto empty = std::make_shared<Source>(Source{this, QByteArray(), false});
     wl_data_source *source = createSource(empty);
     wl_data_device_set_selection(m_device, source, freshSerial());

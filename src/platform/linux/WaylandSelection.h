@@ -49,6 +49,8 @@ public:
     // serves it until another program takes the clipboard. The buffer is shared, never copied.
     bool offer(const QByteArray &utf8);
     // Puts an empty text on the clipboard in place of whatever is there, then withdraws it.
+    // Our own text is not served from the moment it is called, so its buffer may be wiped
+    // just before.
     bool wipe();
     // Whether our text is still the clipboard's.
     bool isOffered() const { return m_source != nullptr; }
