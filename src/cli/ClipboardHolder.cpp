@@ -167,9 +167,12 @@ int run(int argc, char **argv)
     });
     if (seconds > 0) {
         (void)scheduler.schedule(seconds, [&] {
-            if (pasteboard.changeCount() == written)
-                pasteboard.clear();
+            // The key goes first (no paste is served before the clearing): once the clipboard
+            // is empty, no copy of it is left here.
+            const bool stillOurs = pasteboard.changeCount() == written;
             wipeShared(*key);
+            if (stillOurs)
+                pasteboard.clear();
             // A moment for the display server to take in the clearing before the process goes.
             (void)scheduler.schedule(0.5, [] { QCoreApplication::quit(); });
         });
