@@ -28,7 +28,7 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, Start start, QObject *pare
     , m_settings(m_defaults)
     , m_clipboard(m_pasteboard, m_scheduler)
     , m_store(std::make_unique<LicenseStore>(
-          m_settings, LicenseStore::Environment{m_secrets, m_defaults, m_preferences, m_clock,
+          m_settings, LicenseStore::Environment{m_secrets, m_keychainCache, m_defaults, m_preferences, m_clock,
                                                 IconStorage::defaultApplicationDataPath(), flags.isDemoMode,
                                                 &m_vaultRunner, &m_vaultLock}))
     , m_authentication(std::make_unique<AuthenticationManager>(m_settings, m_authenticator, m_scheduler, m_clipboard,

@@ -29,6 +29,7 @@
 #include "services/LaunchAtLoginManager.h"
 #include "services/RenewalReminders.h"
 #include "services/SecureClipboard.h"
+#include "vault/KeychainCache.h"
 #include "vault/LicenseStore.h"
 #include "vault/ScreenshotDemo.h"
 
@@ -130,6 +131,7 @@ private:
     // Shared objects, in their order of creation.
     AppSettings m_settings;
     SecureClipboard m_clipboard;
+    KeychainCache m_keychainCache;
     std::unique_ptr<LicenseStore> m_store;
     std::unique_ptr<AuthenticationManager> m_authentication;
     std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;

@@ -13,6 +13,7 @@
 #include "platform/linux/SessionBus.h"
 #include "platform/linux/SystemClock.h"
 #include "services/AppSettings.h"
+#include "vault/KeychainCache.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -93,10 +94,11 @@ int main(int argc, char *argv[])
                                + preferences.domainFileSuffix());
     AppSettings settings(defaults);
     SelectingSecretItemStore secrets;
+    KeychainCache keychainCache;
     SystemClock clock;
     // Shared with the app and other command lines, so that no write replaces another's.
     FileVaultLock lock;
-    LicenseStore store(settings, LicenseStore::Environment{secrets, defaults, preferences, clock,
+    LicenseStore store(settings, LicenseStore::Environment{secrets, keychainCache, defaults, preferences, clock,
                                                            IconStorage::defaultApplicationDataPath(), false, nullptr,
                                                            &lock});
     if (const auto message = store.errorMessage()) {

@@ -5,46 +5,11 @@
 
 #include <simdjson.h>
 
-#include <algorithm>
-#include <mutex>
 #include <optional>
 
 namespace vantorel {
 
 namespace {
-
-// Shared by every Keychain of the process. The mutex guards only the cache and is never
-// held across a call into the secret store.
-std::mutex &cacheMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-// The store's dictionary without its large values, whose accounts are listed apart.
-struct CachedStore {
-    Keychain::Dictionary values;
-    QStringList uncached;
-};
-
-std::optional<CachedStore> &cache()
-{
-    static std::optional<CachedStore> store;
-    return store;
-}
-
-void setCache(const Keychain::Dictionary &dictionary)
-{
-    CachedStore cached;
-    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
-        if (it.value().size() >= Keychain::largestCachedValue)
-            cached.uncached.append(it.key());
-        else
-            cached.values.insert(it.key(), it.value());
-    }
-    std::lock_guard lock(cacheMutex());
-    cache() = std::move(cached);
-}
 
 std::optional<Keychain::Dictionary> decodeDictionary(const QByteArray &data)
 {
@@ -111,13 +76,7 @@ QByteArray encodeDictionary(const Keychain::Dictionary &dictionary, const QStrin
 
 } // namespace
 
-Keychain::Keychain(SecretItemStore &store) : m_store(store) {}
-
-void Keychain::resetCache()
-{
-    std::lock_guard lock(cacheMutex());
-    cache().reset();
-}
+Keychain::Keychain(SecretItemStore &store, KeychainCache &cache) : m_store(store), m_cache(cache) {}
 
 Result<QByteArray, KeychainError> Keychain::read(const QString &account, Missing missing)
 {
@@ -161,15 +120,8 @@ Result<void, KeychainError> Keychain::remove(const QString &account)
 
 Result<Keychain::Dictionary, KeychainError> Keychain::loadStore(Need need, const QString &account, Missing missing)
 {
-    {
-        std::lock_guard lock(cacheMutex());
-        const std::optional<CachedStore> &cached = cache();
-        const auto lacks = [&](const QString &uncached) {
-            return need == Need::all || (uncached == account) == (need == Need::value);
-        };
-        if (cached && std::none_of(cached->uncached.cbegin(), cached->uncached.cend(), lacks))
-            return cached->values;
-    }
+    if (auto cached = m_cache.values(need, account))
+        return std::move(*cached);
 
     const SecretLookup lookup = m_store.find(service, secureStoreAccount);
     Dictionary dictionary;
@@ -192,7 +144,7 @@ Result<Keychain::Dictionary, KeychainError> Keychain::loadStore(Need need, const
         return KeychainError::unexpectedStatus(lookup.status);
     }
 
-    setCache(dictionary);
+    m_cache.keep(dictionary);
     return dictionary;
 }
 
@@ -232,11 +184,7 @@ Result<void, KeychainError> Keychain::writeStore(const Dictionary &dictionary, c
         if (stored.status != SecretStatus::success || stored.data != data)
             return KeychainError::unexpectedStatus(status, failureText);
     }
-    setCache(dictionary);
-    if (!written.isEmpty()) {
-        std::lock_guard lock(cacheMutex());
-        cache()->uncached.append(written);
-    }
+    m_cache.keep(dictionary, written);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeychainCache.h"
 #include "KeychainError.h"
 
 #include "platform/Result.h"
@@ -15,16 +16,17 @@ namespace vantorel {
 
 // Named text values kept together in one protected store item: a JSON object of
 // account -> text. Values are UTF-8 text. The first load gathers items of the older
-// one-item-per-account layout; a process-wide cache then answers reads without a query,
+// one-item-per-account layout; the cache it is given then answers reads without a query,
 // except of large values (the vault), which are read once and not kept twice.
 class Keychain {
 public:
-    using Dictionary = QMap<QString, QByteArray>;
+    using Dictionary = KeychainCache::Dictionary;
 
     static inline const QString service = QStringLiteral("app.vantorel.mac.vault");
     static inline const QString secureStoreAccount = QStringLiteral("vantorel-secure-store-v1");
 
-    explicit Keychain(SecretItemStore &store);
+    // The cache is shared by every Keychain of one process over the same store.
+    Keychain(SecretItemStore &store, KeychainCache &cache);
 
     // What a missing store item means to a read: nothing stored yet (the older items are
     // gathered and the store item is made), or a failure, for a store known to hold one.
@@ -40,16 +42,8 @@ public:
     Result<void, KeychainError> saveWritten(const ValueWriter &writeInString, const QString &account);
     Result<void, KeychainError> remove(const QString &account);
 
-    // Forgets the process-wide cache, as at process start.
-    static void resetCache();
-
-    // Values from this size on are not kept in the cache.
-    static constexpr qsizetype largestCachedValue = 64 * 1024;
-
 private:
-    // What a caller needs of the dictionary: one account's value, every value but that
-    // account's (which it replaces), or every value.
-    enum class Need { value, othersThan, all };
+    using Need = KeychainCache::Need;
     // The dictionary; from the cache unless the cache lacks a value the caller needs.
     Result<Dictionary, KeychainError> loadStore(Need need, const QString &account,
                                                 Missing missing = Missing::meansNew);
@@ -59,6 +53,7 @@ private:
     Result<Dictionary, KeychainError> gatherLegacyItems();
 
     SecretItemStore &m_store;
+    KeychainCache &m_cache;
 };
 
 } // namespace vantorel

@@ -52,7 +52,7 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
     : QObject(parent)
     , m_settings(settings)
     , m_environment(environment)
-    , m_keychain(environment.secrets)
+    , m_keychain(environment.secrets, environment.keychainCache)
     , m_iconStorage(environment.applicationDataPath)
     , m_model(new LicenseListModel(this))
     , m_runner(environment.runner ? environment.runner : &m_inlineRunner)
@@ -272,8 +272,8 @@ Result<void> LicenseStore::persist(const std::vector<LicenseItem> &items)
 
 Result<std::vector<LicenseItem>> LicenseStore::readStoredVault()
 {
-    // The process-wide cache may hold what this process read before the other one wrote.
-    Keychain::resetCache();
+    // The cache may hold what this process read before the other one wrote.
+    m_environment.keychainCache.forget();
     // Read only after another process wrote a vault, so one is stored.
     auto stored = m_keychain.read(vaultAccount, Keychain::Missing::meansFailure);
     if (stored && stored.value().isEmpty())

@@ -53,6 +53,8 @@ public:
     // What the store reaches outside itself.
     struct Environment {
         SecretItemStore &secrets;
+        // This process's knowledge of what `secrets` holds; one per process, like the store.
+        KeychainCache &keychainCache;
         DefaultsStore &standardDefaults;
         const PreferencesFolder &preferences;
         const Clock &clock;

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 namespace vantorel::fakes {
@@ -42,7 +43,6 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Keychain::resetCache();
         setUpQmlEngine(engine, iconStorage);
         window.resize(1100, 760);
     }
@@ -50,7 +50,6 @@ protected:
     {
         delete view;
         view = nullptr;
-        Keychain::resetCache();
     }
 
     // Stores the records as the vault and opens the store (and the app lock) over them; with
@@ -60,7 +59,8 @@ protected:
         const QJsonObject object{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
         secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(object).toJson(QJsonDocument::Compact));
         store = std::make_unique<LicenseStore>(
-            settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo, nullptr, lock});
+            settings, LicenseStore::Environment{secrets, caches.emplace_back(), defaults, folder, clock, data.path(), demo,
+                                                nullptr, lock});
         authentication = std::make_unique<AuthenticationManager>(settings, authenticator, scheduler, clipboard, demo);
         drafts = std::make_unique<DraftGuard>(*store);
         transfer = std::make_unique<VaultTransfer>(VaultTransfer::Environment{
@@ -141,6 +141,7 @@ protected:
     QTemporaryDir data;
     IconStorage iconStorage{data.path()};
     MemoryVaultLock vaultLock; // for a test of processes that share the vault
+    std::deque<KeychainCache> caches; // one for each process opened
 
     AppSettings settings{defaults};
     SecureClipboard clipboard{pasteboard, scheduler};

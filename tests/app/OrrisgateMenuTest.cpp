@@ -173,7 +173,6 @@ TEST_F(OrrisgateMenuTest, EmptyStatesTellAnEmptyVaultFromAMissedSearch)
         SCOPED_TRACE(c.name);
         delete view;
         view = nullptr;
-        Keychain::resetCache();
         openVault(c.hasRecords ? std::vector<LicenseItem>{record(QStringLiteral("Alpha"))} : std::vector<LicenseItem>{});
         unlock();
         ASSERT_TRUE(showMenu());

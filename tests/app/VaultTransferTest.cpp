@@ -307,9 +307,8 @@ TEST_F(VaultTransferTest, TheRestoreChoiceCountsTheVaultAsStoredNowAndAReplaceDr
     finished = std::make_unique<QSignalSpy>(transfer.get(), &VaultTransfer::finished);
     const QUrl backup = backUp(QStringLiteral("vault.vtbackup"), QStringLiteral("passphrase"));
 
-    Keychain::resetCache();
-    LicenseStore cli(settings,
-                     LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false, nullptr, &vaultLock});
+    LicenseStore cli(settings, LicenseStore::Environment{secrets, caches.emplace_back(), defaults, folder, clock,
+                                                         data.path(), false, nullptr, &vaultLock});
     cli.addItems({record(QStringLiteral("AfterBackup"))});
     cli.waitUntilWritten();
 
@@ -323,9 +322,8 @@ TEST_F(VaultTransferTest, TheRestoreChoiceCountsTheVaultAsStoredNowAndAReplaceDr
     transfer->restore(true);
     EXPECT_EQ(lastMessage(), "Restore: The vault now holds the backup's 2 licenses.");
     EXPECT_EQ(names(), (QStringList{"Alpha", "Beta"}));
-    Keychain::resetCache();
-    LicenseStore reopened(settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false,
-                                                              nullptr, &vaultLock});
+    LicenseStore reopened(settings, LicenseStore::Environment{secrets, caches.emplace_back(), defaults, folder, clock,
+                                                              data.path(), false, nullptr, &vaultLock});
     EXPECT_EQ(reopened.itemCount(), 2) << "AfterBackup is gone from the stored vault too";
 }
 

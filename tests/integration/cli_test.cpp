@@ -71,10 +71,8 @@ protected:
     static bool saveVault(const std::vector<LicenseItem> &items)
     {
         LibsecretItemStore secrets;
-        Keychain::resetCache();
-        const bool saved = Keychain(secrets).save(LicenseCodec::encodeVault(items), LicenseStore::vaultAccount).ok();
-        Keychain::resetCache();
-        return saved;
+        KeychainCache cache;
+        return Keychain(secrets, cache).save(LicenseCodec::encodeVault(items), LicenseStore::vaultAccount).ok();
     }
     void TearDown() override { clearVault(); }
 
@@ -349,9 +347,8 @@ protected:
     {
         clearVault();
         LibsecretItemStore secrets;
-        Keychain::resetCache();
-        ASSERT_TRUE(Keychain(secrets).save("[]", LicenseStore::vaultAccount).ok());
-        Keychain::resetCache();
+        KeychainCache cache;
+        ASSERT_TRUE(Keychain(secrets, cache).save("[]", LicenseStore::vaultAccount).ok());
     }
 
     QStringList names()

@@ -518,9 +518,8 @@ protected:
     static void storeVault(const std::vector<LicenseItem> &items)
     {
         LibsecretItemStore secrets;
-        Keychain::resetCache();
-        ASSERT_TRUE(Keychain(secrets).save(LicenseCodec::encodeVault(items), LicenseStore::vaultAccount).ok());
-        Keychain::resetCache();
+        KeychainCache cache;
+        ASSERT_TRUE(Keychain(secrets, cache).save(LicenseCodec::encodeVault(items), LicenseStore::vaultAccount).ok());
     }
 
     // Adds the records with the command line's import, while the program is not running.

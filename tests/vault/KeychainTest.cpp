@@ -13,9 +13,6 @@ namespace {
 
 class KeychainTest : public ::testing::Test {
 protected:
-    void SetUp() override { Keychain::resetCache(); }
-    void TearDown() override { Keychain::resetCache(); }
-
     QJsonObject storeItem() const
     {
         return QJsonDocument::fromJson(*store.data(Keychain::service, Keychain::secureStoreAccount)).object();
@@ -23,13 +20,14 @@ protected:
     void putStoreItem(const QByteArray &json) { store.put(Keychain::service, Keychain::secureStoreAccount, json); }
 
     fakes::MemorySecretItemStore store;
-    Keychain keychain{store};
+    KeychainCache cache;
+    Keychain keychain{store, cache};
 };
 
 TEST_F(KeychainTest, AWrittenValueSitsAmongTheOthersAndALargeOneIsReadAgainNotKept)
 {
     putStoreItem(R"({"a":"1","c":"3"})");
-    const QByteArray large(Keychain::largestCachedValue, 'x');
+    const QByteArray large(KeychainCache::largestValue, 'x');
     const auto writeQuoted = [](const QByteArray &value) {
         return [value](QByteArray &out) { out.append(QByteArray(value).replace("\"", "\\\"")); };
     };
@@ -109,8 +107,29 @@ TEST_F(KeychainTest, ReadsComeFromTheCacheAfterTheFirstLoadAndAfterASave)
     ASSERT_TRUE(keychain.save("2", QStringLiteral("a")).ok());
     const int finds = store.findCount;
     EXPECT_EQ(keychain.read(QStringLiteral("a")).value(), QByteArray("2"));
-    EXPECT_EQ(Keychain(store).read(QStringLiteral("a")).value(), QByteArray("2")) << "the cache is process-wide";
+    EXPECT_EQ(Keychain(store, cache).read(QStringLiteral("a")).value(), QByteArray("2"))
+        << "the cache serves every keychain that shares it";
     EXPECT_EQ(store.findCount, finds);
+}
+
+TEST_F(KeychainTest, KeychainsWithCachesOfTheirOwnSeeEachOthersSmallWritesOnlyOnceTheyForget)
+{
+    const QByteArray large(KeychainCache::largestValue, 'x');
+    putStoreItem(R"({"a":"1","z":")" + large + R"("})");
+    KeychainCache otherCache;
+    Keychain other(store, otherCache);
+    ASSERT_EQ(other.read(QStringLiteral("a")).value(), QByteArray("1"));
+
+    ASSERT_TRUE(keychain.save("2", QStringLiteral("a")).ok());
+    ASSERT_TRUE(keychain.save(large + "y", QStringLiteral("z")).ok());
+    EXPECT_EQ(other.read(QStringLiteral("a")).value(), QByteArray("1")) << "a small value comes from its own cache";
+    EXPECT_EQ(other.read(QStringLiteral("z")).value(), large + "y") << "a large value is read from the store";
+    EXPECT_EQ(other.read(QStringLiteral("a")).value(), QByteArray("2")) << "that read refreshed its cache";
+
+    ASSERT_TRUE(keychain.save("3", QStringLiteral("a")).ok());
+    otherCache.forget();
+    EXPECT_EQ(other.read(QStringLiteral("a")).value(), QByteArray("3"));
+    EXPECT_EQ(keychain.read(QStringLiteral("a")).value(), QByteArray("3"));
 }
 
 TEST_F(KeychainTest, SaveKeepsOtherAccounts)
@@ -151,11 +170,11 @@ TEST_F(KeychainTest, FailuresCarryTheStatusOrSayTheDataIsUnreadable)
          QStringLiteral("Could not decode the saved license key.")},
     };
     for (const auto &c : cases) {
-        Keychain::resetCache();
         fakes::MemorySecretItemStore failing;
         c.arrange(failing);
         const auto stored = failing.data(Keychain::service, Keychain::secureStoreAccount);
-        Keychain subject(failing);
+        KeychainCache subjectCache;
+        Keychain subject(failing, subjectCache);
         for (int attempt = 0; attempt < 2; ++attempt) {
             const auto value = subject.read(QStringLiteral("a"));
             ASSERT_FALSE(value.ok()) << c.name;
@@ -209,10 +228,10 @@ TEST_F(KeychainTest, AWriteReportedAsFailedStandsWhenTheItemHoldsItAlready)
          false, "2"},
     };
     for (const auto &c : cases) {
-        Keychain::resetCache();
         fakes::MemorySecretItemStore failing;
         failing.put(Keychain::service, Keychain::secureStoreAccount, R"({"a":"1"})");
-        Keychain subject(failing);
+        KeychainCache subjectCache;
+        Keychain subject(failing, subjectCache);
         ASSERT_TRUE(subject.read(QStringLiteral("a")).ok()) << c.name;
         c.arrange(failing);
         const int finds = failing.findCount;
@@ -220,7 +239,7 @@ TEST_F(KeychainTest, AWriteReportedAsFailedStandsWhenTheItemHoldsItAlready)
         EXPECT_EQ(saved.ok(), c.stands) << c.name;
         EXPECT_EQ(failing.findCount, finds + 1) << c.name << ": read back once";
         failing.findStatus.reset();
-        Keychain::resetCache();
+        subjectCache.forget();
         EXPECT_EQ(subject.read(QStringLiteral("a")).value(), QByteArray(c.storedAfter)) << c.name;
     }
 }

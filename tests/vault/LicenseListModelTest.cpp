@@ -68,7 +68,6 @@ class LicenseListModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Keychain::resetCache();
         std::vector<LicenseItem> items;
         for (int i = 0; i < 60; ++i) {
             LicenseItem item(clock);
@@ -89,9 +88,9 @@ protected:
                         return "\"" + escaped + "\"";
                     }() + "}");
         store = std::make_unique<LicenseStore>(settings,
-                                               LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), false});
+                                               LicenseStore::Environment{secrets, keychainCache, defaults, folder, clock,
+                                                                         data.path(), false});
     }
-    void TearDown() override { Keychain::resetCache(); }
 
     QStringList filteredIds() const
     {
@@ -102,6 +101,7 @@ protected:
     }
 
     fakes::MemorySecretItemStore secrets;
+    KeychainCache keychainCache;
     fakes::MemoryDefaultsStore defaults;
     fakes::MemoryPreferencesFolder folder;
     fakes::ManualClock clock;

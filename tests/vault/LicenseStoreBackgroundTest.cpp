@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 using namespace vantorel;
@@ -30,11 +31,9 @@ class LicenseStoreBackgroundTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        Keychain::resetCache();
         settings = std::make_unique<AppSettings>(defaults);
         store(QStringList{"Alpha", "Beta", "Gamma"});
     }
-    void TearDown() override { Keychain::resetCache(); }
 
     void store(const QStringList &names)
     {
@@ -51,9 +50,9 @@ public:
     // A new process whose read has not run yet.
     std::unique_ptr<LicenseStore> open()
     {
-        Keychain::resetCache();
-        return std::make_unique<LicenseStore>(*settings, LicenseStore::Environment{secrets, defaults, folder, clock,
-                                                                                  data.path(), false, &runner});
+        return std::make_unique<LicenseStore>(*settings, LicenseStore::Environment{secrets, caches.emplace_back(), defaults,
+                                                                                  folder, clock, data.path(), false,
+                                                                                  &runner});
     }
     std::unique_ptr<LicenseStore> openLoaded()
     {
@@ -93,6 +92,7 @@ public:
 
     fakes::ManualBackgroundRunner runner;
     fakes::MemorySecretItemStore secrets;
+    std::deque<KeychainCache> caches; // one for each process opened
     fakes::MemoryDefaultsStore defaults;
     fakes::MemoryPreferencesFolder folder;
     fakes::ManualClock clock{Timestamp(1000)};
@@ -324,9 +324,9 @@ class SharedVaultTest : public LicenseStoreBackgroundTest {
 protected:
     std::unique_ptr<LicenseStore> openShared(fakes::ManualBackgroundRunner &worker, bool demo = false)
     {
-        Keychain::resetCache();
         auto opened = std::make_unique<LicenseStore>(
-            *settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo, &worker, &lock});
+            *settings, LicenseStore::Environment{secrets, caches.emplace_back(), defaults, folder, clock, data.path(),
+                                                 demo, &worker, &lock});
         worker.waitForIdle();
         return opened;
     }

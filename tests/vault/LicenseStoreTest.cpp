@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 using namespace vantorel;
 
 namespace {
@@ -22,16 +24,12 @@ const QString openFailure = QStringLiteral("Your vault could not be opened secur
 
 class LicenseStoreTest : public ::testing::Test {
 public:
-    void SetUp() override { Keychain::resetCache(); }
-    void TearDown() override { Keychain::resetCache(); }
-
     // A new process: the secure store's cache starts empty.
     std::unique_ptr<LicenseStore> open(bool demo = false)
     {
-        Keychain::resetCache();
         settings = std::make_unique<AppSettings>(defaults);
-        return std::make_unique<LicenseStore>(
-            *settings, LicenseStore::Environment{secrets, defaults, folder, clock, data.path(), demo});
+        return std::make_unique<LicenseStore>(*settings, LicenseStore::Environment{secrets, caches.emplace_back(), defaults,
+                                                                                  folder, clock, data.path(), demo});
     }
 
     LicenseItem record(const QString &name, double updatedAt = 0, bool favorite = false)
@@ -100,6 +98,7 @@ public:
     }
 
     fakes::MemorySecretItemStore secrets;
+    std::deque<KeychainCache> caches; // one for each process opened
     fakes::MemoryDefaultsStore defaults;
     fakes::MemoryPreferencesFolder folder;
     fakes::ManualClock clock{Timestamp(1000)};
