@@ -29,8 +29,9 @@ int main(int argc, char **argv)
         return 2;
     }
     SelectingSecretItemStore secrets;
-    const auto saved = Keychain(secrets).save(LicenseCodec::encodeVault(RecordGenerator().records(count)),
-                                              LicenseStore::vaultAccount);
+    KeychainCache cache;
+    const auto saved = Keychain(secrets, cache).save(LicenseCodec::encodeVault(RecordGenerator().records(count)),
+                                                     LicenseStore::vaultAccount);
     if (!saved) {
         std::fprintf(stderr, "%s\n", qPrintable(saved.error().description()));
         return 1;

@@ -73,11 +73,10 @@ public:
     {
         if (m_seeded == count)
             return true;
-        Keychain::resetCache();
-        Keychain keychain(*m_secrets);
+        KeychainCache cache;
+        Keychain keychain(*m_secrets, cache);
         const auto saved = keychain.save(LicenseCodec::encodeVault(RecordGenerator().records(count)),
                                          LicenseStore::vaultAccount);
-        Keychain::resetCache();
         m_seeded = saved ? count : 0;
         return saved.ok();
     }
@@ -86,19 +85,25 @@ public:
     // writes at once, on this thread.
     std::unique_ptr<LicenseStore> open(BackgroundRunner *runner = nullptr)
     {
-        Keychain::resetCache();
+        m_keychainCache.forget();
         m_settings = std::make_unique<AppSettings>(m_defaults);
         return std::make_unique<LicenseStore>(
-            *m_settings, LicenseStore::Environment{*m_secrets, m_defaults, m_preferences, m_clock,
+            *m_settings, LicenseStore::Environment{*m_secrets, m_keychainCache, m_defaults, m_preferences, m_clock,
                                                    m_folder.filePath(QStringLiteral("data")), false, runner});
+    }
+
+    // Ends the process of a store open() returned: what it cached goes with it.
+    void close(std::unique_ptr<LicenseStore> &store)
+    {
+        store.reset();
+        m_keychainCache.forget();
     }
 
     // The stored vault's text, as the store item holds it.
     QByteArray vaultText()
     {
-        Keychain::resetCache();
-        auto text = Keychain(*m_secrets).read(LicenseStore::vaultAccount);
-        Keychain::resetCache();
+        KeychainCache cache;
+        auto text = Keychain(*m_secrets, cache).read(LicenseStore::vaultAccount);
         return text ? text.value() : QByteArray();
     }
 
@@ -110,6 +115,7 @@ private:
     JsonPreferencesFolder m_preferences;
     SystemClock m_clock;
     std::unique_ptr<SecretItemStore> m_secrets;
+    KeychainCache m_keychainCache; // of the store open() returned last
     std::unique_ptr<AppSettings> m_settings;
     std::size_t m_seeded = 0;
 };
@@ -198,8 +204,7 @@ void BM_ColdLoad(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         runner.waitForIdle();
-        store.reset();
-        Keychain::resetCache();
+        bench->close(store);
         malloc_trim(0);
         before = heapInUse();
         state.ResumeTiming();

@@ -84,8 +84,8 @@ bool writeVault(const QString &folder, const std::vector<LicenseItem> &records)
         return false;
     FileSecretItemStore secrets(root.filePath(QStringLiteral("data/vantorel/secure-store")),
                                 FileSecretItemStore::defaultMachineIdPath());
-    Keychain::resetCache();
-    return Keychain(secrets).save(LicenseCodec::encodeVault(records), LicenseStore::vaultAccount).ok();
+    KeychainCache cache;
+    return Keychain(secrets, cache).save(LicenseCodec::encodeVault(records), LicenseStore::vaultAccount).ok();
 }
 
 } // namespace

@@ -33,15 +33,15 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Keychain::resetCache();
     OneItemStore store(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    Keychain keychain(store);
+    KeychainCache cache;
+    Keychain keychain(store, cache);
     const auto read = keychain.read(QStringLiteral("license-items"));
     if (!read)
         return 0;
     if (!keychain.save(read.value() + "!", QStringLiteral("license-items")))
         std::abort();
-    Keychain::resetCache();
+    cache.forget();
     const auto reread = keychain.read(QStringLiteral("license-items"));
     if (!reread || reread.value() != read.value() + "!")
         std::abort();
