@@ -328,18 +328,23 @@ TEST_F(WaylandWindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
 
         press(QStringLiteral("Escape"));
         ASSERT_TRUE(waitFor([&] { return windows().size() == 1; }, 5000)) << "the prompt did not go";
-        // The keys go to the main window once a click on its title bar has focused it.
-        const QRect main = windows().front().box;
-        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(main.center().x()),
-                                        QString::number(main.top() + 8), QStringLiteral("click"), QStringLiteral("1")});
-        press(QStringLiteral("ctrl+comma"));
         const auto settingsShown = [&] {
             const auto shown = windows();
             return std::any_of(shown.begin(), shown.end(), [](const auto &window) {
                 return window.description.contains(QLatin1String("'Vantorel Settings'"));
             });
         };
-        ASSERT_TRUE(waitFor(settingsShown, 5000)) << "no settings window";
+        // The keys go to the main window once a click on its title bar has focused it, which
+        // weston does in its own time: the click and the keys again until the settings come.
+        const QRect main = windows().front().box;
+        bool opened = false;
+        for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+            run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(main.center().x()),
+                                            QString::number(main.top() + 8), QStringLiteral("click"), QStringLiteral("1")});
+            press(QStringLiteral("ctrl+comma"));
+            opened = waitFor(settingsShown, 2500);
+        }
+        ASSERT_TRUE(opened) << "no settings window";
         EXPECT_TRUE(waitFor([&] { return misplaced(pid).empty(); }, 5000)) << misplaced(pid);
     }
 }
