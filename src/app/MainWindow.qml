@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vantorel
+import Vantorel.Style
 
 // The main window: the lock screen while the vault is locked, the vault once unlocked
 // (nothing of the vault stays in the item tree while locked), or the panel's content for
@@ -104,7 +105,7 @@ ApplicationWindow {
                     color: Theme.secondary(palette)
                     elide: Text.ElideRight
                 }
-                LiquidGlassCircleButton {
+                GlassCircleButton {
                     objectName: "dismissTrayNotice"
                     size: 24
                     symbolSize: 13
@@ -142,7 +143,7 @@ ApplicationWindow {
     }
     Component {
         id: menuContent
-        OrrisgateMenu {
+        TrayPanel {
             app: window.app
             store: window.store
             authentication: window.authentication

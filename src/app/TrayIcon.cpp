@@ -1,8 +1,8 @@
 #include "TrayIcon.h"
 
 #include "Appearance.h"
-#include "PanelPlacement.h"
-#include "Symbols.h"
+#include "TrayPanelPlacement.h"
+#include "style/Symbols.h"
 #include "WindowFitter.h"
 #include "WindowingSystem.h"
 
@@ -175,7 +175,7 @@ void TrayIcon::placePanel()
     if (screen) {
         m_panel->setScreen(screen);
         m_panel->setPosition(
-            PanelPlacement::topLeft(iconGeometry, pointer, screen->availableGeometry(), m_panel->size()));
+            TrayPanelPlacement::topLeft(iconGeometry, pointer, screen->availableGeometry(), m_panel->size()));
     }
 }
 

@@ -97,7 +97,7 @@ void VantorelApp::startTray()
         [this] { quit(); },
     };
     m_tray = std::make_unique<TrayIcon>(m_trayHosts, m_scheduler, m_appearance,
-                                        [this] { return createWindow(QStringLiteral("PanelWindow")); },
+                                        [this] { return createWindow(QStringLiteral("TrayPanelWindow")); },
                                         std::move(actions), TrayIcon::panelStyleFor(QGuiApplication::platformName()));
     connect(m_tray.get(), &TrayIcon::stateChanged, this, &VantorelApp::trayStateChangedTo);
     m_tray->start();

@@ -16,6 +16,7 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(VantorelPlugin)
+Q_IMPORT_QML_PLUGIN(Vantorel_StylePlugin)
 
 int main(int argc, char *argv[])
 {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 
 // A symbol by name, drawn from the icon font through the one symbol table.
 Text {

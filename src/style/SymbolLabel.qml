@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 
 // A symbol followed by a text, as a button's or a section's label.
 Row {

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 
 // What the main window shows while the vault is locked: one unlock button and why the last
 // attempt failed. It prompts by itself only the first time it is shown after launch.
@@ -15,7 +16,7 @@ Item {
     signal settingsRequested()
     signal quitRequested()
 
-    LiquidGlassBackdrop {
+    GlassBackdrop {
         anchors.fill: parent
     }
 
@@ -36,7 +37,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 92
             height: 92
-            LiquidGlassSurface {
+            GlassSurface {
                 anchors.fill: parent
                 cornerRadius: 28
                 tint: Theme.withOpacity(palette.highlight, 0.1)
@@ -66,7 +67,7 @@ Item {
             color: Theme.secondary(palette)
         }
 
-        LiquidGlassButton {
+        GlassButton {
             objectName: "unlockButton"
             focus: true
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -164,12 +165,12 @@ ModalSheet {
             Layout.fillWidth: true
             spacing: 8
             Item { Layout.fillWidth: true }
-            LiquidGlassButton {
+            GlassButton {
                 objectName: "cancelButton"
                 text: "Cancel"
                 onClicked: dialog.close()
             }
-            LiquidGlassButton {
+            GlassButton {
                 objectName: "importButton"
                 text: "Import"
                 prominent: true

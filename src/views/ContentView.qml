@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -136,7 +137,7 @@ Item {
                     ToolTip.delay: 600
                     onClicked: view.store.beginAdd()
 
-                    background: LiquidGlassSurface {
+                    background: GlassSurface {
                         cornerRadius: 12
                         tint: Theme.withOpacity(palette.highlight, 0.08)
                         interactive: true
@@ -301,7 +302,7 @@ Item {
                     font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
                     color: palette.windowText
                 }
-                LiquidGlassButton {
+                GlassButton {
                     objectName: "emptyAddButton"
                     Layout.alignment: Qt.AlignHCenter
                     text: "Add License"

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -9,7 +10,7 @@ import QtQuick.Layouts
 // typed date. It never sets its own date: a pick is reported through `picked`, and the
 // owner's binding brings the new date back.
 // Dates from C++ (QDate) arrive as midnight UTC, hence the UTC reads.
-LiquidGlassButton {
+GlassButton {
     id: field
 
     property date date
@@ -99,7 +100,7 @@ LiquidGlassButton {
                     font: Theme.headline
                     color: field.palette.windowText
                 }
-                LiquidGlassCircleButton {
+                GlassCircleButton {
                     objectName: "previousYearButton"
                     size: 26
                     symbolSize: 16
@@ -107,7 +108,7 @@ LiquidGlassButton {
                     toolTip: "Previous Year"
                     onClicked: popup.showMonth(-12)
                 }
-                LiquidGlassCircleButton {
+                GlassCircleButton {
                     objectName: "previousMonthButton"
                     size: 26
                     symbolSize: 16
@@ -115,7 +116,7 @@ LiquidGlassButton {
                     toolTip: "Previous Month"
                     onClicked: popup.showMonth(-1)
                 }
-                LiquidGlassCircleButton {
+                GlassCircleButton {
                     objectName: "nextMonthButton"
                     size: 26
                     symbolSize: 16
@@ -123,7 +124,7 @@ LiquidGlassButton {
                     toolTip: "Next Month"
                     onClicked: popup.showMonth(1)
                 }
-                LiquidGlassCircleButton {
+                GlassCircleButton {
                     objectName: "nextYearButton"
                     size: 26
                     symbolSize: 16

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 
 // The add/edit sheet: a modal 620 x 650 panel over the window holding a fresh editor,

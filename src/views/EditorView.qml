@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
@@ -102,7 +103,7 @@ Item {
     }
 
     // A standard button with a symbol before its text.
-    component SymbolButton: LiquidGlassButton {
+    component SymbolButton: GlassButton {
         id: button
 
         property string symbol
@@ -140,7 +141,7 @@ Item {
             Item {
                 Layout.fillWidth: true
             }
-            LiquidGlassButton {
+            GlassButton {
                 objectName: "cancelButton"
                 text: "Cancel"
                 onClicked: view.closeRequested()

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 
 // A labelled value of the detail pane. With a value to copy, a click anywhere on the row

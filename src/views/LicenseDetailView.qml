@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -57,7 +58,7 @@ Item {
         anchors.fill: parent
         contentWidth: availableWidth
         ScrollBar.vertical.policy: ScrollBar.AlwaysOn
-        background: LiquidGlassBackdrop {}
+        background: GlassBackdrop {}
 
         Item {
             implicitWidth: scroll.availableWidth
@@ -134,7 +135,7 @@ Item {
                         }
                     }
 
-                    LiquidGlassContainer {
+                    GlassContainer {
                         id: headerActions
                         objectName: "headerActions"
                         Layout.alignment: Qt.AlignTop
@@ -144,7 +145,7 @@ Item {
                         Row {
                             spacing: 8
 
-                            LiquidGlassPillButton {
+                            GlassPillButton {
                                 objectName: "pinButton"
                                 text: pane.card.isFavorite ? "Pinned" : "Pin"
                                 symbol: pane.card.isFavorite ? "star.fill" : "star"
@@ -157,7 +158,7 @@ Item {
                                     pane.store.toggleFavorite(pane.card.id)
                                 }
                             }
-                            LiquidGlassPillButton {
+                            GlassPillButton {
                                 objectName: "editButton"
                                 text: "Edit"
                                 symbol: "pencil"
@@ -166,7 +167,7 @@ Item {
                                     pane.store.beginEdit(pane.card.id)
                                 }
                             }
-                            LiquidGlassPillButton {
+                            GlassPillButton {
                                 objectName: "deleteButton"
                                 text: "Delete"
                                 symbol: "trash"
@@ -181,7 +182,7 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: keyColumn.implicitHeight + 36
 
-                    LiquidGlassSurface {
+                    GlassSurface {
                         anchors.fill: parent
                         cornerRadius: 20
                         tint: Theme.withOpacity(palette.highlight, 0.08)
@@ -206,21 +207,21 @@ Item {
                             Item {
                                 Layout.fillWidth: true
                             }
-                            LiquidGlassContainer {
+                            GlassContainer {
                                 Layout.alignment: Qt.AlignVCenter
                                 spacing: 10
 
                                 Row {
                                     spacing: 8
 
-                                    LiquidGlassPillButton {
+                                    GlassPillButton {
                                         objectName: "revealButton"
                                         enabled: pane.card.hasLicenseKey
                                         text: pane.revealKey ? "Hide" : "Reveal"
                                         symbol: pane.revealKey ? "eye.slash" : "eye"
                                         onClicked: pane.toggleReveal()
                                     }
-                                    LiquidGlassPillButton {
+                                    GlassPillButton {
                                         objectName: "copyButton"
                                         enabled: pane.card.hasLicenseKey
                                         text: pane.isKeyCopied ? "Copied" : "Copy"

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import Qt5Compat.GraphicalEffects
 
 // A record's icon: its custom picture when that loads, else its initials on an accent

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 
 // One record in the sidebar list: icon, name, company or e-mail, tags, a mark for a renewal

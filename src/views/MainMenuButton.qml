@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 
 // The window's main menu, at the end of its header as on a GNOME desktop: Settings, Lock and
@@ -36,7 +37,7 @@ AbstractButton {
         onActivated: button.openMenu()
     }
 
-    background: LiquidGlassSurface {
+    background: GlassSurface {
         cornerRadius: 12
         tint: Theme.withOpacity(palette.highlight, 0.08)
         interactive: true

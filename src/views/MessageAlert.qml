@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -65,7 +66,7 @@ ModalSheet {
             Layout.topMargin: 10
             spacing: 8
 
-            LiquidGlassButton {
+            GlassButton {
                 id: cancelButton
                 objectName: "cancelButton"
                 Layout.fillWidth: true
@@ -74,7 +75,7 @@ ModalSheet {
                 tint: palette.highlight
                 onClicked: alert.close()
             }
-            LiquidGlassButton {
+            GlassButton {
                 id: actionButton
                 objectName: "actionButton"
                 Layout.fillWidth: true

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 
 // The frame of every modal sheet over a window: centred, the window dimmed behind it,

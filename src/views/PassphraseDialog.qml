@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -151,14 +152,14 @@ ModalSheet {
                 Layout.topMargin: 6
                 spacing: 8
 
-                LiquidGlassButton {
+                GlassButton {
                     objectName: "cancelButton"
                     Layout.fillWidth: true
                     text: "Cancel"
                     enabled: !dialog.transfer.isBusy
                     onClicked: dialog.close()
                 }
-                LiquidGlassButton {
+                GlassButton {
                     objectName: "actionButton"
                     Layout.fillWidth: true
                     text: dialog.actionText

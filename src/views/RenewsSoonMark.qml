@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 
 // The small mark of a list row whose renewal is within the reminder days: an alarm clock

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -71,20 +72,20 @@ ModalSheet {
             Layout.topMargin: 10
             spacing: 8
 
-            LiquidGlassButton {
+            GlassButton {
                 objectName: "cancelButton"
                 Layout.fillWidth: true
                 text: "Cancel"
                 onClicked: dialog.close()
             }
-            LiquidGlassButton {
+            GlassButton {
                 objectName: "replaceButton"
                 Layout.fillWidth: true
                 text: "Replace…"
                 palette.buttonText: Theme.destructive(dialog.palette)
                 onClicked: dialog.choose(true)
             }
-            LiquidGlassButton {
+            GlassButton {
                 id: mergeButton
                 objectName: "mergeButton"
                 Layout.fillWidth: true

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -221,12 +222,12 @@ Item {
                     Layout.minimumHeight: 42
                     spacing: Theme.spacing
 
-                    LiquidGlassButton {
+                    GlassButton {
                         objectName: "lockNowButton"
                         text: "Lock Now"
                         onClicked: view.authentication.lock()
                     }
-                    LiquidGlassButton {
+                    GlassButton {
                         objectName: "clearClipboardButton"
                         text: "Clear Clipboard Now"
                         onClicked: view.clipboard.clear()
@@ -303,7 +304,7 @@ Item {
                 Layout.leftMargin: Theme.padding
                 Layout.rightMargin: Theme.padding
 
-                component DataButton: LiquidGlassButton {
+                component DataButton: GlassButton {
                     enabled: view.authentication.isUnlocked && !view.transfer.isBusy
                 }
 
@@ -369,7 +370,7 @@ Item {
                         color: Theme.secondary(palette)
                         wrapMode: Text.Wrap
                     }
-                    LiquidGlassButton {
+                    GlassButton {
                         objectName: "dataUnlockButton"
                         text: "Unlock…"
                         enabled: !view.authentication.isAuthenticating

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 
 // A record's tags as accent chips, in list order, wrapping onto further lines when they do
 // not fit; nothing when there are none. A tag longer than the line is elided.

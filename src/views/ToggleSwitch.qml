@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 
 // A switch with a capsule track in the accent colour when on; `small` is the compact

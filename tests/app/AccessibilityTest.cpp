@@ -137,7 +137,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryViewHasAName)
     ASSERT_TRUE(show(QStringLiteral("AppLockView"), {QStringLiteral("authentication")}));
     check("lock screen");
 
-    ASSERT_TRUE(show(QStringLiteral("OrrisgateMenu"), all, noApp));
+    ASSERT_TRUE(show(QStringLiteral("TrayPanel"), all, noApp));
     check("locked panel");
 
     ASSERT_TRUE(showVault());
@@ -152,7 +152,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryViewHasAName)
     settle();
     check("editor");
 
-    ASSERT_TRUE(show(QStringLiteral("OrrisgateMenu"), all, noApp));
+    ASSERT_TRUE(show(QStringLiteral("TrayPanel"), all, noApp));
     check("panel");
 
     ASSERT_TRUE(show(QStringLiteral("SettingsView"), all));
@@ -233,7 +233,7 @@ TEST_F(AccessibilityTest, ThePanelsPinSaysWhetherItIsOn)
     items.front().isFavorite = true;
     openVault(items);
     unlock();
-    ASSERT_TRUE(show(QStringLiteral("OrrisgateMenu"),
+    ASSERT_TRUE(show(QStringLiteral("TrayPanel"),
                      {QStringLiteral("store"), QStringLiteral("authentication"), QStringLiteral("launchAtLogin"),
                       QStringLiteral("settings"), QStringLiteral("clipboard"), QStringLiteral("appearance")},
                      {{QStringLiteral("app"), QVariant::fromValue<VantorelApp *>(nullptr)}}));

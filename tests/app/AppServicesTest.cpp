@@ -2,7 +2,7 @@
 
 #include "app/CopyFeedback.h"
 #include "app/DateText.h"
-#include "app/PanelSearch.h"
+#include "app/TrayPanelSearch.h"
 #include "app/QmlAuthenticationPrompt.h"
 #include "app/RecordOpener.h"
 #include "app/SelectedLicense.h"
@@ -51,7 +51,7 @@ TEST_F(AppServicesTest, PanelSearchIsIndependentOfTheMainSearchAndSaysWhyItIsEmp
     LicenseItem one = record("Pixel Forge");
     LicenseItem two = record("Focus Timer");
     openVault({one, two});
-    PanelSearch search;
+    TrayPanelSearch search;
     search.setStore(store.get());
     EXPECT_EQ(search.model()->rowCount(), 2);
 
@@ -78,7 +78,7 @@ TEST_F(AppServicesTest, PanelSearchIsIndependentOfTheMainSearchAndSaysWhyItIsEmp
 TEST_F(AppServicesTest, PanelListFollowsChangesMadeElsewhere)
 {
     openVault({record("A")});
-    PanelSearch search;
+    TrayPanelSearch search;
     search.setStore(store.get());
     store->beginAdd();
     LicenseDraft draft = store->draft();

@@ -2,3 +2,4 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VantorelPlugin)
+Q_IMPORT_QML_PLUGIN(Vantorel_StylePlugin)

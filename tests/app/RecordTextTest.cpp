@@ -128,7 +128,7 @@ TEST_F(RecordTextTest, MarkupInARecordShowsAsWrittenInEveryView)
     {
         SCOPED_TRACE("panel");
         ASSERT_TRUE(authentication->isUnlocked());
-        ASSERT_TRUE(show(QStringLiteral("OrrisgateMenu"), all, noApp));
+        ASSERT_TRUE(show(QStringLiteral("TrayPanel"), all, noApp));
         EXPECT_TRUE(shownMarkup().contains(name));
         close();
     }

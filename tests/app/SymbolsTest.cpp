@@ -1,6 +1,6 @@
 #include "QmlSources.h"
 
-#include "app/Symbols.h"
+#include "style/Symbols.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "PanelPlacement.h"
+#include "TrayPanelPlacement.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ int clamped(int value, int low, int high)
 
 } // namespace
 
-QPoint PanelPlacement::topLeft(const QRect &iconGeometry, const QPoint &pointer, const QRect &available,
+QPoint TrayPanelPlacement::topLeft(const QRect &iconGeometry, const QPoint &pointer, const QRect &available,
                                const QSize &panel)
 {
     QPoint corner;

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Layouts
 
 // One record in the tray panel: its icon, name (marked when it renews soon) and key (hidden
@@ -23,7 +24,7 @@ Item {
     property bool isRevealed: false
     // The row the panel list's keys are on.
     property bool isCurrent: false
-    readonly property bool hasStoredKey: MenuRowText.hasStoredKey(licenseKey)
+    readonly property bool hasStoredKey: TrayPanelRowText.hasStoredKey(licenseKey)
     readonly property bool isDark: Theme.isDark(palette)
 
     implicitWidth: 390
@@ -129,7 +130,7 @@ Item {
                 readOnly: true
                 selectByMouse: true
                 wrapMode: TextEdit.WrapAnywhere
-                text: MenuRowText.keyLine(row.licenseKey, row.isRevealed)
+                text: TrayPanelRowText.keyLine(row.licenseKey, row.isRevealed)
                 textFormat: TextEdit.PlainText
                 font: Qt.font({ family: Theme.monospaceFamily, pixelSize: Theme.caption.pixelSize })
                 color: row.hasStoredKey ? palette.windowText : Theme.secondary(palette)
@@ -147,7 +148,7 @@ Item {
             Layout.preferredWidth: 8
         }
 
-        LiquidGlassCircleButton {
+        GlassCircleButton {
             objectName: "favoriteButton"
             size: 38
             symbol: row.isFavorite ? "star.fill" : "star"
@@ -161,7 +162,7 @@ Item {
             }
         }
 
-        LiquidGlassCircleButton {
+        GlassCircleButton {
             objectName: "revealButton"
             size: 38
             symbol: row.isRevealed ? "eye.slash" : "eye"
@@ -175,7 +176,7 @@ Item {
             }
         }
 
-        LiquidGlassCircleButton {
+        GlassCircleButton {
             objectName: "copyButton"
             size: 38
             symbol: feedback.isCopied ? "checkmark.circle.fill" : "doc.on.doc"

@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 
 // A glass surface behind a view, in the fallback rendering: the thin material filled into
 // a rounded rectangle, and a white outline at 0.14 over it. Place it first in the view,

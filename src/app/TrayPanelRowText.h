@@ -8,13 +8,13 @@ namespace vantorel {
 
 // The key line of a panel row. Unlike the main window, the panel asks whether a key is
 // stored at all: a key of spaces is shown (as bullets) and can be copied.
-class MenuRowText : public QObject {
+class TrayPanelRowText : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    explicit MenuRowText(QObject *parent = nullptr);
+    explicit TrayPanelRowText(QObject *parent = nullptr);
 
     Q_INVOKABLE static bool hasStoredKey(const QString &licenseKey) { return !licenseKey.isEmpty(); }
     // "No key saved", the key itself while revealed, or sixteen bullets.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantorel
 import QtQuick.Shapes
 
 // The background behind the detail pane, the lock screen and the panel: the window

@@ -1,12 +1,12 @@
-#include "MenuRowText.h"
+#include "TrayPanelRowText.h"
 
 #include "vault/LicensePresentation.h"
 
 namespace vantorel {
 
-MenuRowText::MenuRowText(QObject *parent) : QObject(parent) {}
+TrayPanelRowText::TrayPanelRowText(QObject *parent) : QObject(parent) {}
 
-QString MenuRowText::keyLine(const QString &licenseKey, bool isRevealed)
+QString TrayPanelRowText::keyLine(const QString &licenseKey, bool isRevealed)
 {
     if (!hasStoredKey(licenseKey))
         return LicensePresentation::noKeyText;

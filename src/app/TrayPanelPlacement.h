@@ -9,7 +9,7 @@ namespace vantorel {
 // Where the tray panel opens: against the tray icon, on the side away from the screen edge
 // its panel sits on, or at the pointer when the tray does not tell where its icon is;
 // always whole on the screen's free area.
-class PanelPlacement {
+class TrayPanelPlacement {
 public:
     static constexpr int gap = 4;
 

@@ -11,7 +11,7 @@ namespace vantorel {
 
 // A search of its own over the store's sorted records (the panel's), independent of the
 // main window's search text. Its model follows the store and the text.
-class PanelSearch : public QObject {
+class TrayPanelSearch : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vantorel::LicenseStore *store READ store WRITE setStore NOTIFY storeChanged)
@@ -23,7 +23,7 @@ class PanelSearch : public QObject {
     Q_PROPERTY(QString emptyHelp READ emptyHelp NOTIFY resultsChanged)
 
 public:
-    explicit PanelSearch(QObject *parent = nullptr);
+    explicit TrayPanelSearch(QObject *parent = nullptr);
 
     LicenseStore *store() const { return m_store; }
     void setStore(LicenseStore *store);

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -27,7 +28,7 @@ Item {
 
     Component.onCompleted: launchAtLogin.refresh()
 
-    LiquidGlassBackdrop {
+    GlassBackdrop {
         anchors.fill: parent
     }
 
@@ -60,7 +61,7 @@ Item {
             objectName: "unlockedContent"
             spacing: 0
 
-            PanelSearch {
+            TrayPanelSearch {
                 id: search
                 store: menu.store
                 searchText: menu.menuSearchText
@@ -140,7 +141,7 @@ Item {
                 Item { Layout.fillHeight: true }
             }
 
-            LiquidGlassContainer {
+            GlassContainer {
                 visible: !search.isEmpty
                 spacing: 8
                 Layout.fillWidth: true
@@ -195,7 +196,7 @@ Item {
                         readonly property alias row: licenseRow
                         width: ListView.view.width
 
-                        MenuLicenseRow {
+                        TrayPanelRow {
                             id: licenseRow
                             objectName: "menuRow"
                             width: cell.width
@@ -229,7 +230,7 @@ Item {
                 Layout.margins: 10
                 implicitHeight: footer.implicitHeight + 24
 
-                LiquidGlassSurface {
+                GlassSurface {
                     anchors.fill: parent
                     cornerRadius: 18
                     tint: Theme.withOpacity(palette.highlight, 0.06)
@@ -242,7 +243,7 @@ Item {
                     anchors.margins: 12
                     spacing: 8
 
-                    LiquidGlassPillButton {
+                    GlassPillButton {
                         objectName: "openAppButton"
                         text: "Open App"
                         onClicked: menu.app.showMainWindow()
@@ -253,21 +254,21 @@ Item {
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 80
                     }
-                    LiquidGlassCircleButton {
+                    GlassCircleButton {
                         objectName: "settingsButton"
                         size: 38
                         symbol: "gearshape"
                         toolTip: "Settings"
                         onClicked: menu.app.showSettings()
                     }
-                    LiquidGlassCircleButton {
+                    GlassCircleButton {
                         objectName: "lockButton"
                         size: 38
                         symbol: "lock"
                         toolTip: ViewPresentation.lockToolTip(menu.settings.autoLockSeconds)
                         onClicked: menu.authentication.lock()
                     }
-                    LiquidGlassCircleButton {
+                    GlassCircleButton {
                         objectName: "quitButton"
                         size: 38
                         symbol: "power"
@@ -292,7 +293,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 implicitWidth: 78
                 implicitHeight: 78
-                LiquidGlassSurface {
+                GlassSurface {
                     anchors.fill: parent
                     cornerRadius: 24
                     tint: Theme.withOpacity(palette.highlight, 0.1)
@@ -314,7 +315,7 @@ Item {
                 color: palette.windowText
             }
 
-            LiquidGlassButton {
+            GlassButton {
                 objectName: "menuUnlockButton"
                 focus: true
                 Layout.alignment: Qt.AlignHCenter
@@ -355,7 +356,7 @@ Item {
                 LaunchAtLoginSwitch {}
                 Item { Layout.fillWidth: true }
                 // Quitting needs no unlock.
-                LiquidGlassCircleButton {
+                GlassCircleButton {
                     objectName: "lockedQuitButton"
                     size: 32
                     symbolSize: 15

@@ -1,5 +1,6 @@
 import QtQuick
 import Vantorel
+import Vantorel.Style
 
 // The tray panel's window, 390 x 460, in the desktop's colour scheme with the system accent
 // (the panel takes neither preference of the settings). Where the app can place it by the
@@ -69,7 +70,7 @@ Window {
         // A focus scope: the panel's search (or its unlock button) takes the keys.
         focus: true
         active: window.visible
-        sourceComponent: OrrisgateMenu {
+        sourceComponent: TrayPanel {
             app: window.app
             store: window.store
             authentication: window.authentication

@@ -1,10 +1,10 @@
-#include "PanelSearch.h"
+#include "TrayPanelSearch.h"
 
 namespace vantorel {
 
-PanelSearch::PanelSearch(QObject *parent) : QObject(parent), m_model(new LicenseListModel(this)) {}
+TrayPanelSearch::TrayPanelSearch(QObject *parent) : QObject(parent), m_model(new LicenseListModel(this)) {}
 
-void PanelSearch::setStore(LicenseStore *store)
+void TrayPanelSearch::setStore(LicenseStore *store)
 {
     if (m_store == store)
         return;
@@ -12,8 +12,8 @@ void PanelSearch::setStore(LicenseStore *store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
     if (m_store) {
-        connect(m_store, &LicenseStore::sortedItemsChanged, this, &PanelSearch::refresh);
-        connect(m_store, &LicenseStore::itemsChanged, this, &PanelSearch::refresh);
+        connect(m_store, &LicenseStore::sortedItemsChanged, this, &TrayPanelSearch::refresh);
+        connect(m_store, &LicenseStore::itemsChanged, this, &TrayPanelSearch::refresh);
         connect(m_store, &LicenseStore::renewalWindowChanged, this,
                 [this] { m_model->setRenewalWindow(m_store->renewalWindow()); });
         m_model->setRenewalWindow(m_store->renewalWindow());
@@ -22,7 +22,7 @@ void PanelSearch::setStore(LicenseStore *store)
     refresh();
 }
 
-void PanelSearch::setSearchText(const QString &text)
+void TrayPanelSearch::setSearchText(const QString &text)
 {
     if (m_searchText == text)
         return;
@@ -31,7 +31,7 @@ void PanelSearch::setSearchText(const QString &text)
     refresh();
 }
 
-void PanelSearch::refresh()
+void TrayPanelSearch::refresh()
 {
     static const std::vector<LicenseItem> none;
     if (m_store)
@@ -41,17 +41,17 @@ void PanelSearch::refresh()
     emit resultsChanged();
 }
 
-QString PanelSearch::emptySymbol() const
+QString TrayPanelSearch::emptySymbol() const
 {
     return vaultHasRecords() ? QStringLiteral("magnifyingglass") : QStringLiteral("key.horizontal");
 }
 
-QString PanelSearch::emptyTitle() const
+QString TrayPanelSearch::emptyTitle() const
 {
     return vaultHasRecords() ? QStringLiteral("No Matches") : QStringLiteral("No Keys Saved");
 }
 
-QString PanelSearch::emptyHelp() const
+QString TrayPanelSearch::emptyHelp() const
 {
     return vaultHasRecords() ? QStringLiteral("Try a different search.") : QStringLiteral("Add a license in Vantorel.");
 }

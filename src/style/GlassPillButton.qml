@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 import QtQuick.Templates as T
 
 // A capsule glass button: 14-point semibold label on one line at its full width, 16

@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 import QtQuick.Controls
 import QtQuick.Templates as T
 

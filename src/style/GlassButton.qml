@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel
 import QtQuick.Templates as T
 
 // The button style chooser's fallback: bordered prominent (filled with the tint) or bordered.
