@@ -6,6 +6,7 @@
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/RegularFile.h"
 #include "services/CountedText.h"
+#include "vault/LicenseExport.h"
 #include "vault/RenewalCalendar.h"
 
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/RegularFile.h"
 #include "services/AppSettings.h"
+#include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
 #include "vault/VaultBackup.h"
 

@@ -2,6 +2,7 @@
 
 #include "LicenseCodec.h"
 #include "LicenseDraft.h"
+#include "OwnCsv.h"
 
 #include "services/CountedText.h"
 
@@ -14,15 +15,6 @@ namespace vantorel {
 namespace {
 
 using LicenseImport::Column;
-
-// Our export's headers, in their order.
-const QStringList exportHeaders{
-    QStringLiteral("Name"),          QStringLiteral("Company"),      QStringLiteral("Email"),
-    QStringLiteral("License Key"),   QStringLiteral("Purchase Date"), QStringLiteral("Renewal Date"),
-    QStringLiteral("Website"),       QStringLiteral("Notes"),        QStringLiteral("Tags"),
-    QStringLiteral("Favorite"),      QStringLiteral("ID"),           QStringLiteral("Created"),
-    QStringLiteral("Updated"),
-};
 
 QString headerKey(const QString &header)
 {
@@ -86,24 +78,6 @@ QString groupTag(const QString &group)
     return last;
 }
 
-// A cell a spreadsheet would run as a formula (OWASP's CSV injection) is written with a
-// leading apostrophe, which spreadsheets show as text; so is one that starts with an
-// apostrophe, so that reading our own export takes exactly one off again.
-bool startsLikeFormula(QStringView cell)
-{
-    return !cell.isEmpty() && QStringView(u"=+-@\t\r'").contains(cell.front());
-}
-
-QString markedCell(const QString &cell)
-{
-    return startsLikeFormula(cell) ? u'\'' + cell : cell;
-}
-
-QString unmarkedCell(const QString &cell)
-{
-    return cell.startsWith(u'\'') && startsLikeFormula(QStringView(cell).sliced(1)) ? cell.sliced(1) : cell;
-}
-
 // Name and key as a duplicate is found by.
 QString duplicateKey(const LicenseItem &item)
 {
@@ -126,19 +100,12 @@ struct Known {
     QSet<QUuid> ids;
 };
 
-QString isoDate(const std::optional<Timestamp> &date)
-{
-    if (!date)
-        return {};
-    return date->toDateTime().toUTC().toString(Qt::ISODateWithMs);
-}
-
 // Rows made records one at a time, as a table holds them or as a file is read.
 class RowImport {
 public:
     RowImport(const QStringList &headers, const std::vector<Column> &columns, const std::vector<LicenseItem> &existing,
               const Clock &clock, const QLocale &locale)
-        : m_columns(columns), m_clock(clock), m_locale(locale), m_known(existing), m_unmark(headers == exportHeaders)
+        : m_columns(columns), m_clock(clock), m_locale(locale), m_known(existing), m_unmark(headers == OwnCsv::headers())
     {
     }
 
@@ -149,7 +116,7 @@ public:
         LicenseItem item(m_clock);
         bool readable = row.fields.size() <= qsizetype(m_columns.size());
         for (qsizetype i = 0; readable && i < row.fields.size(); ++i) {
-            const QString field = m_unmark ? unmarkedCell(row.fields[i]) : row.fields[i];
+            const QString field = m_unmark ? OwnCsv::unmarkedCell(row.fields[i]) : row.fields[i];
             switch (m_columns[std::size_t(i)]) {
             case Column::ignored: break;
             case Column::id:
@@ -323,27 +290,6 @@ Result<LicenseImport::Outcome> LicenseImport::fromJson(const QByteArray &json, c
         outcome.items.push_back(std::move(item));
     }
     return outcome;
-}
-
-QByteArray LicenseExport::toCsv(const std::vector<LicenseItem> &items)
-{
-    QByteArray out;
-    CsvText::appendRow(out, exportHeaders);
-    for (const LicenseItem &item : items) {
-        QStringList cells{item.appName, item.company, item.email, item.licenseKey, isoDate(item.purchaseDate),
-                          isoDate(item.renewalDate), item.website, item.notes, item.tags.join(QStringLiteral(", ")),
-                          item.isFavorite ? QStringLiteral("true") : QStringLiteral("false"), item.idText(),
-                          isoDate(item.createdAt), isoDate(item.updatedAt)};
-        for (QString &cell : cells)
-            cell = markedCell(cell);
-        CsvText::appendRow(out, cells);
-    }
-    return out;
-}
-
-QByteArray LicenseExport::toJson(const std::vector<LicenseItem> &items)
-{
-    return LicenseCodec::encodeVault(items);
 }
 
 } // namespace vantorel

@@ -413,8 +413,11 @@ TEST_F(LicenseIconViewTest, StoredPictureOrInitialsTile)
     EXPECT_TRUE(QTest::qWaitFor([&] { return image->isVisible(); }, 5000));
     EXPECT_FALSE(withPicture->findChild<QQuickItem *>(QStringLiteral("initialsTile"))->isVisible());
 
-    QTest::qWait(50);
-    EXPECT_FALSE(withoutPicture->findChild<QQuickItem *>(QStringLiteral("iconImage"))->isVisible());
+    // The missing file's load has ended, in an error.
+    auto *missingImage = withoutPicture->findChild<QQuickItem *>(QStringLiteral("iconImage"));
+    constexpr int imageError = 3; // Image.Error
+    EXPECT_TRUE(QTest::qWaitFor([&] { return missingImage->property("status").toInt() == imageError; }, 5000));
+    EXPECT_FALSE(missingImage->isVisible());
     EXPECT_TRUE(withoutPicture->findChild<QQuickItem *>(QStringLiteral("initialsTile"))->isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "support/HostileTargets.h"
+#include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
 
 #include <QFile>

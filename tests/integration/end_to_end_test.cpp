@@ -8,6 +8,8 @@
 #include "support/StoredVault.h"
 #include "support/WaylandTrace.h"
 #include "support/WestonSession.h"
+#include "support/X11Desktop.h"
+#include "support/ProcessRun.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,7 +21,6 @@
 #include <QStandardPaths>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -29,41 +30,31 @@ namespace {
 
 const QString password = QStringLiteral("end-to-end-password");
 
-QString run(const QString &program, const QStringList &arguments, int timeoutMs = 10000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(timeoutMs);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString storeItem()
 {
-    return run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("service"),
-                                               QStringLiteral("app.vantorel.mac.vault"), QStringLiteral("account"),
-                                               QStringLiteral("vantorel-secure-store-v1")});
+    return fakes::run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("service"),
+                                                      QStringLiteral("app.vantorel.mac.vault"), QStringLiteral("account"),
+                                                      QStringLiteral("vantorel-secure-store-v1")},
+                      QProcessEnvironment::systemEnvironment(), 10000)
+        .output;
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+using fakes::pollUntil;
+using fakes::pressKeys;
+using fakes::typeText;
+
+// The shown top-level windows of that title, oldest first.
+QStringList visibleWindows(const QString &title = QStringLiteral("^Vantorel$"))
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
+    return fakes::shownWindows(title);
 }
 
-void press(const QString &keys)
+// Whether a shown window of ours that was not among `before` has the keyboard focus: a
+// prompt or panel that has come up and takes what is typed.
+bool newWindowHasFocus(const QStringList &before)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), keys});
-}
-
-void type(const QString &text)
-{
-    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    const QString focused = fakes::focusedWindow();
+    return !before.contains(focused) && visibleWindows().contains(focused);
 }
 
 class EndToEndTest : public ::testing::Test {
@@ -75,6 +66,15 @@ protected:
         ASSERT_TRUE(fakes::writePamMatrixService(folder.path(), QStringLiteral("vantorel"), fakes::processOwnerName(),
                                                  password));
         fakes::clearStoredVault();
+    }
+
+    // A window manager, and a tray host when asked for, as on a desktop.
+    void startDesktop(fakes::X11Desktop::Tray tray)
+    {
+        if (const QString missing = fakes::X11Desktop::missingPrograms(tray); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        const QString failure = x11.start(tray);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
     void TearDown() override { stop(); }
@@ -132,11 +132,7 @@ protected:
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/app/vantorel"), {});
         ASSERT_TRUE(app.waitForStarted(10000));
-        ASSERT_TRUE(waitFor([] { return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                                          QStringLiteral("^Vantorel$")})
-                                             .isEmpty(); },
-                            20000))
-            << "the main window did not appear";
+        ASSERT_TRUE(pollUntil([] { return !visibleWindows().isEmpty(); }, 20000)) << "the main window did not appear";
     }
 
     void stop()
@@ -150,43 +146,26 @@ protected:
         }
     }
 
-    // The authentication dialog opens by itself at start and holds the focus.
+    // The password prompt opens by itself at start over the main window and takes the focus;
+    // once it has gone the vault is open and the main window has the focus again.
     void unlock()
     {
-        QThread::msleep(1500);
-        type(password);
-        press(QStringLiteral("Return"));
-        QThread::msleep(1500);
+        ASSERT_TRUE(pollUntil([] {
+            const QStringList windows = visibleWindows();
+            return windows.size() == 2 && fakes::focusedWindow() == windows.last();
+        }, 20000)) << "no focused password prompt over the main window";
+        typeText(password);
+        pressKeys(QStringLiteral("Return"));
+        ASSERT_TRUE(pollUntil([] {
+            const QStringList windows = visibleWindows();
+            return windows.size() == 1 && fakes::focusedWindow() == windows.first();
+        }, 15000)) << "the prompt did not go";
     }
 
     QTemporaryDir folder;
     QProcess app;
+    fakes::X11Desktop x11;
 };
-
-// The shown top-level windows of that title.
-QStringList visibleWindows(const QString &title = QStringLiteral("^Vantorel$"))
-{
-    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QRect geometryOf(const QString &window)
-{
-    QRect box;
-    for (const QString &line : run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
-                                   .split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QLatin1String("X=")))
-            box.moveLeft(value.toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            box.moveTop(value.toInt());
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            box.setWidth(value.toInt());
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            box.setHeight(value.toInt());
-    }
-    return box;
-}
 
 // A window manager and a tray host, as on a desktop.
 class DesktopEndToEndTest : public EndToEndTest {
@@ -194,28 +173,8 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        if (IsSkipped())
-            return;
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
-            GTEST_SKIP() << "needs openbox and trayer";
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(windowManager.waitForStarted(5000));
-        QThread::msleep(800);
-        trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                                                  QStringLiteral("--height"), QStringLiteral("32"), QStringLiteral("--SetDockType"),
-                                                  QStringLiteral("true")});
-        ASSERT_TRUE(trayHost.waitForStarted(5000));
-        QThread::msleep(800);
-    }
-    void TearDown() override
-    {
-        EndToEndTest::TearDown();
-        for (QProcess *process : {&trayHost, &windowManager}) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
+        if (!IsSkipped())
+            startDesktop(fakes::X11Desktop::Tray::dock);
     }
 
     // A vault of one record, and "Authenticate before revealing a key" on.
@@ -223,21 +182,18 @@ protected:
 
     void clickTrayIcon(int button = 1)
     {
-        const QStringList hosts = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")})
+        const QStringList hosts = fakes::xtool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_FALSE(hosts.isEmpty()) << "no tray host window";
         QRect tray;
         for (const QString &host : hosts) {
-            const QRect box = geometryOf(host);
+            const QRect box = fakes::geometryOf(host);
             if (box.width() * box.height() > tray.width() * tray.height())
                 tray = box;
         }
-        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(tray.center().x()),
-                                        QString::number(tray.center().y()), QStringLiteral("click"), QString::number(button)});
+        fakes::xtool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(tray.center().x()),
+                                                 QString::number(tray.center().y()), QStringLiteral("click"), QString::number(button)});
     }
-
-    QProcess windowManager;
-    QProcess trayHost;
 };
 
 TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFromARow)
@@ -245,65 +201,61 @@ TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFr
     storeOneRecord();
     start();
     // The lock screen asks at once; keep it locked, then close the main window.
-    ASSERT_TRUE(waitFor([] { return visibleWindows().size() >= 2; }, 10000)) << "no prompt at start";
-    press(QStringLiteral("Escape"));
-    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 5000));
+    ASSERT_TRUE(pollUntil([] { return visibleWindows().size() >= 2; }, 10000)) << "no prompt at start";
+    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(pollUntil([] { return visibleWindows().size() == 1; }, 5000));
     const QString mainWindow = visibleWindows().first();
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow});
-    press(QStringLiteral("alt+F4"));
-    ASSERT_TRUE(waitFor([] { return visibleWindows().isEmpty(); }, 5000)) << "the main window did not close";
+    fakes::xtool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow});
+    pressKeys(QStringLiteral("alt+F4"));
+    ASSERT_TRUE(pollUntil([] { return visibleWindows().isEmpty(); }, 5000)) << "the main window did not close";
     ASSERT_EQ(app.state(), QProcess::Running) << "the tray keeps the app running";
 
     // The panel from the tray icon; its unlock button has the focus.
     clickTrayIcon();
-    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 5000)) << "the panel did not open";
-    press(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 2; }, 5000)) << "no password prompt with the main window closed";
-    QThread::msleep(500);
-    type(password);
-    press(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 8000)) << "the prompt did not go";
+    ASSERT_TRUE(pollUntil([] { return newWindowHasFocus({}); }, 5000)) << "the panel did not open";
+    const QStringList panel = visibleWindows();
+    pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(pollUntil([&] { return newWindowHasFocus(panel); }, 5000)) << "no password prompt with the main window closed";
+    typeText(password);
+    pressKeys(QStringLiteral("Return"));
+    ASSERT_TRUE(pollUntil([&] { return visibleWindows() == panel && fakes::focusedWindow() == panel.first(); }, 8000))
+        << "the prompt did not go";
 
     // Unlocked: the panel lists the record; Down and Return copy its key.
-    QThread::msleep(800);
-    press(QStringLiteral("Down"));
-    press(QStringLiteral("Return"));
-    EXPECT_TRUE(waitFor([] { return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                                  QStringLiteral("clipboard")}) == QLatin1String("TRAY-KEY-1234"); },
-                        5000))
+    pressKeys(QStringLiteral("Down"));
+    pressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(pollUntil([] { return fakes::clipboardText() == QLatin1String("TRAY-KEY-1234"); }, 5000))
         << "the row's key was not copied";
 
     // Reveal from the row (pin, then reveal): the prompt asks again, over the panel.
-    press(QStringLiteral("Tab"));
-    press(QStringLiteral("Tab"));
-    press(QStringLiteral("space"));
-    ASSERT_TRUE(waitFor([] { return visibleWindows().size() == 2; }, 5000)) << "no prompt for the reveal";
-    QThread::msleep(500);
-    type(password);
-    press(QStringLiteral("Return"));
-    EXPECT_TRUE(waitFor([] { return visibleWindows().size() == 1; }, 8000)) << "the panel stays, the prompt goes";
+    pressKeys(QStringLiteral("Tab"));
+    pressKeys(QStringLiteral("Tab"));
+    pressKeys(QStringLiteral("space"));
+    ASSERT_TRUE(pollUntil([&] { return newWindowHasFocus(panel); }, 5000)) << "no prompt for the reveal";
+    typeText(password);
+    pressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(pollUntil([] { return visibleWindows().size() == 1; }, 8000)) << "the panel stays, the prompt goes";
 
     // The tray icon's context menu: its first entry opens the main window, its last quits.
-    press(QStringLiteral("Escape"));
-    ASSERT_TRUE(waitFor([] { return visibleWindows().isEmpty(); }, 5000));
+    pressKeys(QStringLiteral("Escape"));
+    ASSERT_TRUE(pollUntil([] { return visibleWindows().isEmpty(); }, 5000));
     // A menu opens asynchronously: the keys go to it once it is on screen.
     const auto chooseFromTrayMenu = [this](const QString &key, const std::function<bool()> &done) {
         // The menu is one more shown window of ours.
         const auto shownWindows = [] {
-            return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+            return fakes::xtool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                    QStringLiteral("--classname"), QStringLiteral("vantorel")})
                 .count(QLatin1Char('\n'));
         };
         for (int attempt = 0; attempt < 3; ++attempt) {
             const qsizetype before = shownWindows();
             clickTrayIcon(3);
-            waitFor([&] { return shownWindows() > before; }, 3000);
-            QThread::msleep(300);
-            press(key);
-            press(QStringLiteral("Return"));
-            if (waitFor(done, 4000))
+            pollUntil([&] { return shownWindows() > before; }, 3000);
+            pressKeys(key);
+            pressKeys(QStringLiteral("Return"));
+            if (pollUntil(done, 4000))
                 return true;
-            press(QStringLiteral("Escape"));
+            pressKeys(QStringLiteral("Escape"));
         }
         return false;
     };
@@ -319,32 +271,33 @@ TEST_F(EndToEndTest, MainWindowFitsTheScreenAtScaleTwo)
     QProcessEnvironment scaled;
     scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     start(scaled);
-    ASSERT_TRUE(waitFor([] { return !visibleWindows().isEmpty(); }, 10000));
-    QThread::msleep(1000);
     QRect largest;
-    for (const QString &window : visibleWindows()) {
-        const QRect box = geometryOf(window);
-        if (box.width() > largest.width())
-            largest = box;
-    }
-    // scripts/test-session's screen: wholly on it, not just as small.
-    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(largest))
-        << largest.x() << "," << largest.y() << " " << largest.width() << "x" << largest.height();
+    // scripts/test-session's screen: the window comes wholly on it, not just as small.
+    EXPECT_TRUE(pollUntil([&] {
+        largest = {};
+        for (const QString &window : visibleWindows()) {
+            const QRect box = fakes::geometryOf(window);
+            if (box.width() > largest.width())
+                largest = box;
+        }
+        return !largest.isEmpty() && QRect(0, 0, 1600, 1000).contains(largest);
+    }, 10000)) << largest.x() << "," << largest.y() << " " << largest.width() << "x" << largest.height();
 }
 
 TEST_F(EndToEndTest, UnlockAddARecordAndFindItInTheKeyring)
 {
+    startDesktop(fakes::X11Desktop::Tray::none);
     start();
-    ASSERT_TRUE(waitFor([] { return storeItem().startsWith(QLatin1Char('{')); }, 10000))
+    ASSERT_TRUE(pollUntil([] { return storeItem().startsWith(QLatin1Char('{')); }, 10000))
         << "the first start creates the store item";
     unlock();
 
-    press(QStringLiteral("ctrl+n"));
-    QThread::msleep(1000);
-    type(QStringLiteral("End To End App"));
-    press(QStringLiteral("ctrl+s"));
+    // The editor opens with its name field focused as Ctrl+N is handled, before the next key.
+    pressKeys(QStringLiteral("ctrl+n"));
+    typeText(QStringLiteral("End To End App"));
+    pressKeys(QStringLiteral("ctrl+s"));
 
-    EXPECT_TRUE(waitFor([] { return storeItem().contains(QLatin1String("End To End App")); }, 15000))
+    EXPECT_TRUE(pollUntil([] { return storeItem().contains(QLatin1String("End To End App")); }, 15000))
         << "stored: " << storeItem().left(200).toStdString();
     stop();
 
@@ -376,27 +329,14 @@ public:
 };
 
 // Xvfb with a window manager, which gives the focus as a desktop does.
-class X11Desktop final : public WalkDesktop {
+class X11WalkDesktop final : public WalkDesktop {
 public:
-    ~X11Desktop() override
+    ~X11WalkDesktop() override
     {
-        for (QProcess *process : {&m_other, &m_windowManager}) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
+        m_other.kill();
+        m_other.waitForFinished(3000);
     }
-    QString start() override
-    {
-        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_windowManager.waitForStarted(5000))
-            return QStringLiteral("openbox did not start");
-        // A window manager announces itself on the root window once it manages windows.
-        if (!waitFor([] { return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                     .contains(QLatin1String("window id")); },
-                     10000))
-            return QStringLiteral("openbox did not take the screen");
-        return {};
-    }
+    QString start() override { return m_desktop.start(); }
     void prepare(QProcessEnvironment &environment, const QString &) override
     {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -406,43 +346,30 @@ public:
     {
         QStringList titles;
         for (const QString &window : windows())
-            titles << run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed();
+            titles << fakes::xtool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed();
         return titles;
     }
-    int focusedIndex() override
-    {
-        return int(windows().indexOf(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed()));
-    }
-    QString paste() override
-    {
-        return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    }
+    int focusedIndex() override { return int(windows().indexOf(fakes::focusedWindow())); }
+    QString paste() override { return fakes::clipboardText(); }
     bool offeredKey(const QString &key) override { return paste() == key; }
     bool focusElsewhere() override
     {
         m_other.start(QStringLiteral("xlogo"), {QStringLiteral("-name"), QStringLiteral("other-program")});
         if (!m_other.waitForStarted(5000))
             return false;
-        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--pid"), QString::number(m_other.processId()),
-                                        QStringLiteral("windowactivate"), QStringLiteral("--sync")});
-        return waitFor([this] { return focusedIndex() == -1; }, 5000);
+        fakes::xtool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(m_other.processId()),
+                                                 QStringLiteral("windowactivate"), QStringLiteral("--sync")},
+                     10000);
+        return pollUntil([this] { return focusedIndex() == -1; }, 5000);
     }
 
 private:
     // The app's shown windows, oldest first.
-    QStringList windows() const
-    {
-        QStringList windows = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                                              QStringLiteral("--pid"), QString::number(m_pid),
-                                                              QStringLiteral("--name"), QStringLiteral(".")})
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        std::sort(windows.begin(), windows.end(), [](const QString &a, const QString &b) { return a.toULong() < b.toULong(); });
-        return windows;
-    }
+    QStringList windows() const { return fakes::shownWindows(QStringLiteral("."), m_pid); }
 
     qint64 m_pid = 0;
-    QProcess m_windowManager;
+    fakes::X11Desktop m_desktop;
     QProcess m_other;
 };
 
@@ -480,7 +407,7 @@ public:
     {
         m_other.setProcessEnvironment(m_weston.environment());
         m_other.start(QStringLiteral("weston-simple-shm"), {});
-        return m_other.waitForStarted(5000) && waitFor([this] { return focusedIndex() == -1; }, 5000);
+        return m_other.waitForStarted(5000) && pollUntil([this] { return focusedIndex() == -1; }, 5000);
     }
 
 private:
@@ -521,7 +448,7 @@ protected:
         if (IsSkipped())
             return;
         if (GetParam() == Platform::X11)
-            desktop = std::make_unique<X11Desktop>();
+            desktop = std::make_unique<X11WalkDesktop>();
         else
             desktop = std::make_unique<WaylandDesktop>();
         const QString unavailable = desktop->start();
@@ -553,15 +480,15 @@ protected:
         app.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/app/vantorel"), {});
         ASSERT_TRUE(app.waitForStarted(10000));
         desktop->watch(app);
-        ASSERT_TRUE(waitFor([this] { return shows({"Vantorel", "Vantorel"}, 1); }, 20000))
+        ASSERT_TRUE(pollUntil([this] { return shows({"Vantorel", "Vantorel"}, 1); }, 20000))
             << "no focused password prompt over the main window: " << state();
     }
 
     void unlock()
     {
-        type(password);
-        press(QStringLiteral("Return"));
-        ASSERT_TRUE(waitFor([this] { return shows({"Vantorel"}, 0); }, 15000)) << "the prompt did not go: " << state();
+        typeText(password);
+        pressKeys(QStringLiteral("Return"));
+        ASSERT_TRUE(pollUntil([this] { return shows({"Vantorel"}, 0); }, 15000)) << "the prompt did not go: " << state();
     }
 
     // The key of the shown record, from its Copy button: the search field has the focus, then
@@ -569,8 +496,8 @@ protected:
     void copyTheKey()
     {
         for (int tab = 0; tab < 6; ++tab)
-            press(QStringLiteral("Tab"));
-        press(QStringLiteral("space"));
+            pressKeys(QStringLiteral("Tab"));
+        pressKeys(QStringLiteral("space"));
     }
 
     bool shows(const QStringList &titles, int focused)
@@ -595,15 +522,15 @@ TEST_P(DesktopWalkTest, UnlockCopyAKeyWipedAfterTheDelayWithAnotherWindowFocused
     unlock();
     copyTheKey();
     // Again at once: a copy replaces our own key, which is no wipe.
-    press(QStringLiteral("space"));
-    press(QStringLiteral("ctrl+comma"));
-    ASSERT_TRUE(waitFor([this] { return shows({"Vantorel", "Vantorel Settings"}, 1); }, 10000))
+    pressKeys(QStringLiteral("space"));
+    pressKeys(QStringLiteral("ctrl+comma"));
+    ASSERT_TRUE(pollUntil([this] { return shows({"Vantorel", "Vantorel Settings"}, 1); }, 10000))
         << "the settings did not open: " << state();
 
-    ASSERT_TRUE(waitFor([this] { return desktop->paste() == key; }, 5000)) << "the key was not copied";
+    ASSERT_TRUE(pollUntil([this] { return desktop->paste() == key; }, 5000)) << "the key was not copied";
     // The user went on to paste elsewhere.
     ASSERT_TRUE(desktop->focusElsewhere()) << state();
-    EXPECT_TRUE(waitFor([this] { return desktop->paste().isEmpty(); }, 25000))
+    EXPECT_TRUE(pollUntil([this] { return desktop->paste().isEmpty(); }, 25000))
         << "the key outlived the delay: " << desktop->paste().toStdString();
     EXPECT_EQ(app.state(), QProcess::Running);
 }
@@ -613,11 +540,11 @@ TEST_P(DesktopWalkTest, AKeyCopiedIsGoneOnceTheAppQuitsBeforeTheDelay)
     startLocked(QStringLiteral(R"(, "settings.clipboard-clear-seconds": 120)"));
     unlock();
     copyTheKey();
-    ASSERT_TRUE(waitFor([this] { return desktop->offeredKey(key); }, 5000)) << "the key was not copied";
-    press(QStringLiteral("ctrl+q"));
+    ASSERT_TRUE(pollUntil([this] { return desktop->offeredKey(key); }, 5000)) << "the key was not copied";
+    pressKeys(QStringLiteral("ctrl+q"));
     ASSERT_TRUE(app.waitForFinished(15000)) << "Ctrl+Q did not quit: " << state();
     EXPECT_EQ(app.exitCode(), 0);
-    EXPECT_TRUE(waitFor([this] { return desktop->paste().isEmpty(); }, 5000))
+    EXPECT_TRUE(pollUntil([this] { return desktop->paste().isEmpty(); }, 5000))
         << "the key outlived the app: " << desktop->paste().toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "support/FakeStatusNotifierWatcher.h"
 #include "support/PamWrapper.h"
 #include "support/VantorelProcess.h"
+#include "support/X11Desktop.h"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -35,22 +36,15 @@ protected:
     {
         app.stop();
         watcher.stop();
-        if (windowManager.state() != QProcess::NotRunning) {
-            windowManager.kill();
-            windowManager.waitForFinished(3000);
-        }
     }
 
     // A window manager, for closing and minimising windows as a desktop does.
     void startWindowManager()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-            GTEST_SKIP() << "needs openbox";
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(windowManager.waitForStarted(5000));
-        ASSERT_TRUE(waitFor([] { return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                            .output.contains(QLatin1String("window id")); }))
-            << "the window manager did not come up";
+        if (const QString missing = fakes::X11Desktop::missingPrograms(fakes::X11Desktop::Tray::none); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        const QString failure = desktop.start();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
     // Runs the event loop (the fake watcher answers through it) and looks every 100 ms.
@@ -137,7 +131,7 @@ protected:
 
     fakes::VantorelProcess app;
     fakes::FakeStatusNotifierWatcher watcher;
-    QProcess windowManager;
+    fakes::X11Desktop desktop;
 };
 
 TEST_F(TrayTest, APanelThatStartsAfterTheAppGetsTheIconWhoseClickAndMenuWork)

@@ -6,6 +6,7 @@
 #include "support/ProcessRun.h"
 #include "support/VantorelProcess.h"
 #include "support/WestonSession.h"
+#include "support/X11Desktop.h"
 
 #include <QDeadlineTimer>
 #include <QMargins>
@@ -210,38 +211,13 @@ protected:
         WindowPlacementTest::SetUp();
         if (IsSkipped())
             return;
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
-            GTEST_SKIP() << "needs openbox and trayer";
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(windowManager.waitForStarted(5000));
-        // A window manager announces itself on the root window once it manages windows.
-        ASSERT_TRUE(waitFor([] { return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                     .contains(QLatin1String("window id")); },
-                            10000));
-        trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                                                  QStringLiteral("--height"), QStringLiteral("32"), QStringLiteral("--SetDockType"),
-                                                  QStringLiteral("true"), QStringLiteral("--SetPartialStrut"), QStringLiteral("true")});
-        ASSERT_TRUE(trayHost.waitForStarted(5000));
-        // The free area is whatever the window manager then says (trayer does not always get
-        // its strut in).
-        ASSERT_TRUE(waitFor([] { return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"),
-                                                                        QStringLiteral("trayer")})
-                                             .isEmpty(); },
-                            10000))
-            << "no tray host";
-    }
-    void TearDown() override
-    {
-        for (QProcess *process : {&trayHost, &windowManager}) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
+        if (const QString missing = fakes::X11Desktop::missingPrograms(fakes::X11Desktop::Tray::dock); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        const QString failure = desktop.start(fakes::X11Desktop::Tray::dock);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    QProcess windowManager;
-    QProcess trayHost;
+    fakes::X11Desktop desktop;
 };
 
 TEST_F(X11WindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)

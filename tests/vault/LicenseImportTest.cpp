@@ -1,3 +1,4 @@
+#include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
 
 #include "support/ManualClock.h"

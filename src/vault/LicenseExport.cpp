@@ -1,0 +1,43 @@
+#include "LicenseExport.h"
+
+#include "CsvText.h"
+#include "LicenseCodec.h"
+#include "OwnCsv.h"
+
+#include <QDateTime>
+
+namespace vantorel {
+
+namespace {
+
+QString isoDate(const std::optional<Timestamp> &date)
+{
+    if (!date)
+        return {};
+    return date->toDateTime().toUTC().toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+QByteArray LicenseExport::toCsv(const std::vector<LicenseItem> &items)
+{
+    QByteArray out;
+    CsvText::appendRow(out, OwnCsv::headers());
+    for (const LicenseItem &item : items) {
+        QStringList cells{item.appName, item.company, item.email, item.licenseKey, isoDate(item.purchaseDate),
+                          isoDate(item.renewalDate), item.website, item.notes, item.tags.join(QStringLiteral(", ")),
+                          item.isFavorite ? QStringLiteral("true") : QStringLiteral("false"), item.idText(),
+                          isoDate(item.createdAt), isoDate(item.updatedAt)};
+        for (QString &cell : cells)
+            cell = OwnCsv::markedCell(cell);
+        CsvText::appendRow(out, cells);
+    }
+    return out;
+}
+
+QByteArray LicenseExport::toJson(const std::vector<LicenseItem> &items)
+{
+    return LicenseCodec::encodeVault(items);
+}
+
+} // namespace vantorel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "LicenseItem.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace vantorel {
+
+// The vault written out for a spreadsheet or for another vault: every field in plain text.
+namespace LicenseExport {
+
+// Our CSV: a header line, then one record per row; dates in ISO 8601, tags joined by ", ".
+// A cell that starts with =, +, -, @, a tab, a carriage return or an apostrophe gets a
+// leading apostrophe, so a spreadsheet shows it as text instead of running it; importing
+// our CSV takes the mark off again.
+QByteArray toCsv(const std::vector<LicenseItem> &items);
+// The vault's own record array, as it is stored.
+QByteArray toJson(const std::vector<LicenseItem> &items);
+
+} // namespace LicenseExport
+
+} // namespace vantorel
