@@ -6,6 +6,7 @@
 #include "RecordGenerator.h"
 
 #include "platform/linux/SystemClock.h"
+#include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
 
 #include <QCoreApplication>
