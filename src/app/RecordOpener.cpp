@@ -8,14 +8,14 @@ RecordOpener::RecordOpener(LicenseStore &store, AuthenticationManager &authentic
     connect(&m_authentication, &AuthenticationManager::unlockPromptEnded, this, [this](bool unlocked) {
         const QString id = std::exchange(m_waiting, QString());
         if (unlocked && !id.isEmpty())
-            m_store.setSelectedIdText(id);
+            m_store.setSelectedId(id);
     });
 }
 
 void RecordOpener::open(const QString &id)
 {
     if (m_authentication.isUnlocked()) {
-        m_store.setSelectedIdText(id);
+        m_store.setSelectedId(id);
         return;
     }
     m_waiting = id;

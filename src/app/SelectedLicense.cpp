@@ -12,7 +12,7 @@ void SelectedLicense::setStore(LicenseStore *store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
     if (m_store) {
-        connect(m_store, &LicenseStore::selectedIDChanged, this, &SelectedLicense::refresh);
+        connect(m_store, &LicenseStore::selectedIdChanged, this, &SelectedLicense::refresh);
         connect(m_store, &LicenseStore::itemsChanged, this, &SelectedLicense::refresh);
         connect(m_store, &LicenseStore::filteredItemsChanged, this, &SelectedLicense::refresh);
         connect(m_store, &LicenseStore::renewalWindowChanged, this, &SelectedLicense::refresh);

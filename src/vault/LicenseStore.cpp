@@ -1,5 +1,6 @@
 #include "LicenseStore.h"
 
+#include "LegacyVault.h"
 #include "LicenseCodec.h"
 #include "LicenseListModel.h"
 #include "SampleData.h"
@@ -10,7 +11,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <iterator>
 
 #include <simdjson.h>
 
@@ -46,6 +46,13 @@ void putByIdentity(std::vector<LicenseItem> &list, const QUuid &id, const Licens
         list.push_back(*state);
 }
 
+// Tells a bulk change's caller how it ended, when the caller asked.
+void report(const LicenseStore::Finished &finished, bool stored)
+{
+    if (finished)
+        finished(stored);
+}
+
 } // namespace
 
 LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObject *parent)
@@ -59,13 +66,7 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
     , m_draft(LicenseDraft::empty(environment.clock))
 {
     auto snapshot = [this] {
-        VaultWriter::Job job{m_items, {}, false, std::nullopt};
-        for (const PendingChange &change : m_pending) {
-            job.replacesAll = job.replacesAll || change.replacesAll;
-            for (const RecordChange &record : change.records)
-                job.changed.push_back(record.id);
-        }
-        return job;
+        return VaultWriter::Job{m_items, m_journal.changedIds(), m_journal.replacesAll(), std::nullopt};
     };
     m_writer = std::make_unique<VaultWriter>(
         *m_runner, std::move(snapshot), [this](VaultWriter::Job &job) { return persistShared(job); },
@@ -170,10 +171,10 @@ void LicenseStore::finishLoading(LoadOutcome outcome)
     case LoadOutcome::Kind::nothingStored: adoptLegacyOrSample(); break;
     }
     if (!m_items.empty())
-        m_selectedID = m_items.front().id;
+        m_selectedUuid = m_items.front().id;
     refreshDerived();
     emit itemsChanged();
-    emit selectedIDChanged();
+    emit selectedIdChanged();
     if (m_errorMessage)
         emit errorMessageChanged();
     prepareSearch();
@@ -206,16 +207,10 @@ void LicenseStore::failOpening(const QString &description)
     m_errorMessage = openFailurePrefix + description;
 }
 
-// Nothing stored yet: an older version may have kept the vault in the preferences.
 void LicenseStore::adoptLegacyOrSample()
 {
-    std::optional<QByteArray> legacy;
-    if (const DefaultsValue value = m_environment.standardDefaults.value(legacyDefaultsKey);
-        value.kind == DefaultsValue::Kind::Data)
-        legacy = value.data;
-    if (!legacy)
-        legacy = legacyDomainVault(nullptr);
-
+    LegacyVault legacyVault(m_environment.standardDefaults, m_environment.preferences);
+    const std::optional<QByteArray> legacy = legacyVault.find();
     if (!legacy) {
         setItems(SampleData::sampleItems(m_environment.clock));
         return;
@@ -228,33 +223,7 @@ void LicenseStore::adoptLegacyOrSample()
     // Written here, on the GUI thread, while nothing else reads or writes the store.
     if (auto persisted = persist(m_items); !persisted)
         return failOpening(persisted.error().description);
-
-    m_environment.standardDefaults.remove(legacyDefaultsKey);
-    QString domain;
-    legacyDomainVault(&domain);
-    if (!domain.isEmpty())
-        m_environment.preferences.openDomain(domain)->remove(legacyDefaultsKey);
-}
-
-// The vault kept by the first legacy preferences domain, if there is one; names the domain.
-std::optional<QByteArray> LicenseStore::legacyDomainVault(QString *domain) const
-{
-    const auto names = m_environment.preferences.fileNames();
-    if (!names)
-        return std::nullopt;
-    const QString suffix = legacyDomainSuffix + m_environment.preferences.domainFileSuffix();
-    for (const QString &name : *names) {
-        if (!name.endsWith(suffix))
-            continue;
-        const QString found = name.chopped(m_environment.preferences.domainFileSuffix().size());
-        if (domain)
-            *domain = found;
-        const DefaultsValue value = m_environment.preferences.openDomain(found)->value(legacyDefaultsKey);
-        if (value.kind == DefaultsValue::Kind::Data)
-            return value.data;
-        return std::nullopt;
-    }
-    return std::nullopt;
+    legacyVault.remove();
 }
 
 // On the worker, or on the GUI thread while no write runs.
@@ -308,18 +277,16 @@ Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
 void LicenseStore::adoptStoredElsewhere(std::vector<LicenseItem> stored)
 {
     // Changes not yet stored here keep their records, by identity.
-    for (const PendingChange &change : m_pending) {
-        for (const RecordChange &record : change.records) {
-            const auto mine = positionOf(record.id);
-            putByIdentity(stored, record.id, mine ? &m_items[*mine] : nullptr);
-        }
+    for (const QUuid &id : m_journal.changedIds()) {
+        const auto mine = positionOf(id);
+        putByIdentity(stored, id, mine ? &m_items[*mine] : nullptr);
     }
     setItems(withUniqueIds(std::move(stored)));
-    if (m_selectedID && !positionOf(*m_selectedID))
-        m_selectedID = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
+    if (m_selectedUuid && !positionOf(*m_selectedUuid))
+        m_selectedUuid = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
     refreshDerived();
     emit itemsChanged();
-    emit selectedIDChanged();
+    emit selectedIdChanged();
 }
 
 void LicenseStore::refreshThen(std::function<void()> done)
@@ -349,79 +316,48 @@ void LicenseStore::refreshThen(std::function<void()> done)
 
 void LicenseStore::submit(PendingChange change)
 {
-    change.sequence = ++m_lastSequence;
     const bool selectionChanges = change.selectionChanges;
-    m_pending.push_back(std::move(change));
+    const std::uint64_t sequence = m_journal.add(std::move(change));
     emit itemsChanged();
     if (selectionChanges)
-        emit selectedIDChanged();
-    m_writer->changed(m_lastSequence);
+        emit selectedIdChanged();
+    m_writer->changed(sequence);
 }
 
 void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outcome, VaultWriter::Job &job)
 {
-    const auto written = std::find_if(m_pending.begin(), m_pending.end(),
-                                      [through](const PendingChange &change) { return change.sequence > through; });
-    std::vector<PendingChange> finished(std::make_move_iterator(m_pending.begin()), std::make_move_iterator(written));
-    m_pending.erase(m_pending.begin(), written);
-
+    Journal::Finished finished = m_journal.finish(through, outcome.ok());
     if (outcome) {
         if (job.merged)
             adoptStoredElsewhere(std::move(*job.merged));
-        for (PendingChange &change : finished)
+        for (PendingChange &change : finished.changes)
             if (change.afterStored)
                 change.afterStored();
         return;
     }
 
-    // Undo the failed changes, newest first. A record a later change touched again keeps
-    // that change, which now carries this one too: its own undo goes back to before both.
-    bool selectionChanges = false;
-    for (auto change = finished.rbegin(); change != finished.rend(); ++change) {
-        for (auto record = change->records.rbegin(); record != change->records.rend(); ++record) {
-            RecordChange *later = nullptr;
-            for (PendingChange &pending : m_pending) {
-                for (RecordChange &candidate : pending.records)
-                    if (candidate.id == record->id) {
-                        later = &candidate;
-                        break;
-                    }
-                if (later)
-                    break;
-            }
-            if (later)
-                *later = *record;
-            else
-                undo(*record);
-        }
-        if (change->selectionChanges && m_pending.empty()) {
-            m_selectedID = change->selectionOnFailure;
-            selectionChanges = true;
-        }
-    }
+    for (const RecordChange &record : finished.undo)
+        undo(record);
+    if (finished.selectionChanges)
+        m_selectedUuid = finished.selection;
     refreshDerived();
     emit itemsChanged();
-    if (selectionChanges)
-        emit selectedIDChanged();
+    if (finished.selectionChanges)
+        emit selectedIdChanged();
     setErrorMessage(outcome.error().description);
-    for (PendingChange &change : finished)
+    for (PendingChange &change : finished.changes)
         if (change.afterFailed)
             change.afterFailed();
 }
 
 void LicenseStore::undo(const RecordChange &change)
 {
-    const auto position = positionOf(change.id);
-    if (change.before && position) {
-        m_items[*position] = *change.before;
-        m_index.replaced(*position);
-    } else if (change.before) {
-        const std::size_t at = std::min(change.positionBefore, m_items.size());
-        m_items.insert(m_items.begin() + std::ptrdiff_t(at), *change.before);
-        m_index.inserted(at);
-    } else if (position) {
-        m_items.erase(m_items.begin() + std::ptrdiff_t(*position));
-        m_index.erased(*position);
+    const Journal::UndoneAt undone = Journal::undo(m_items, change);
+    switch (undone.kind) {
+    case Journal::UndoneAt::Kind::replaced: m_index.replaced(undone.position); break;
+    case Journal::UndoneAt::Kind::inserted: m_index.inserted(undone.position); break;
+    case Journal::UndoneAt::Kind::erased: m_index.erased(undone.position); break;
+    case Journal::UndoneAt::Kind::nothing: break;
     }
 }
 
@@ -479,11 +415,11 @@ void LicenseStore::showDerived()
     emit filteredItemsChanged();
 }
 
-void LicenseStore::setSelectedID(std::optional<QUuid> id)
+void LicenseStore::setSelectedUuid(std::optional<QUuid> id)
 {
     waitUntilLoaded();
-    m_selectedID = id;
-    emit selectedIDChanged();
+    m_selectedUuid = id;
+    emit selectedIdChanged();
 }
 
 void LicenseStore::setSearchText(const QString &text)
@@ -538,12 +474,12 @@ std::vector<LicenseItem> LicenseStore::filteredItems() const
 std::optional<LicenseItem> LicenseStore::selectedItem() const
 {
     waitUntilLoaded();
-    if (!m_selectedID) {
+    if (!m_selectedUuid) {
         if (m_filtered.empty())
             return std::nullopt;
         return m_items[std::size_t(m_filtered.front())];
     }
-    if (auto position = positionOf(*m_selectedID))
+    if (auto position = positionOf(*m_selectedUuid))
         return m_items[*position];
     return std::nullopt;
 }
@@ -584,7 +520,7 @@ void LicenseStore::saveDraft()
             item.iconFilename.reset();
         } else if (m_draft.selectedIconURL) {
             // Imported before the old file goes: the chosen file may be that very file.
-            auto imported = m_iconStorage.importIcon(*m_draft.selectedIconURL, item.id);
+            auto imported = importDraftIcon(item.id);
             if (!imported)
                 return iconFailure(imported.error());
             if (stored.iconFilename != imported.value())
@@ -597,7 +533,7 @@ void LicenseStore::saveDraft()
         refreshAfterChangeAt(*existing);
     } else {
         if (m_draft.selectedIconURL) {
-            auto imported = m_iconStorage.importIcon(*m_draft.selectedIconURL, item.id);
+            auto imported = importDraftIcon(item.id);
             if (!imported)
                 return iconFailure(imported.error());
             item.iconFilename = imported.value();
@@ -606,7 +542,7 @@ void LicenseStore::saveDraft()
         m_index.appended();
         refreshDerived();
     }
-    m_selectedID = item.id;
+    m_selectedUuid = item.id;
     change.selectionOnFailure = item.id;
     change.selectionChanges = true;
     // The editor stays open until the record is stored, so a failure leaves the draft to retry.
@@ -632,8 +568,8 @@ void LicenseStore::deleteItem(LicenseItem item)
         }
     }
     refreshDerived();
-    if (m_selectedID == item.id)
-        m_selectedID = m_filtered.empty() ? std::nullopt
+    if (m_selectedUuid == item.id)
+        m_selectedUuid = m_filtered.empty() ? std::nullopt
                                           : std::optional<QUuid>(m_items[std::size_t(m_filtered.front())].id);
     change.selectionOnFailure = item.id;
     change.selectionChanges = true;
@@ -655,7 +591,7 @@ void LicenseStore::toggleFavorite(const QUuid &id)
 
     PendingChange change;
     change.records.push_back({id, m_items[*position], *position});
-    change.selectionOnFailure = m_selectedID;
+    change.selectionOnFailure = m_selectedUuid;
     m_items[*position].isFavorite = !m_items[*position].isFavorite;
     refreshAfterChangeAt(*position);
     submit(std::move(change));
@@ -665,9 +601,9 @@ void LicenseStore::addItems(std::vector<LicenseItem> items, Finished finished)
 {
     waitUntilPrepared();
     if (refuseChangeAfterFailedOpen())
-        return finished ? finished(false) : void();
+        return report(finished, false);
     if (items.empty())
-        return finished ? finished(true) : void();
+        return report(finished, true);
     PendingChange change;
     change.records.reserve(items.size());
     // Grown at most once: a large import would otherwise hold an old and a new array several times.
@@ -695,7 +631,7 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
 {
     waitUntilPrepared();
     if (refuseChangeAfterFailedOpen())
-        return finished ? finished(false) : void();
+        return report(finished, false);
 
     // The backup's records that change the vault, and where each goes.
     std::vector<const LicenseItem *> brought;
@@ -712,7 +648,7 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
             continue;
         if (auto written = m_iconStorage.writeIconData(icon->first, icon->second); !written) {
             setErrorMessage(written.error().description);
-            return finished ? finished(false) : void();
+            return report(finished, false);
         }
     }
 
@@ -738,15 +674,20 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     }
     // A replace of an empty vault by an empty backup still clears what others stored.
     if (change.records.empty() && !change.replacesAll)
-        return finished ? finished(true) : void();
-    if (m_selectedID && !positionOf(*m_selectedID)) {
-        change.selectionOnFailure = m_selectedID;
+        return report(finished, true);
+    if (m_selectedUuid && !positionOf(*m_selectedUuid)) {
+        change.selectionOnFailure = m_selectedUuid;
         change.selectionChanges = true;
-        m_selectedID = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
+        m_selectedUuid = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
     }
     reportTo(change, std::move(finished));
     refreshDerived();
     submit(std::move(change));
+}
+
+Result<QString> LicenseStore::importDraftIcon(const QUuid &id)
+{
+    return m_iconStorage.importIcon(*m_draft.selectedIconURL, id);
 }
 
 VaultBackup::Contents LicenseStore::backupContents() const
@@ -785,15 +726,15 @@ void LicenseStore::toggleFavorite(const QString &id)
         toggleFavorite(*uuid);
 }
 
-QString LicenseStore::selectedIdText() const
+QString LicenseStore::selectedId() const
 {
-    const auto id = selectedID();
+    const auto id = selectedUuid();
     return id ? canonicalUuidText(*id) : QString();
 }
 
-void LicenseStore::setSelectedIdText(const QString &id)
+void LicenseStore::setSelectedId(const QString &id)
 {
-    setSelectedID(id.isEmpty() ? std::nullopt : parseCanonicalUuid(id));
+    setSelectedUuid(id.isEmpty() ? std::nullopt : parseCanonicalUuid(id));
 }
 
 std::optional<LicenseItem> LicenseStore::item(const QUuid &id) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeJournal.h"
 #include "IconStorage.h"
 #include "Keychain.h"
 #include "LicenseDraft.h"
@@ -39,16 +40,14 @@ class LicenseStore : public QObject {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isShowingEditor READ isShowingEditor WRITE setShowingEditor NOTIFY isShowingEditorChanged)
     // The views' side: identities as canonical text, "" for none.
-    Q_PROPERTY(QString selectedId READ selectedIdText WRITE setSelectedIdText NOTIFY selectedIDChanged)
+    Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY selectedIdChanged)
     Q_PROPERTY(bool hasErrorMessage READ hasErrorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
     Q_PROPERTY(vantorel::LicenseListModel *model READ model CONSTANT)
 
 public:
     static inline const QString vaultAccount = QStringLiteral("license-items");
-    static inline const QString legacyDefaultsKey = QStringLiteral("license-items-v1");
     static inline const QString openFailurePrefix = QStringLiteral("Your vault could not be opened securely. ");
-    static inline const QString legacyDomainSuffix = QStringLiteral(".Orrisgate");
 
     // What the store reaches outside itself.
     struct Environment {
@@ -80,13 +79,13 @@ public:
 
     const std::vector<LicenseItem> &items() const { waitUntilLoaded(); return m_items; }
     int itemCount() const { return int(items().size()); }
-    std::optional<QUuid> selectedID() const { waitUntilLoaded(); return m_selectedID; }
+    std::optional<QUuid> selectedUuid() const { waitUntilLoaded(); return m_selectedUuid; }
     QString searchText() const { return m_searchText; }
     std::optional<QString> errorMessage() const { waitUntilLoaded(); return m_errorMessage; }
     bool isShowingEditor() const { return m_isShowingEditor; }
     const LicenseDraft &draft() const { return m_draft; }
 
-    void setSelectedID(std::optional<QUuid> id);
+    void setSelectedUuid(std::optional<QUuid> id);
     void setSearchText(const QString &text);
     void setErrorMessage(std::optional<QString> message);
     void setShowingEditor(bool showing);
@@ -136,8 +135,8 @@ public:
     // The alert was dismissed.
     Q_INVOKABLE void dismissErrorMessage() { setErrorMessage(std::nullopt); }
 
-    QString selectedIdText() const;
-    void setSelectedIdText(const QString &id);
+    QString selectedId() const;
+    void setSelectedId(const QString &id);
     bool hasErrorMessage() const { return errorMessage().has_value(); }
     QString errorMessageText() const { return errorMessage().value_or(QString()); }
     // The record of that identity, if there is one.
@@ -156,7 +155,7 @@ public:
 
 signals:
     void itemsChanged();
-    void selectedIDChanged();
+    void selectedIdChanged();
     void searchTextChanged();
     void errorMessageChanged();
     void isShowingEditorChanged();
@@ -175,23 +174,9 @@ private:
         LicenseIndex index;
         QString failure;
     };
-    // One record before a change, to undo the change by identity.
-    struct RecordChange {
-        QUuid id;
-        std::optional<LicenseItem> before; // none: the change added the record
-        std::size_t positionBefore = 0;
-    };
-    // A change shown but not yet known to be stored.
-    struct PendingChange {
-        std::uint64_t sequence = 0;
-        std::vector<RecordChange> records;
-        std::optional<QUuid> selectionOnFailure;
-        bool selectionChanges = false;
-        // Every record stored before it goes, those of other processes too (a restore in place).
-        bool replacesAll = false;
-        std::function<void()> afterStored;
-        std::function<void()> afterFailed;
-    };
+    using Journal = ChangeJournal<QUuid, LicenseItem>;
+    using RecordChange = Journal::RecordChange;
+    using PendingChange = Journal::Change;
 
     // Worker side of the read; the names' collation keys too when the list is sorted by name.
     void readVault(LoadOutcome &outcome, LicenseSortOrder order);
@@ -201,6 +186,7 @@ private:
     void prepareSearch();
     // Changes wait until the background preparation, which reads the records, is done.
     void waitUntilPrepared();
+    // Nothing stored yet: the vault an older version kept in the preferences, else the sample.
     void adoptLegacyOrSample();
     void failOpening(const QString &description);
     Result<void> persist(const std::vector<LicenseItem> &items);
@@ -226,7 +212,8 @@ private:
     void refreshAfterChangeAt(std::size_t position);
     void showDerived();
     std::vector<LicenseItem> itemsAt(const std::vector<int> &positions) const;
-    std::optional<QByteArray> legacyDomainVault(QString *domain) const;
+    // Writes the icon chosen in the draft for that record; its file name.
+    Result<QString> importDraftIcon(const QUuid &id);
 
     AppSettings &m_settings;
     Environment m_environment;
@@ -241,7 +228,7 @@ private:
     bool m_loaded = false;
     bool m_preparing = false;
     std::vector<LicenseItem> m_items;
-    std::optional<QUuid> m_selectedID;
+    std::optional<QUuid> m_selectedUuid;
     QString m_searchText;
     std::optional<QString> m_errorMessage;
     bool m_isShowingEditor = false;
@@ -252,8 +239,7 @@ private:
     std::vector<int> m_filtered;
 
     QByteArray m_revision; // the lock's mark as last read or written here; worker only
-    std::uint64_t m_lastSequence = 0;
-    std::vector<PendingChange> m_pending; // oldest first
+    Journal m_journal;
     std::unique_ptr<VaultWriter> m_writer;
 };
 

@@ -200,7 +200,7 @@ TEST_F(AccessibilityTest, TheDetailPaneNamesItsRecordAndPinSaysWhetherItIsOn)
     items.front().company = QStringLiteral("Bohemian Coding");
     openVault(items);
     ASSERT_TRUE(showVault());
-    store->setSelectedIdText(items.front().idText());
+    store->setSelectedId(items.front().idText());
     settle();
     readerStarts();
 
@@ -221,7 +221,7 @@ TEST_F(AccessibilityTest, TheDetailPaneNamesItsRecordAndPinSaysWhetherItIsOn)
     EXPECT_TRUE(on.checked);
 
     // Another record shown: the pane says so.
-    store->setSelectedIdText(items.back().idText());
+    store->setSelectedId(items.back().idText());
     settle();
     EXPECT_EQ(spoken(pane()).name, QStringLiteral("Other"));
     EXPECT_FALSE(spoken(inPane(QStringLiteral("pinButton"))).checked);

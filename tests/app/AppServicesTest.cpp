@@ -103,9 +103,9 @@ TEST_F(AppServicesTest, SelectedLicenseFollowsTheStore)
 
     store->toggleFavorite(a.id);
     EXPECT_TRUE(selected.card().isFavorite);
-    store->setSelectedIdText(b.idText());
+    store->setSelectedId(b.idText());
     EXPECT_EQ(selected.card().id, b.idText());
-    store->setSelectedIdText(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    store->setSelectedId(QUuid::createUuid().toString(QUuid::WithoutBraces));
     EXPECT_FALSE(selected.exists());
     EXPECT_GE(changed.count(), 3);
 }
@@ -126,11 +126,11 @@ TEST_F(AppServicesTest, ARecordOpenedWhileLockedIsSelectedOnlyByTheUnlockItAsked
     authentication->authenticate();
     authenticator.answer(true);
     settle();
-    EXPECT_EQ(store->selectedIdText(), first);
+    EXPECT_EQ(store->selectedId(), first);
 
     // Unlocked: at once, without a prompt.
     opener.open(third);
-    EXPECT_EQ(store->selectedIdText(), third);
+    EXPECT_EQ(store->selectedId(), third);
     EXPECT_EQ(authenticator.openPrompts(), 0);
 
     // Locked again, asked, and the prompt ended by a lock (the computer slept): forgotten too.
@@ -141,14 +141,14 @@ TEST_F(AppServicesTest, ARecordOpenedWhileLockedIsSelectedOnlyByTheUnlockItAsked
     authentication->authenticate();
     authenticator.answer(true);
     settle();
-    EXPECT_EQ(store->selectedIdText(), third);
+    EXPECT_EQ(store->selectedId(), third);
 
     // Asked again: selected by the unlock.
     authentication->lock();
     opener.open(second);
     authenticator.answer(true);
     settle();
-    EXPECT_EQ(store->selectedIdText(), second);
+    EXPECT_EQ(store->selectedId(), second);
 }
 
 TEST_F(AppServicesTest, CopiedFeedbackEndsWithTheFirstWait)

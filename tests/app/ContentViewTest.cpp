@@ -18,7 +18,7 @@ TEST_F(ContentViewTest, SearchMatchingNothingStillCountsEveryRecord)
 {
     const LicenseItem first = record(QStringLiteral("Alpha"));
     openVault({first, record(QStringLiteral("Beta")), record(QStringLiteral("Gamma"))});
-    store->setSelectedID(std::nullopt);
+    store->setSelectedUuid(std::nullopt);
     ASSERT_TRUE(showVault());
     auto *list = find(QStringLiteral("licenseList"));
     ASSERT_TRUE(list);
@@ -38,7 +38,7 @@ TEST_F(ContentViewTest, SearchMatchingNothingStillCountsEveryRecord)
     EXPECT_FALSE(pane());
 
     // A selection outlives a search that hides it.
-    store->setSelectedID(first.id);
+    store->setSelectedUuid(first.id);
     settle();
     EXPECT_FALSE(find(QStringLiteral("emptyState"))->isVisible());
     ASSERT_TRUE(pane());
@@ -64,7 +64,7 @@ TEST_F(ContentViewTest, EmptyVaultShowsZeroAndTheEmptyState)
 TEST_F(ContentViewTest, ClickingARowSelectsAndShowsIt)
 {
     openVault({record(QStringLiteral("Older"), QStringLiteral("K1")), record(QStringLiteral("Newer"))});
-    store->setSelectedID(std::nullopt);
+    store->setSelectedUuid(std::nullopt);
     ASSERT_TRUE(showVault());
 
     // No selection: the first listed record is shown, and no row is highlighted.
@@ -77,7 +77,7 @@ TEST_F(ContentViewTest, ClickingARowSelectsAndShowsIt)
     EXPECT_EQ(colorOf(newer->findChild<QQuickItem *>(QStringLiteral("selectionBackground"))).alpha(), 0);
 
     click(older);
-    EXPECT_EQ(store->selectedIdText(), store->items().front().idText());
+    EXPECT_EQ(store->selectedId(), store->items().front().idText());
     EXPECT_EQ(textOf(inPane(QStringLiteral("nameText"))), QStringLiteral("Older"));
     EXPECT_GT(colorOf(older->findChild<QQuickItem *>(QStringLiteral("selectionBackground"))).alpha(), 0);
     EXPECT_EQ(colorOf(newer->findChild<QQuickItem *>(QStringLiteral("selectionBackground"))).alpha(), 0);
@@ -182,7 +182,7 @@ TEST_F(ContentViewTest, KeyboardReachesAndMovesTheSelection)
     for (const char *name : {"Alpha", "Beta", "Gamma", "Delta"})
         items.push_back(record(QString::fromLatin1(name), QStringLiteral("KEY")));
     openVault(items);
-    store->setSelectedID(std::nullopt);
+    store->setSelectedUuid(std::nullopt);
     ASSERT_TRUE(showVault());
     window.requestActivate();
     auto *search = find(QStringLiteral("searchField"));
@@ -198,7 +198,7 @@ TEST_F(ContentViewTest, KeyboardReachesAndMovesTheSelection)
     QTest::keyClick(&window, Qt::Key_Down);
     settle();
     EXPECT_EQ(selectedName(), QStringLiteral("Delta"));
-    EXPECT_FALSE(store->selectedIdText().isEmpty());
+    EXPECT_FALSE(store->selectedId().isEmpty());
     QTest::keyClick(&window, Qt::Key_Down);
     settle();
     EXPECT_EQ(selectedName(), QStringLiteral("Gamma"));
@@ -310,7 +310,7 @@ TEST_F(ContentViewTest, HidingOrLeavingARevealedKeyDropsTheSelectionWeOwn)
     const LicenseItem second = record(QStringLiteral("Second"), QStringLiteral("SECOND-KEY"));
     openVault({first, second});
     settings.setAuthenticateToReveal(false);
-    store->setSelectedID(first.id);
+    store->setSelectedUuid(first.id);
     ASSERT_TRUE(showVault());
 
     const auto revealAndSelect = [&] {
@@ -323,7 +323,7 @@ TEST_F(ContentViewTest, HidingOrLeavingARevealedKeyDropsTheSelectionWeOwn)
     EXPECT_EQ(pasteboard.selection(), std::nullopt) << "Hide";
 
     revealAndSelect();
-    store->setSelectedID(second.id);
+    store->setSelectedUuid(second.id);
     settle();
     EXPECT_EQ(pasteboard.selection(), std::nullopt) << "another record shown";
 

@@ -101,7 +101,7 @@ TEST_F(RecordTextTest, MarkupInARecordShowsAsWrittenInEveryView)
     {
         SCOPED_TRACE("main window: list and detail pane");
         ASSERT_TRUE(showVault());
-        store->setSelectedIdText(item.idText());
+        store->setSelectedId(item.idText());
         const QStringList shown = shownMarkup();
         EXPECT_GE(shown.count(name), 2) << "the list row and the pane's title: " << shown.join(u'\n').toStdString();
         for (const char *field : {"Company", "Email", "Website", "Notes", "Tag"})
@@ -112,7 +112,7 @@ TEST_F(RecordTextTest, MarkupInARecordShowsAsWrittenInEveryView)
     {
         SCOPED_TRACE("delete alert");
         ASSERT_TRUE(showVault());
-        store->setSelectedIdText(item.idText());
+        store->setSelectedId(item.idText());
         settle();
         click(inPane(QStringLiteral("deleteButton")));
         EXPECT_TRUE(shownMarkup().contains(QStringLiteral("Delete %1?").arg(name)));

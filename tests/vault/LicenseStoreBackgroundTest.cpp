@@ -109,7 +109,7 @@ TEST_F(LicenseStoreBackgroundTest, TheReadRunsInTheBackgroundAndWhatNeedsTheReco
 
     EXPECT_EQ(opened->itemCount(), 3) << "asking for the records waits for the read";
     EXPECT_TRUE(opened->isLoaded());
-    EXPECT_EQ(opened->selectedID(), opened->items().front().id);
+    EXPECT_EQ(opened->selectedUuid(), opened->items().front().id);
     EXPECT_EQ(opened->model()->rowCount(), 3);
 }
 
@@ -226,7 +226,7 @@ TEST_F(LicenseStoreBackgroundTest, ADeletionDuringAFailingAddStaysAndIsWritten)
     runner.runNext();
     EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Gamma"}));
     EXPECT_EQ(opened->errorMessage(), refused);
-    EXPECT_NE(opened->selectedID(), beta);
+    EXPECT_NE(opened->selectedUuid(), beta);
 
     secrets.updateStatus.reset();
     runner.runNext();
@@ -241,8 +241,8 @@ TEST_F(LicenseStoreBackgroundTest, AFailedDeletionComesBackInItsPlaceSelected)
     secrets.updateStatus = SecretStatus::accessDenied;
     runner.runNext();
     EXPECT_EQ(names(opened->items()), (QStringList{"Alpha", "Beta", "Gamma"}));
-    EXPECT_EQ(opened->selectedID(), beta);
-    EXPECT_EQ(opened->model()->rowOf(opened->selectedIdText()), 1);
+    EXPECT_EQ(opened->selectedUuid(), beta);
+    EXPECT_EQ(opened->model()->rowOf(opened->selectedId()), 1);
 }
 
 TEST_F(LicenseStoreBackgroundTest, AnImportIsOneWriteAndAFailedOneTakesBackEveryRecord)
@@ -351,7 +351,7 @@ TEST_F(SharedVaultTest, AWriteAfterAnotherProcessWroteKeepsBothChangesAndShowsTh
     runner.waitForIdle();
     EXPECT_EQ(names(stored()), (QStringList{"Alpha 2", "Gamma*", "From the terminal"})) << "nothing of either is lost";
     EXPECT_EQ(names(app->items()), (QStringList{"Alpha 2", "Gamma*", "From the terminal"})) << "the app shows theirs too";
-    EXPECT_EQ(app->selectedID(), idOf(*app, "Alpha 2")) << "the saved record stays selected";
+    EXPECT_EQ(app->selectedUuid(), idOf(*app, "Alpha 2")) << "the saved record stays selected";
 
     cli->toggleFavorite(idOf(*cli, "From the terminal"));
     otherWorker.waitForIdle();

@@ -1,3 +1,4 @@
+#include "vault/LegacyVault.h"
 #include "vault/LicenseCodec.h"
 #include "vault/LicenseStore.h"
 
@@ -112,7 +113,7 @@ TEST_F(LicenseStoreTest, FirstStartShowsOneSelectedSampleAndStoresOnlyAnEmptyIte
     auto store = open();
     ASSERT_EQ(store->items().size(), 1u);
     EXPECT_EQ(store->items()[0].appName, QStringLiteral("Example App"));
-    EXPECT_EQ(store->selectedID(), store->items()[0].id);
+    EXPECT_EQ(store->selectedUuid(), store->items()[0].id);
     EXPECT_FALSE(store->errorMessage());
     EXPECT_EQ(secrets.data(Keychain::service, Keychain::secureStoreAccount), QByteArray("{}"));
 }
@@ -122,27 +123,27 @@ TEST_F(LicenseStoreTest, StoredVaultLoadsInOrderAndAnEmptyArrayStaysEmpty)
     storeVault({record("B"), record("A")});
     auto store = open();
     EXPECT_EQ(names(store->items()), (QStringList{"B", "A"}));
-    EXPECT_EQ(store->selectedID(), store->items()[0].id);
+    EXPECT_EQ(store->selectedUuid(), store->items()[0].id);
 
     storeVault({});
     store = open();
     EXPECT_TRUE(store->items().empty()) << "an emptied vault gets no sample";
-    EXPECT_FALSE(store->selectedID());
+    EXPECT_FALSE(store->selectedUuid());
     EXPECT_FALSE(store->errorMessage());
 }
 
 TEST_F(LicenseStoreTest, LegacyVaultInTheStandardPreferencesMigratesOnce)
 {
-    defaults.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("Old")}));
+    defaults.setData(LegacyVault::defaultsKey, LicenseCodec::encodeVault({record("Old")}));
     auto &domain = folder.addDomain(QStringLiteral("com.example.Orrisgate"));
-    domain.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("Other")}));
+    domain.setData(LegacyVault::defaultsKey, LicenseCodec::encodeVault({record("Other")}));
 
     auto store = open();
     EXPECT_EQ(names(store->items()), QStringList{"Old"});
     ASSERT_TRUE(storedVault());
     EXPECT_EQ(names(*storedVault()), QStringList{"Old"});
-    EXPECT_FALSE(defaults.contains(LicenseStore::legacyDefaultsKey));
-    EXPECT_FALSE(domain.contains(LicenseStore::legacyDefaultsKey)) << "the legacy domain is cleared too";
+    EXPECT_FALSE(defaults.contains(LegacyVault::defaultsKey));
+    EXPECT_FALSE(domain.contains(LegacyVault::defaultsKey)) << "the legacy domain is cleared too";
 
     store = open();
     EXPECT_EQ(names(store->items()), QStringList{"Old"});
@@ -154,19 +155,19 @@ TEST_F(LicenseStoreTest, LegacyVaultInTheFirstMatchingDomainMigrates)
     folder.addFile(QStringLiteral("a.Orrisgate.json.bak"));
     auto &first = folder.addDomain(QStringLiteral("b.Orrisgate"));
     auto &second = folder.addDomain(QStringLiteral("c.Orrisgate"));
-    first.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("First")}));
-    second.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({record("Second")}));
+    first.setData(LegacyVault::defaultsKey, LicenseCodec::encodeVault({record("First")}));
+    second.setData(LegacyVault::defaultsKey, LicenseCodec::encodeVault({record("Second")}));
 
     auto store = open();
     EXPECT_EQ(names(store->items()), QStringList{"First"});
-    EXPECT_FALSE(first.contains(LicenseStore::legacyDefaultsKey));
-    EXPECT_TRUE(second.contains(LicenseStore::legacyDefaultsKey));
+    EXPECT_FALSE(first.contains(LegacyVault::defaultsKey));
+    EXPECT_TRUE(second.contains(LegacyVault::defaultsKey));
 }
 
 TEST_F(LicenseStoreTest, UnlistableFolderOrNonDataValueMeansNoLegacyVault)
 {
     folder.listable = false;
-    defaults.setString(LicenseStore::legacyDefaultsKey, QString::fromUtf8(LicenseCodec::encodeVault({record("Old")})));
+    defaults.setString(LegacyVault::defaultsKey, QString::fromUtf8(LicenseCodec::encodeVault({record("Old")})));
     auto store = open();
     EXPECT_EQ(names(store->items()), QStringList{"Example App"});
 }
@@ -187,10 +188,10 @@ TEST_F(LicenseStoreTest, EveryFailedOpenIsOneMessageAnEmptyListAndNoWrite)
         {"vault not a record array", [](LicenseStoreTest &t) { t.storeVaultText("{\"a\":1}"); }, QString()},
         {"one bad record", [](LicenseStoreTest &t) { t.storeVaultText("[{\"id\":\"x\"}]"); }, QString()},
         {"legacy vault undecodable",
-         [](LicenseStoreTest &t) { t.defaults.setData(LicenseStore::legacyDefaultsKey, "[{\"id\":1}]"); }, QString()},
+         [](LicenseStoreTest &t) { t.defaults.setData(LegacyVault::defaultsKey, "[{\"id\":1}]"); }, QString()},
         {"legacy vault cannot be written",
          [](LicenseStoreTest &t) {
-             t.defaults.setData(LicenseStore::legacyDefaultsKey, LicenseCodec::encodeVault({t.record("Old")}));
+             t.defaults.setData(LegacyVault::defaultsKey, LicenseCodec::encodeVault({t.record("Old")}));
              t.secrets.put(Keychain::service, Keychain::secureStoreAccount, QByteArray("{}"));
              t.secrets.updateStatus = SecretStatus::accessDenied;
          },
@@ -214,9 +215,9 @@ TEST_F(LicenseStoreTest, EveryFailedOpenIsOneMessageAnEmptyListAndNoWrite)
     // A legacy value that failed stays for the next start.
     secrets = {};
     defaults = {};
-    defaults.setData(LicenseStore::legacyDefaultsKey, badLegacy);
+    defaults.setData(LegacyVault::defaultsKey, badLegacy);
     open();
-    EXPECT_TRUE(defaults.contains(LicenseStore::legacyDefaultsKey));
+    EXPECT_TRUE(defaults.contains(LegacyVault::defaultsKey));
 }
 
 TEST_F(LicenseStoreTest, AfterAFailedOpenNoChangeReplacesTheStoredVault)
@@ -359,13 +360,13 @@ TEST_F(LicenseStoreTest, SelectedItemFollowsTheSelectionOrTheFirstListedRecord)
     storeVault({record("A", 1), record("B", 2)});
     auto store = open();
     EXPECT_EQ(store->selectedItem()->appName, QStringLiteral("A"));
-    store->setSelectedID(std::nullopt);
+    store->setSelectedUuid(std::nullopt);
     EXPECT_EQ(store->selectedItem()->appName, QStringLiteral("B")) << "first of the favourites order";
     store->setSearchText(QStringLiteral("zzz"));
     EXPECT_FALSE(store->selectedItem());
-    store->setSelectedID(store->items()[0].id);
+    store->setSelectedUuid(store->items()[0].id);
     EXPECT_EQ(store->selectedItem()->appName, QStringLiteral("A")) << "found in the full list despite the search";
-    store->setSelectedID(QUuid::createUuid());
+    store->setSelectedUuid(QUuid::createUuid());
     EXPECT_FALSE(store->selectedItem());
 }
 
@@ -388,7 +389,7 @@ TEST_F(LicenseStoreTest, EditKeepsCreationTimeAndPlaceAndSetsANewChangeTime)
     EXPECT_EQ(names(store->items()), (QStringList{"Renamed", "Second"}));
     EXPECT_EQ(store->items()[0].createdAt, Timestamp(5));
     EXPECT_EQ(store->items()[0].updatedAt, Timestamp(2000));
-    EXPECT_EQ(store->selectedID(), first.id);
+    EXPECT_EQ(store->selectedUuid(), first.id);
     EXPECT_EQ(names(*storedVault()), (QStringList{"Renamed", "Second"}));
 }
 
@@ -397,8 +398,8 @@ TEST_F(LicenseStoreTest, NewRecordWithAnIconIsImportedAppendedAndSelected)
     storeVault({record("First")});
     auto store = open();
     store->beginAdd();
-    const QUuid previousSelection = *store->selectedID();
-    EXPECT_EQ(store->selectedID(), previousSelection) << "beginAdd leaves the selection";
+    const QUuid previousSelection = *store->selectedUuid();
+    EXPECT_EQ(store->selectedUuid(), previousSelection) << "beginAdd leaves the selection";
     LicenseDraft draft = store->draft();
     draft.appName = QStringLiteral("New");
     draft.chooseIcon(pictureFile(QStringLiteral("logo.PNG")));
@@ -409,7 +410,7 @@ TEST_F(LicenseStoreTest, NewRecordWithAnIconIsImportedAppendedAndSelected)
     const LicenseItem &added = store->items()[1];
     EXPECT_EQ(added.iconFilename, added.idText() + QStringLiteral(".png"));
     EXPECT_TRUE(QFile::exists(QDir(store->iconStorage().folderPath()).filePath(*added.iconFilename)));
-    EXPECT_EQ(store->selectedID(), added.id);
+    EXPECT_EQ(store->selectedUuid(), added.id);
     EXPECT_EQ(names(*storedVault()), (QStringList{"First", "New"}));
 }
 
@@ -452,7 +453,7 @@ TEST_F(LicenseStoreTest, FailedSaveRestoresTheListAndKeepsTheEditorOpen)
     EXPECT_EQ(store->errorMessage(), QStringLiteral("The keyring returned status -25293."));
     EXPECT_TRUE(store->isShowingEditor());
     EXPECT_EQ(store->draft(), draft);
-    EXPECT_EQ(store->selectedID(), draft.id) << "the selection keeps the saved record's identity";
+    EXPECT_EQ(store->selectedUuid(), draft.id) << "the selection keeps the saved record's identity";
     EXPECT_EQ(names(*storedVault()), QStringList{"First"});
 }
 
@@ -460,7 +461,7 @@ TEST_F(LicenseStoreTest, FailedIconImportStopsTheSaveBeforeAnythingChanges)
 {
     storeVault({record("First")});
     auto store = open();
-    const auto selection = store->selectedID();
+    const auto selection = store->selectedUuid();
     store->beginAdd();
     LicenseDraft draft = store->draft();
     draft.appName = QStringLiteral("New");
@@ -472,7 +473,7 @@ TEST_F(LicenseStoreTest, FailedIconImportStopsTheSaveBeforeAnythingChanges)
     ASSERT_TRUE(store->errorMessage());
     EXPECT_FALSE(store->errorMessage()->isEmpty());
     EXPECT_EQ(names(store->items()), QStringList{"First"});
-    EXPECT_EQ(store->selectedID(), selection);
+    EXPECT_EQ(store->selectedUuid(), selection);
     EXPECT_TRUE(store->isShowingEditor());
     EXPECT_EQ(secrets.writeCount(), writes);
 }
@@ -485,19 +486,19 @@ TEST_F(LicenseStoreTest, DeletingTheSelectedRecordSelectsTheFirstStillShown)
     storeVault({a, b, c});
     auto store = open();
     store->setSearchText(QStringLiteral("alpha"));
-    store->setSelectedID(a.id);
+    store->setSelectedUuid(a.id);
     store->deleteItem(a);
-    EXPECT_EQ(store->selectedID(), c.id);
+    EXPECT_EQ(store->selectedUuid(), c.id);
     EXPECT_EQ(names(*storedVault()), (QStringList{"Beta", "Alpha two"}));
 
     store->deleteItem(c);
-    EXPECT_FALSE(store->selectedID()) << "nothing is shown by the search any more";
+    EXPECT_FALSE(store->selectedUuid()) << "nothing is shown by the search any more";
 
-    store->setSelectedID(b.id);
+    store->setSelectedUuid(b.id);
     LicenseItem other = store->items()[0];
     store->setSearchText(QString());
     store->deleteItem(record("not stored"));
-    EXPECT_EQ(store->selectedID(), b.id) << "another selection is left alone";
+    EXPECT_EQ(store->selectedUuid(), b.id) << "another selection is left alone";
     EXPECT_EQ(store->items().size(), 1u);
 }
 
@@ -510,12 +511,12 @@ TEST_F(LicenseStoreTest, FailedDeleteBringsTheRecordBackSelectedAndKeepsItsIcon)
     giveIcon(*store, b, QStringLiteral("b.png"));
     const LicenseItem withIcon = store->items()[1];
     const QString iconPath = QDir(store->iconStorage().folderPath()).filePath(*withIcon.iconFilename);
-    store->setSelectedID(a.id);
+    store->setSelectedUuid(a.id);
 
     secrets.updateStatus = SecretStatus::accessDenied;
     store->deleteItem(withIcon);
     EXPECT_EQ(names(store->items()), (QStringList{"A", "B"}));
-    EXPECT_EQ(store->selectedID(), withIcon.id);
+    EXPECT_EQ(store->selectedUuid(), withIcon.id);
     EXPECT_EQ(store->errorMessage(), QStringLiteral("The keyring returned status -25293."));
     EXPECT_TRUE(QFile::exists(iconPath));
 
@@ -534,11 +535,11 @@ TEST_F(LicenseStoreTest, DeletingARecordOfTheListItselfDeletesThatRecordAndItsIc
     auto store = open();
     giveIcon(*store, b, QStringLiteral("b.png"));
     const QString nextIcon = QDir(store->iconStorage().folderPath()).filePath(*store->items()[1].iconFilename);
-    store->setSelectedID(a.id);
+    store->setSelectedUuid(a.id);
 
     store->deleteItem(store->items()[0]);
     EXPECT_EQ(names(store->items()), QStringList{"B"});
-    EXPECT_EQ(store->selectedID(), b.id) << "the deleted record's selection moves on";
+    EXPECT_EQ(store->selectedUuid(), b.id) << "the deleted record's selection moves on";
     EXPECT_TRUE(QFile::exists(nextIcon)) << "the next record keeps its icon";
 }
 
