@@ -11,8 +11,8 @@
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/QtScheduler.h"
 #include "services/AppSettings.h"
-#include "services/RenewalReminders.h"
 #include "vault/RenewalCalendar.h"
+#include "vault/RenewalReminders.h"
 #include "vault/RenewalsBetween.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/RenewalOutlook.h"
 #include "vault/LicenseItem.h"
+#include "vault/RenewalOutlook.h"
 
 #include <QObject>
 #include <QStringList>

@@ -27,10 +27,10 @@
 #include "services/AppSettings.h"
 #include "services/AuthenticationManager.h"
 #include "services/LaunchAtLoginManager.h"
-#include "services/RenewalReminders.h"
 #include "services/SecureClipboard.h"
 #include "vault/KeychainCache.h"
 #include "vault/LicenseStore.h"
+#include "vault/RenewalReminders.h"
 #include "vault/ScreenshotDemo.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/RegularFile.h"
-#include "services/CountedText.h"
+#include "vault/CountedText.h"
 #include "vault/LicenseExport.h"
 #include "vault/RenewalCalendar.h"
 

@@ -2,7 +2,7 @@
 
 #include "LicenseIconProvider.h"
 
-#include "services/CountedText.h"
+#include "vault/CountedText.h"
 #include "vault/LicensePresentation.h"
 
 #include <algorithm>

@@ -1,10 +1,9 @@
 #include "LicenseImport.h"
 
+#include "CountedText.h"
 #include "LicenseCodec.h"
 #include "LicenseDraft.h"
 #include "OwnCsv.h"
-
-#include "services/CountedText.h"
 
 #include <QDateTime>
 #include <QHash>

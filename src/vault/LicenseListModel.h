@@ -1,8 +1,7 @@
 #pragma once
 
 #include "LicenseItem.h"
-
-#include "services/RenewalOutlook.h"
+#include "RenewalOutlook.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "LicenseItem.h"
-
-#include "services/RenewalReminders.h"
+#include "RenewalReminders.h"
 
 #include <vector>
 

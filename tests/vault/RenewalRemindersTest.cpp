@@ -1,4 +1,4 @@
-#include "services/RenewalReminders.h"
+#include "vault/RenewalReminders.h"
 
 #include "support/FakeSystemEvents.h"
 #include "support/ManualClock.h"

@@ -1,4 +1,4 @@
-#include "services/RenewalOutlook.h"
+#include "vault/RenewalOutlook.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "AppSettings.h"
 #include "RenewalOutlook.h"
+
+#include "services/AppSettings.h"
 
 #include "platform/Clock.h"
 #include "platform/DefaultsStore.h"
