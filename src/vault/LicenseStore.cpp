@@ -505,39 +505,22 @@ void LicenseStore::saveDraft()
     LicenseItem item = m_draft.makeItem(m_environment.clock);
     item.updatedAt = m_environment.clock.now();
     const auto existing = positionOf(item.id);
+    const LicenseItem *stored = existing ? &m_items[*existing] : nullptr;
     PendingChange change;
-    change.records.push_back({item.id, std::nullopt, m_items.size()});
-
-    auto iconFailure = [this](const Error &error) { setErrorMessage(error.description); };
+    if (stored) {
+        change.records.push_back({item.id, *stored, *existing});
+        item.createdAt = stored->createdAt;
+    } else {
+        change.records.push_back({item.id, std::nullopt, m_items.size()});
+    }
+    if (auto icon = applyDraftIcon(item, stored); !icon)
+        return setErrorMessage(icon.error().description);
 
     if (existing) {
-        const LicenseItem &stored = m_items[*existing];
-        change.records.front() = {item.id, stored, *existing};
-        item.createdAt = stored.createdAt;
-        if (m_draft.removedIcon) {
-            if (auto removed = m_iconStorage.removeIcon(stored.iconFilename); !removed)
-                return iconFailure(removed.error());
-            item.iconFilename.reset();
-        } else if (m_draft.selectedIconURL) {
-            // Imported before the old file goes: the chosen file may be that very file.
-            auto imported = importDraftIcon(item.id);
-            if (!imported)
-                return iconFailure(imported.error());
-            if (stored.iconFilename != imported.value())
-                if (auto removed = m_iconStorage.removeIcon(stored.iconFilename); !removed)
-                    return iconFailure(removed.error());
-            item.iconFilename = imported.value();
-        }
         m_items[*existing] = item;
         m_index.replaced(*existing);
         refreshAfterChangeAt(*existing);
     } else {
-        if (m_draft.selectedIconURL) {
-            auto imported = importDraftIcon(item.id);
-            if (!imported)
-                return iconFailure(imported.error());
-            item.iconFilename = imported.value();
-        }
         m_items.push_back(item);
         m_index.appended();
         refreshDerived();
@@ -685,9 +668,23 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     submit(std::move(change));
 }
 
-Result<QString> LicenseStore::importDraftIcon(const QUuid &id)
+Result<void> LicenseStore::applyDraftIcon(LicenseItem &item, const LicenseItem *stored)
 {
-    return m_iconStorage.importIcon(*m_draft.selectedIconURL, id);
+    if (stored && m_draft.removedIcon) {
+        if (auto removed = m_iconStorage.removeIcon(stored->iconFilename); !removed)
+            return removed.error();
+        item.iconFilename.reset();
+    } else if (m_draft.selectedIconURL) {
+        // Imported before the old file goes: the chosen file may be that very file.
+        auto imported = m_iconStorage.importIcon(*m_draft.selectedIconURL, item.id);
+        if (!imported)
+            return imported.error();
+        if (stored && stored->iconFilename != imported.value())
+            if (auto removed = m_iconStorage.removeIcon(stored->iconFilename); !removed)
+                return removed.error();
+        item.iconFilename = imported.value();
+    }
+    return {};
 }
 
 VaultBackup::Contents LicenseStore::backupContents() const

@@ -212,8 +212,9 @@ private:
     void refreshAfterChangeAt(std::size_t position);
     void showDerived();
     std::vector<LicenseItem> itemsAt(const std::vector<int> &positions) const;
-    // Writes the icon chosen in the draft for that record; its file name.
-    Result<QString> importDraftIcon(const QUuid &id);
+    // Gives the saved record the draft's icon: the chosen picture imported, or none when the
+    // draft removed it; the file of the stored record (none for a new one) goes when replaced.
+    Result<void> applyDraftIcon(LicenseItem &item, const LicenseItem *stored);
 
     AppSettings &m_settings;
     Environment m_environment;
@@ -239,7 +240,7 @@ private:
     std::vector<int> m_filtered;
 
     QByteArray m_revision; // the lock's mark as last read or written here; worker only
-    Journal m_journal;
+    Journal m_journal; // the changes shown but not yet known to be stored
     std::unique_ptr<VaultWriter> m_writer;
 };
 
