@@ -2,106 +2,60 @@
 
 namespace vantorel {
 
-namespace {
-
-// A stored positive number, else the default (missing, not a number, 0 or less, NaN).
-double positiveSeconds(const DefaultsStore &defaults, const QString &key, double fallback)
-{
-    const DefaultsValue value = defaults.value(key);
-    return value.kind == DefaultsValue::Kind::Number && value.number > 0 ? value.number : fallback;
-}
-
-bool storedBoolean(const DefaultsStore &defaults, const QString &key, bool fallback)
-{
-    const DefaultsValue value = defaults.value(key);
-    return value.kind == DefaultsValue::Kind::Boolean ? value.boolean : fallback;
-}
-
-QString storedString(const DefaultsStore &defaults, const QString &key)
-{
-    const DefaultsValue value = defaults.value(key);
-    return value.kind == DefaultsValue::Kind::String ? value.string : QString();
-}
-
-// A stored whole number of days from 0 (never) to a year, else the default.
-double storedReminderDays(const DefaultsStore &defaults)
-{
-    const DefaultsValue value = defaults.value(AppSettings::reminderDaysKey);
-    const bool usable = value.kind == DefaultsValue::Kind::Number && value.number >= 0 && value.number <= 366
-                        && value.number == double(qint64(value.number));
-    return usable ? value.number : AppSettings::defaultReminderDays;
-}
-
-} // namespace
-
 AppSettings::AppSettings(DefaultsStore &defaults, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
-    , m_autoLockSeconds(positiveSeconds(defaults, autoLockSecondsKey, defaultAutoLockSeconds))
-    , m_clipboardClearSeconds(positiveSeconds(defaults, clipboardClearSecondsKey, defaultClipboardClearSeconds))
-    , m_lockOnSleep(storedBoolean(defaults, lockOnSleepKey, true))
-    , m_authenticateToReveal(storedBoolean(defaults, authenticateToRevealKey, true))
-    , m_sortOrder(licenseSortOrderFromRawValue(storedString(defaults, sortOrderKey)).value_or(LicenseSortOrder::Favorites))
-    , m_appearance(appAppearanceFromRawValue(storedString(defaults, appearanceKey)).value_or(AppAppearance::System))
-    , m_accent(accentChoiceFromRawValue(storedString(defaults, accentKey)).value_or(AccentChoice::Monochrome))
-    , m_reminderDays(storedReminderDays(defaults))
+    , m_autoLockSeconds(settingsKeys::autoLockSeconds.read(defaults))
+    , m_clipboardClearSeconds(settingsKeys::clipboardClearSeconds.read(defaults))
+    , m_lockOnSleep(settingsKeys::lockOnSleep.read(defaults))
+    , m_authenticateToReveal(settingsKeys::authenticateToReveal.read(defaults))
+    , m_sortOrder(settingsKeys::sortOrder.read(defaults))
+    , m_appearance(settingsKeys::appearance.read(defaults))
+    , m_accent(settingsKeys::accent.read(defaults))
+    , m_reminderDays(settingsKeys::reminderDays.read(defaults))
 {
 }
 
 void AppSettings::setAutoLockSeconds(double seconds)
 {
-    m_autoLockSeconds = seconds;
-    m_defaults.setNumber(autoLockSecondsKey, seconds);
-    emit autoLockSecondsChanged();
+    set(settingsKeys::autoLockSeconds, m_autoLockSeconds, seconds, &AppSettings::autoLockSecondsChanged);
 }
 
 void AppSettings::setClipboardClearSeconds(double seconds)
 {
-    m_clipboardClearSeconds = seconds;
-    m_defaults.setNumber(clipboardClearSecondsKey, seconds);
-    emit clipboardClearSecondsChanged();
+    set(settingsKeys::clipboardClearSeconds, m_clipboardClearSeconds, seconds,
+        &AppSettings::clipboardClearSecondsChanged);
 }
 
 void AppSettings::setLockOnSleep(bool lock)
 {
-    m_lockOnSleep = lock;
-    m_defaults.setBoolean(lockOnSleepKey, lock);
-    emit lockOnSleepChanged();
+    set(settingsKeys::lockOnSleep, m_lockOnSleep, lock, &AppSettings::lockOnSleepChanged);
 }
 
 void AppSettings::setAuthenticateToReveal(bool authenticate)
 {
-    m_authenticateToReveal = authenticate;
-    m_defaults.setBoolean(authenticateToRevealKey, authenticate);
-    emit authenticateToRevealChanged();
+    set(settingsKeys::authenticateToReveal, m_authenticateToReveal, authenticate,
+        &AppSettings::authenticateToRevealChanged);
 }
 
 void AppSettings::setSortOrder(LicenseSortOrder order)
 {
-    m_sortOrder = order;
-    m_defaults.setString(sortOrderKey, rawValue(order));
-    emit sortOrderChanged();
+    set(settingsKeys::sortOrder, m_sortOrder, order, &AppSettings::sortOrderChanged);
 }
 
 void AppSettings::setAppearance(AppAppearance appearance)
 {
-    m_appearance = appearance;
-    m_defaults.setString(appearanceKey, rawValue(appearance));
-    emit appearanceChanged();
+    set(settingsKeys::appearance, m_appearance, appearance, &AppSettings::appearanceChanged);
 }
 
 void AppSettings::setAccent(AccentChoice accent)
 {
-    m_accent = accent;
-    m_defaults.setString(accentKey, rawValue(accent));
-    emit accentChanged();
+    set(settingsKeys::accent, m_accent, accent, &AppSettings::accentChanged);
 }
 
 void AppSettings::setReminderDays(double days)
 {
-    m_reminderDays = days;
-    m_defaults.setNumber(reminderDaysKey, days);
-    emit reminderDaysChanged();
+    set(settingsKeys::reminderDays, m_reminderDays, days, &AppSettings::reminderDaysChanged);
 }
 
 } // namespace vantorel

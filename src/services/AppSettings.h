@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsChoices.h"
+#include "SettingsKeys.h"
 
 #include "platform/DefaultsStore.h"
 
@@ -8,9 +9,10 @@
 
 namespace vantorel {
 
-// The user's preferences. Each is read once from the defaults store at creation
-// (unusable stored values fall back to the default and stay stored untouched) and written
-// back on every set, also when the value did not change. Sets are not validated.
+// The user's preferences, as the table in SettingsKeys.h describes them. Each is read once
+// from the defaults store at creation (unusable stored values fall back to the default and
+// stay stored untouched) and written back on every set, also when the value did not change.
+// Sets are not validated.
 class AppSettings : public QObject {
     Q_OBJECT
     Q_PROPERTY(double autoLockSeconds READ autoLockSeconds WRITE setAutoLockSeconds NOTIFY autoLockSecondsChanged)
@@ -23,18 +25,15 @@ class AppSettings : public QObject {
     Q_PROPERTY(double reminderDays READ reminderDays WRITE setReminderDays NOTIFY reminderDaysChanged)
 
 public:
-    static inline const QString autoLockSecondsKey = QStringLiteral("settings.auto-lock-seconds");
-    static inline const QString clipboardClearSecondsKey = QStringLiteral("settings.clipboard-clear-seconds");
-    static inline const QString lockOnSleepKey = QStringLiteral("settings.lock-on-sleep");
-    static inline const QString authenticateToRevealKey = QStringLiteral("settings.authenticate-to-reveal");
-    static inline const QString sortOrderKey = QStringLiteral("settings.sort-order");
-    static inline const QString appearanceKey = QStringLiteral("settings.appearance");
-    static inline const QString accentKey = QStringLiteral("settings.accent");
-    static inline const QString reminderDaysKey = QStringLiteral("settings.renewal-reminder-days");
-
-    static constexpr double defaultAutoLockSeconds = 300;
-    static constexpr double defaultClipboardClearSeconds = 15;
-    static constexpr double defaultReminderDays = 7;
+    // The keys in the defaults store, as the settings table names them.
+    static inline const QString &autoLockSecondsKey = settingsKeys::autoLockSeconds.name;
+    static inline const QString &clipboardClearSecondsKey = settingsKeys::clipboardClearSeconds.name;
+    static inline const QString &lockOnSleepKey = settingsKeys::lockOnSleep.name;
+    static inline const QString &authenticateToRevealKey = settingsKeys::authenticateToReveal.name;
+    static inline const QString &sortOrderKey = settingsKeys::sortOrder.name;
+    static inline const QString &appearanceKey = settingsKeys::appearance.name;
+    static inline const QString &accentKey = settingsKeys::accent.name;
+    static inline const QString &reminderDaysKey = settingsKeys::reminderDays.name;
 
     explicit AppSettings(DefaultsStore &defaults, QObject *parent = nullptr);
 
@@ -68,6 +67,16 @@ signals:
     void reminderDaysChanged();
 
 private:
+    // The one way a setting changes: kept, stored, announced.
+    template <typename Kind>
+    void set(const SettingKey<Kind> &key, typename Kind::Value &kept, typename Kind::Value value,
+             void (AppSettings::*changed)())
+    {
+        kept = value;
+        key.write(m_defaults, value);
+        emit (this->*changed)();
+    }
+
     DefaultsStore &m_defaults;
     double m_autoLockSeconds;
     double m_clipboardClearSeconds;
