@@ -137,7 +137,7 @@ TEST_F(LicenseDetailViewTest, DeleteAsksFirstAndDeletesOnlyOnDelete)
 {
     const LicenseItem doomed = record(QStringLiteral("Doomed"));
     openVault({record(QStringLiteral("Keep")), doomed});
-    store->setSelectedID(doomed.id);
+    store->setSelectedUuid(doomed.id);
     ASSERT_TRUE(showVault());
     ASSERT_EQ(textOf(inPane(QStringLiteral("nameText"))), QStringLiteral("Doomed"));
 
