@@ -11,7 +11,7 @@ import QtQuick.Layouts
 ModalSheet {
     id: dialog
 
-    required property VaultTransfer transfer
+    required property ImportFlow transfer
 
     // The chosen field of each column, as the pickers show it.
     property var columns: []

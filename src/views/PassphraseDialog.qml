@@ -32,8 +32,8 @@ ModalSheet {
     function submit() {
         if (dialog.transfer.isBusy)
             return
-        problem = dialog.isNewPassphrase ? dialog.transfer.backUpFrom(dialog.file, field, again)
-                                         : dialog.transfer.openBackupFrom(dialog.file, field)
+        problem = dialog.isNewPassphrase ? dialog.transfer.backup.backUpFrom(dialog.file, field, again)
+                                         : dialog.transfer.restore.openBackupFrom(dialog.file, field)
         if (problem.length > 0)
             field.forceActiveFocus()
     }

@@ -10,7 +10,7 @@ import QtQuick.Layouts
 ModalSheet {
     id: dialog
 
-    required property VaultTransfer transfer
+    required property RestoreFlow transfer
 
     // Reported after the dialog closed; closed without a choice, it reports dismissed().
     signal mergeChosen()

@@ -20,13 +20,13 @@ Item {
         // Qt's own chooser takes a suggested name only once it shows.
         chooser.currentFile = actions.transfer.startFolder() + "/" + name
     }
-    function startRenewalsExport() { actions.transfer.requestRenewalsExport() }
-    function startBackup() { actions.transfer.requestBackup() }
+    function startRenewalsExport() { actions.transfer.renewalsExport.requestRenewalsExport() }
+    function startBackup() { actions.transfer.backup.requestBackup() }
     function startRestore() { restoreChooser.open() }
 
     // The steps after a file is chosen, apart so that a test can take them without a chooser.
     function exportChosen(file, filterIndex) {
-        actions.transfer.exportTo(file, actions.transfer.exportFormat(file, filterIndex))
+        actions.transfer.licenseExport.exportTo(file, actions.transfer.licenseExport.exportFormat(file, filterIndex))
     }
     function backupFileChosen(file) {
         passphrase.isNewPassphrase = true
@@ -47,17 +47,32 @@ Item {
     }
 
     Connections {
-        target: actions.transfer
+        target: actions.transfer.fileImport
         function onMappingNeeded() { mapping.open() }
         function onBackupChosen(file) { actions.restoreFileChosen(file) }
+    }
+    Connections {
+        target: actions.transfer.licenseExport
         function onExportAuthorized() { actions.openChooser(exportChooser, "Vantorel Licenses.csv") }
+    }
+    Connections {
+        target: actions.transfer.renewalsExport
         function onRenewalsExportAllowed() { actions.openChooser(renewalsChooser, "Vantorel Renewals.ics") }
-        function onBackupAuthorized() { actions.openChooser(backupChooser, actions.transfer.suggestedBackupName()) }
+    }
+    Connections {
+        target: actions.transfer.backup
+        function onBackupAuthorized() { actions.openChooser(backupChooser, actions.transfer.backup.suggestedBackupName()) }
+    }
+    Connections {
+        target: actions.transfer.restore
         function onPassphraseRefused(message) { passphrase.refuse(message) }
         function onBackupOpened() {
             passphrase.close()
             restoreChoice.open()
         }
+    }
+    Connections {
+        target: actions.transfer
         function onFinished(title, message) {
             passphrase.close()
             result.title = title
@@ -76,15 +91,15 @@ Item {
         id: importChooser
         title: "Import Licenses"
         fileMode: FileChooser.OpenFile
-        nameFilters: actions.transfer.importNameFilters
+        nameFilters: actions.transfer.fileImport.nameFilters
         folder: actions.transfer.startFolder()
-        onAccepted: actions.transfer.importFile(file)
+        onAccepted: actions.transfer.fileImport.importFile(file)
     }
     FileChooser {
         id: exportChooser
         title: "Export Licenses"
         fileMode: FileChooser.SaveFile
-        nameFilters: actions.transfer.exportNameFilters
+        nameFilters: actions.transfer.licenseExport.nameFilters
         defaultSuffix: "csv"
         onAccepted: actions.exportChosen(file, selectedNameFilter.index)
         onRejected: actions.transfer.cancel()
@@ -93,15 +108,15 @@ Item {
         id: renewalsChooser
         title: "Export Renewals"
         fileMode: FileChooser.SaveFile
-        nameFilters: actions.transfer.renewalsNameFilters
+        nameFilters: actions.transfer.renewalsExport.nameFilters
         defaultSuffix: "ics"
-        onAccepted: actions.transfer.exportRenewalsTo(file)
+        onAccepted: actions.transfer.renewalsExport.exportRenewalsTo(file)
     }
     FileChooser {
         id: backupChooser
         title: "Back Up Licenses"
         fileMode: FileChooser.SaveFile
-        nameFilters: actions.transfer.backupNameFilters
+        nameFilters: actions.transfer.backup.nameFilters
         defaultSuffix: "vtbackup"
         onAccepted: actions.backupFileChosen(file)
         onRejected: actions.transfer.cancel()
@@ -110,7 +125,7 @@ Item {
         id: restoreChooser
         title: "Restore from Backup"
         fileMode: FileChooser.OpenFile
-        nameFilters: actions.transfer.backupNameFilters
+        nameFilters: actions.transfer.backup.nameFilters
         folder: actions.transfer.startFolder()
         onAccepted: actions.restoreFileChosen(file)
     }
@@ -123,7 +138,7 @@ Item {
                  + "You will be asked for your password first."
         cancelText: "Cancel"
         actionText: "Export…"
-        onActionChosen: actions.transfer.requestExport()
+        onActionChosen: actions.transfer.licenseExport.requestExport()
         onDismissed: actions.transfer.cancel()
     }
     PassphraseDialog {
@@ -139,14 +154,14 @@ Item {
     ColumnMappingDialog {
         id: mapping
         objectName: "mappingDialog"
-        transfer: actions.transfer
+        transfer: actions.transfer.fileImport
         onDismissed: actions.transfer.cancel()
     }
     RestoreChoiceDialog {
         id: restoreChoice
         objectName: "restoreChoiceDialog"
-        transfer: actions.transfer
-        onMergeChosen: actions.transfer.restore(false)
+        transfer: actions.transfer.restore
+        onMergeChosen: actions.transfer.restore.restore(false)
         onReplaceChosen: replaceConfirmation.open()
         onDismissed: actions.transfer.cancel()
     }
@@ -158,7 +173,7 @@ Item {
         cancelText: "Cancel"
         actionText: "Replace"
         isDestructive: true
-        onActionChosen: actions.transfer.restore(true)
+        onActionChosen: actions.transfer.restore.restore(true)
         onDismissed: actions.transfer.cancel()
     }
     MessageAlert {

@@ -166,7 +166,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryViewHasAName)
     sheet.close();
     unlock();
     ASSERT_TRUE(show(QStringLiteral("SettingsView"), all));
-    transfer->importFile(QUrl::fromLocalFile(sheet.fileName()));
+    transfer->fileImport()->importFile(QUrl::fromLocalFile(sheet.fileName()));
     transferRunner.waitForIdle();
     check("columns of a CSV");
 

@@ -143,7 +143,7 @@ TEST_F(RecordTextTest, MarkupInARecordShowsAsWrittenInEveryView)
                         .toUtf8());
         sheet.close();
         ASSERT_TRUE(show(QStringLiteral("SettingsView"), all));
-        transfer->importFile(QUrl::fromLocalFile(sheet.fileName()));
+        transfer->fileImport()->importFile(QUrl::fromLocalFile(sheet.fileName()));
         transferRunner.waitForIdle();
         EXPECT_FALSE(shownMarkup().isEmpty());
         close();

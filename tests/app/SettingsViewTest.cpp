@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "app/PassphraseField.h"
 #include "app/SettingsOptions.h"
 
 #include <QFile>
@@ -284,7 +285,7 @@ TEST_F(SettingsDataTest, UnknownColumnsAreChosenOverAPreviewThenImported)
 {
     unlock();
     ASSERT_TRUE(showSettings());
-    transfer->importFile(write(QStringLiteral("sheet.csv"), "Item,Code,Seats\nSketch,SK-1,3\nNova,NV-2,1\n"));
+    transfer->fileImport()->importFile(write(QStringLiteral("sheet.csv"), "Item,Code,Seats\nSketch,SK-1,3\nNova,NV-2,1\n"));
     transferRunner.waitForIdle();
     ASSERT_TRUE(isOpen(QStringLiteral("mappingDialog")));
 
@@ -329,7 +330,7 @@ TEST_F(SettingsDataTest, ABackupIsMadeWithThePassphraseTypedTwiceAndRestoredFrom
     type(QStringLiteral("passphraseField"), QStringLiteral("correct horse"));
     type(QStringLiteral("passphraseAgainField"), QStringLiteral("correct hose"));
     press(QStringLiteral("passphraseDialog"), QStringLiteral("actionButton"));
-    EXPECT_EQ(problem(), VaultTransfer::differentPassphrases);
+    EXPECT_EQ(problem(), PassphraseField::differentPassphrases);
     EXPECT_FALSE(transfer->isBusy());
 
     type(QStringLiteral("passphraseAgainField"), QStringLiteral("correct horse"));
@@ -365,13 +366,13 @@ TEST_F(SettingsDataTest, LockingClosesTheDialogs)
 {
     unlock();
     ASSERT_TRUE(showSettings());
-    transfer->importFile(write(QStringLiteral("sheet.csv"), "Product,Code,Seats\nSketch,SK-1,3\n"));
+    transfer->fileImport()->importFile(write(QStringLiteral("sheet.csv"), "Product,Code,Seats\nSketch,SK-1,3\n"));
     transferRunner.waitForIdle();
     ASSERT_TRUE(isOpen(QStringLiteral("mappingDialog")));
     authentication->lock();
     QCoreApplication::processEvents();
     EXPECT_FALSE(isOpen(QStringLiteral("mappingDialog")));
-    EXPECT_TRUE(transfer->mappingHeaders().isEmpty());
+    EXPECT_TRUE(transfer->fileImport()->mappingHeaders().isEmpty());
 }
 
 TEST(SettingsOptionsTest, ChoicesInOrderWithTheirStoredValues)

@@ -1,0 +1,62 @@
+#include "ExportFlow.h"
+
+#include "platform/SecretWipe.h"
+#include "platform/linux/AtomicFile.h"
+#include "vault/LicenseExport.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace vantorel {
+
+ExportFlow::ExportFlow(TransferActivity &activity, LicenseStore &store, QObject *parent)
+    : QObject(parent), m_activity(activity), m_store(store)
+{
+    connect(&m_activity, &TransferActivity::cancelled, this, [this] { m_granted = false; });
+}
+
+void ExportFlow::requestExport()
+{
+    m_activity.authorize(AuthenticationManager::exportReason, [this] {
+        m_granted = true;
+        emit exportAuthorized();
+    });
+}
+
+void ExportFlow::exportTo(const QUrl &file, const QString &format)
+{
+    if (!m_granted || !m_activity.canBegin())
+        return;
+    m_granted = false;
+    const bool json = format == u"json";
+    auto items = std::make_shared<std::vector<LicenseItem>>(m_store.sortedItems());
+    auto written = std::make_shared<Result<void, AtomicFile::Failure>>();
+    const QString path = file.toLocalFile();
+    m_activity.run(
+        QStringLiteral("Exporting…"),
+        [items, written, path, json] {
+            QByteArray data = json ? LicenseExport::toJson(*items) : LicenseExport::toCsv(*items);
+            // Plain-text keys or not, only the owner may read the file.
+            *written = AtomicFile::write(path, data, 0600);
+            wipeSecret(data);
+        },
+        [this, items, written, path] {
+            if (!*written)
+                return m_activity.finish(QStringLiteral("Export Failed"), written->error().description);
+            m_activity.finish(QStringLiteral("Export"),
+                              QStringLiteral("Exported %1 to \"%2\". The file holds the keys in plain text: keep it "
+                                             "somewhere safe, or delete it once it has served.")
+                                  .arg(licensesText(items->size()), QFileInfo(path).fileName()));
+        });
+}
+
+QString ExportFlow::exportFormat(const QUrl &file, int filterIndex)
+{
+    const QString suffix = QFileInfo(file.toLocalFile()).suffix().toLower();
+    if (suffix == u"json" || suffix == u"csv")
+        return suffix;
+    return filterIndex == 1 ? QStringLiteral("json") : QStringLiteral("csv");
+}
+
+} // namespace vantorel

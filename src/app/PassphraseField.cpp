@@ -1,0 +1,27 @@
+#include "PassphraseField.h"
+
+#include <QVariant>
+
+namespace vantorel::PassphraseField {
+
+QString text(QObject *field)
+{
+    return field ? field->property("text").toString() : QString();
+}
+
+void clear(QObject *field)
+{
+    if (field)
+        QMetaObject::invokeMethod(field, "clear");
+}
+
+QString problem(const QString &passphrase, const QString &again)
+{
+    if (passphrase.isEmpty())
+        return QStringLiteral("Choose a passphrase.");
+    if (passphrase != again)
+        return differentPassphrases;
+    return {};
+}
+
+} // namespace vantorel::PassphraseField

@@ -1,0 +1,121 @@
+#include "RestoreFlow.h"
+
+#include "DateText.h"
+#include "PassphraseField.h"
+#include "TransferFile.h"
+
+#include "platform/SecretWipe.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace vantorel {
+
+RestoreFlow::RestoreFlow(TransferActivity &activity, LicenseStore &store, QObject *parent)
+    : QObject(parent), m_activity(activity), m_store(store)
+{
+    connect(&m_activity, &TransferActivity::cancelled, this, &RestoreFlow::forget);
+    // The restore choice counts the vault's records as they are now.
+    connect(&m_store, &LicenseStore::itemsChanged, this, [this] {
+        if (m_opened)
+            emit backupChanged();
+    });
+}
+
+QString RestoreFlow::backupSummary() const
+{
+    if (!m_opened)
+        return {};
+    return QStringLiteral("This backup from %1 holds %2.")
+        .arg(DateText::abbreviatedDateTime(m_opened->createdAt), licensesText(m_opened->items.size()));
+}
+
+QString RestoreFlow::restoreChoiceText() const
+{
+    if (!m_opened)
+        return {};
+    return QStringLiteral("Merge adds the licenses the vault lacks and keeps the later version of each one in both. "
+                          "Replace puts the backup's %1 in place of the vault's %2.")
+        .arg(licensesText(m_opened->items.size()), licensesText(m_store.items().size()));
+}
+
+QString RestoreFlow::openBackupFrom(const QUrl &file, QObject *field)
+{
+    QString passphrase = PassphraseField::text(field);
+    if (const QString problem = PassphraseField::problem(passphrase, passphrase); !problem.isEmpty())
+        return problem;
+    PassphraseField::clear(field);
+    openBackup(file, std::move(passphrase));
+    return {};
+}
+
+void RestoreFlow::openBackup(const QUrl &file, QString passphrase)
+{
+    if (!m_activity.canBegin()) {
+        wipeSecret(passphrase);
+        return;
+    }
+    m_activity.cancel();
+    struct Opening {
+        QByteArray passphrase;
+        std::optional<Result<VaultBackup::Contents>> opened;
+    };
+    auto opening = std::make_shared<Opening>();
+    opening->passphrase = VaultBackup::passphraseBytes(passphrase);
+    wipeSecret(passphrase);
+    const QString path = file.toLocalFile();
+    m_activity.run(
+        QStringLiteral("Opening the backup…"),
+        [opening, path] {
+            auto bytes = TransferFile::readBounded(path);
+            if (!bytes)
+                opening->opened.emplace(bytes.error());
+            else
+                opening->opened.emplace(VaultBackup::open(bytes.value(), opening->passphrase));
+            wipeSecret(opening->passphrase);
+        },
+        [this, opening] {
+            if (!*opening->opened)
+                return emit passphraseRefused(opening->opened->error().description);
+            m_opened = std::move(*opening->opened).value();
+            // The choice names the vault's count, so the vault is read again when another
+            // process wrote it since.
+            QPointer<RestoreFlow> self(this);
+            m_store.refreshThen([self, generation = m_activity.generation()] {
+                if (!self || self->m_activity.generation() != generation || !self->m_opened)
+                    return;
+                emit self->backupChanged();
+                emit self->backupOpened();
+            });
+        });
+}
+
+void RestoreFlow::restore(bool replace)
+{
+    if (!m_opened || !m_activity.isUnlocked())
+        return;
+    const VaultBackup::Contents contents = std::move(*m_opened);
+    m_activity.cancel();
+    QPointer<RestoreFlow> self(this);
+    m_store.restore(contents, replace ? LicenseStore::RestoreMode::replace : LicenseStore::RestoreMode::merge,
+                    [self, replace](bool stored) {
+                        if (!self)
+                            return;
+                        const QString held = licensesText(self->m_store.items().size());
+                        self->m_activity.finishChange(
+                            self->m_store, QStringLiteral("Restore"), stored,
+                            replace ? QStringLiteral("The vault now holds the backup's %1.").arg(held)
+                                    : QStringLiteral("The backup is merged: the vault holds %1.").arg(held));
+                    });
+}
+
+void RestoreFlow::forget()
+{
+    if (!m_opened)
+        return;
+    m_opened.reset();
+    emit backupChanged();
+}
+
+} // namespace vantorel
