@@ -1,7 +1,10 @@
 #include "LibsecretItemStore.h"
 
 #include "SecretServiceStatus.h"
+#include "SecretServiceUnlock.h"
 #include "SessionBus.h"
+
+#include "platform/LogCategories.h"
 
 #include <QtGlobal>
 
@@ -11,8 +14,9 @@
 #include <libsecret/secret.h>
 #pragma pop_macro("signals")
 
+#include "GLibOwned.h"
+
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,28 +28,14 @@ namespace {
 constexpr char busName[] = "org.freedesktop.secrets";
 constexpr char servicePath[] = "/org/freedesktop/secrets";
 constexpr char serviceInterface[] = "org.freedesktop.Secret.Service";
-constexpr char collectionInterface[] = "org.freedesktop.Secret.Collection";
-constexpr char promptInterface[] = "org.freedesktop.Secret.Prompt";
 constexpr char propertiesInterface[] = "org.freedesktop.DBus.Properties";
 constexpr char serviceAttribute[] = "service";
 constexpr char accountAttribute[] = "account";
 constexpr char contentType[] = "text/plain";
 
-struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using Object = std::unique_ptr<T, ObjectUnref>;
-
-struct VariantUnref {
-    void operator()(GVariant *variant) const { g_variant_unref(variant); }
-};
-using Variant = std::unique_ptr<GVariant, VariantUnref>;
-
-struct HashTableUnref {
-    void operator()(GHashTable *table) const { g_hash_table_unref(table); }
-};
-using HashTable = std::unique_ptr<GHashTable, HashTableUnref>;
+using glib::HashTable;
+using glib::Object;
+using glib::Variant;
 
 struct SecretValueUnref {
     void operator()(SecretValue *value) const { secret_value_unref(value); }
@@ -68,16 +58,6 @@ const SecretSchema &schema()
         return made;
     }();
     return schema;
-}
-
-// Maps and frees the error.
-std::int32_t take(GError *error)
-{
-    if (!error)
-        return SecretStatus::internalError;
-    const std::int32_t status = secretServiceStatus(error);
-    g_error_free(error);
-    return status;
 }
 
 // No bus is no Secret Service; GLib would otherwise start a bus of its own.
@@ -117,7 +97,7 @@ std::int32_t search(SecretService *service, GHashTable *query, Items &items)
     GList *found = secret_service_search_sync(service, &schema(), query, SECRET_SEARCH_ALL, nullptr, &error);
     if (error) {
         g_list_free_full(found, g_object_unref);
-        return take(error);
+        return takeSecretServiceStatus(error);
     }
     for (GList *entry = found; entry; entry = entry->next)
         items.emplace_back(static_cast<::SecretItem *>(entry->data));
@@ -128,115 +108,6 @@ std::int32_t search(SecretService *service, GHashTable *query, Items &items)
 bool isLocked(const Object<::SecretItem> &item)
 {
     return secret_item_get_locked(item.get());
-}
-
-struct PromptWait {
-    GMainContext *context = nullptr;
-    bool finished = false;  // Completed arrived, the service vanished, or the call failed
-    bool callReturned = false;
-    bool dismissed = false;
-    bool vanished = false;
-    GError *error = nullptr;
-};
-
-void onPromptCompleted(GDBusConnection *, const gchar *, const gchar *, const gchar *, const gchar *,
-                       GVariant *parameters, gpointer data)
-{
-    auto *wait = static_cast<PromptWait *>(data);
-    gboolean dismissed = TRUE;
-    if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(bv)"))) {
-        GVariant *result = nullptr;
-        g_variant_get(parameters, "(bv)", &dismissed, &result);
-        g_variant_unref(result);
-    }
-    if (!wait->finished) {
-        wait->dismissed = dismissed;
-        wait->finished = true;
-    }
-}
-
-void onPromptVanished(GDBusConnection *, const gchar *, gpointer data)
-{
-    auto *wait = static_cast<PromptWait *>(data);
-    if (!wait->finished) {
-        wait->vanished = true;
-        wait->finished = true;
-    }
-}
-
-void onPromptCalled(GObject *source, GAsyncResult *result, gpointer data)
-{
-    auto *wait = static_cast<PromptWait *>(data);
-    GError *error = nullptr;
-    if (GVariant *reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error))
-        g_variant_unref(reply);
-    wait->callReturned = true;
-    if (error && !wait->finished) {
-        wait->error = error;
-        wait->finished = true;
-    } else if (error) {
-        g_error_free(error);
-    }
-}
-
-// Shows the service's prompt and waits for the user's answer, or for the service to go.
-std::int32_t runPrompt(GDBusConnection *connection, const char *owner, const char *promptPath)
-{
-    PromptWait wait;
-    wait.context = g_main_context_new();
-    g_main_context_push_thread_default(wait.context);
-
-    const guint completed = g_dbus_connection_signal_subscribe(connection, owner, promptInterface, "Completed",
-                                                               promptPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
-                                                               onPromptCompleted, &wait, nullptr);
-    const guint watch = g_bus_watch_name_on_connection(connection, owner, G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
-                                                       onPromptVanished, &wait, nullptr);
-    g_dbus_connection_call(connection, owner, promptPath, promptInterface, "Prompt", g_variant_new("(s)", ""),
-                           nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, nullptr, onPromptCalled, &wait);
-    // The call's reply refers to `wait`, so it is awaited as well; D-Bus bounds it.
-    while (!wait.finished || !wait.callReturned)
-        g_main_context_iteration(wait.context, TRUE);
-
-    g_dbus_connection_signal_unsubscribe(connection, completed);
-    g_bus_unwatch_name(watch);
-    while (g_main_context_iteration(wait.context, FALSE)) {
-    }
-    g_main_context_pop_thread_default(wait.context);
-    g_main_context_unref(wait.context);
-
-    if (wait.error)
-        return take(wait.error);
-    if (wait.vanished)
-        return SecretStatus::noService;
-    return wait.dismissed ? SecretStatus::userCanceled : SecretStatus::success;
-}
-
-// Asks the service to unlock the objects, through its prompt when it wants one. Success
-// means the prompt was answered, not that everything is unlocked: callers look again.
-std::int32_t unlock(SecretService *service, const std::vector<std::string> &paths)
-{
-    GVariantBuilder builder;
-    g_variant_builder_init(&builder, G_VARIANT_TYPE("ao"));
-    for (const std::string &path : paths)
-        g_variant_builder_add(&builder, "o", path.c_str());
-    GError *error = nullptr;
-    const Variant reply(g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "Unlock", g_variant_new("(ao)", &builder),
-                                               G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error));
-    if (!reply)
-        return take(error);
-    GVariant *unlocked = nullptr;
-    const char *prompt = nullptr;
-    g_variant_get(reply.get(), "(@ao&o)", &unlocked, &prompt);
-    g_variant_unref(unlocked);
-    if (std::strcmp(prompt, "/") == 0)
-        return SecretStatus::success;
-
-    gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
-    if (!owner)
-        return SecretStatus::noService;
-    const std::int32_t status = runPrompt(g_dbus_proxy_get_connection(G_DBUS_PROXY(service)), owner, prompt);
-    g_free(owner);
-    return status;
 }
 
 // Finds the items and unlocks the locked ones: all of them, or only when none is unlocked.
@@ -251,55 +122,9 @@ std::int32_t searchUnlocking(SecretService *service, GHashTable *query, Items &i
     const bool anyUnlocked = locked.size() < items.size();
     if (locked.empty() || (anyUnlocked && !unlockAll))
         return SecretStatus::success;
-    if (const std::int32_t status = unlock(service, locked); status != SecretStatus::success)
+    if (const std::int32_t status = SecretServiceUnlock::unlockObjects(service, locked); status != SecretStatus::success)
         return status;
     return search(service, query, items);
-}
-
-std::int32_t defaultCollection(SecretService *service, std::string &path, bool &locked)
-{
-    GError *error = nullptr;
-    const Variant alias(g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "ReadAlias", g_variant_new("(s)", "default"),
-                                               G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error));
-    if (!alias)
-        return take(error);
-    const char *aliasPath = nullptr;
-    g_variant_get(alias.get(), "(&o)", &aliasPath);
-    path = std::strcmp(aliasPath, "/") == 0 ? std::string() : std::string(aliasPath);
-    locked = false;
-    if (path.empty())
-        return SecretStatus::success;
-
-    gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
-    if (!owner)
-        return SecretStatus::noService;
-    const Variant property(g_dbus_connection_call_sync(
-        g_dbus_proxy_get_connection(G_DBUS_PROXY(service)), owner, path.c_str(), propertiesInterface, "Get",
-        g_variant_new("(ss)", collectionInterface, "Locked"), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
-        -1, nullptr, &error));
-    g_free(owner);
-    if (!property)
-        return take(error);
-    GVariant *value = nullptr;
-    g_variant_get(property.get(), "(v)", &value);
-    locked = g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value);
-    g_variant_unref(value);
-    return SecretStatus::success;
-}
-
-std::int32_t unlockDefaultCollection(SecretService *service)
-{
-    std::string path;
-    bool locked = false;
-    if (const std::int32_t status = defaultCollection(service, path, locked); status != SecretStatus::success)
-        return status;
-    if (!locked)
-        return SecretStatus::success; // also when there is none: storing creates it
-    if (const std::int32_t status = unlock(service, {path}); status != SecretStatus::success)
-        return status;
-    if (const std::int32_t status = defaultCollection(service, path, locked); status != SecretStatus::success)
-        return status;
-    return locked ? SecretStatus::locked : SecretStatus::success;
 }
 
 } // namespace
@@ -355,7 +180,7 @@ std::int32_t LibsecretItemStore::openService(_SecretService *&service)
         GError *error = nullptr;
         m_service = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
         if (!m_service) {
-            const std::int32_t status = take(error);
+            const std::int32_t status = takeSecretServiceStatus(error);
             return status == SecretStatus::accessDenied ? status : SecretStatus::noService;
         }
     }
@@ -370,21 +195,25 @@ void LibsecretItemStore::closeService()
     m_service = nullptr;
 }
 
-void LibsecretItemStore::forgetServiceAfter(std::int32_t status)
+std::int32_t LibsecretItemStore::withService(const std::function<std::int32_t(_SecretService *)> &step)
 {
+    const std::lock_guard guard(m_mutex);
+    SecretService *service = nullptr;
+    std::int32_t status = openService(service);
+    if (status == SecretStatus::success)
+        status = step(service);
+    if (status != SecretStatus::success && status != SecretStatus::itemNotFound)
+        qCDebug(logKeyring) << "the keyring answered status" << status;
     // The service may have restarted, and our session with it is gone: open a new one next time.
     if (status == SecretStatus::noService || status == SecretStatus::internalError)
         closeService();
+    return status;
 }
 
 SecretLookup LibsecretItemStore::find(const QString &service, const QString &account)
 {
-    const std::lock_guard guard(m_mutex);
     SecretLookup lookup{SecretStatus::internalError, {}};
-    lookup.status = [&] {
-        SecretService *secretService = nullptr;
-        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
-            return status;
+    lookup.status = withService([&](SecretService *secretService) {
         const HashTable query = attributes(service, &account);
         Items items;
         if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, false);
@@ -395,7 +224,7 @@ SecretLookup LibsecretItemStore::find(const QString &service, const QString &acc
             return items.empty() ? SecretStatus::itemNotFound : SecretStatus::locked;
         GError *error = nullptr;
         if (!secret_item_load_secret_sync(unlocked->get(), nullptr, &error))
-            return take(error);
+            return takeSecretServiceStatus(error);
         const Value value(secret_item_get_secret(unlocked->get()));
         if (!value)
             return SecretStatus::internalError;
@@ -403,19 +232,14 @@ SecretLookup LibsecretItemStore::find(const QString &service, const QString &acc
         const gchar *bytes = secret_value_get(value.get(), &length);
         lookup.data = QByteArray(bytes, qsizetype(length));
         return SecretStatus::success;
-    }();
-    forgetServiceAfter(lookup.status);
+    });
     return lookup;
 }
 
 SecretListing LibsecretItemStore::findAll(const QString &service)
 {
-    const std::lock_guard guard(m_mutex);
     SecretListing listing{SecretStatus::internalError, {}};
-    listing.status = [&] {
-        SecretService *secretService = nullptr;
-        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
-            return status;
+    listing.status = withService([&](SecretService *secretService) {
         const HashTable query = attributes(service, nullptr);
         Items items;
         if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, true);
@@ -432,7 +256,7 @@ SecretListing LibsecretItemStore::findAll(const QString &service)
         const bool loaded = secret_item_load_secrets_sync(loading, nullptr, &error);
         g_list_free(loading);
         if (!loaded)
-            return take(error);
+            return takeSecretServiceStatus(error);
 
         for (const auto &item : items) {
             const HashTable itemAttributes(secret_item_get_attributes(item.get()));
@@ -449,20 +273,15 @@ SecretListing LibsecretItemStore::findAll(const QString &service)
             listing.items.push_back(std::move(listed));
         }
         return listing.items.empty() ? SecretStatus::itemNotFound : SecretStatus::success;
-    }();
+    });
     if (listing.status != SecretStatus::success)
         listing.items.clear();
-    forgetServiceAfter(listing.status);
     return listing;
 }
 
 std::int32_t LibsecretItemStore::update(const QString &service, const QString &account, const QByteArray &data)
 {
-    const std::lock_guard guard(m_mutex);
-    const std::int32_t result = [&] {
-        SecretService *secretService = nullptr;
-        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
-            return status;
+    return withService([&](SecretService *secretService) {
         const HashTable query = attributes(service, &account);
         Items items;
         if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, true);
@@ -474,27 +293,21 @@ std::int32_t LibsecretItemStore::update(const QString &service, const QString &a
         for (const auto &item : items) {
             GError *error = nullptr;
             if (!secret_item_set_secret_sync(item.get(), value.get(), nullptr, &error))
-                return take(error);
+                return takeSecretServiceStatus(error);
         }
         return SecretStatus::success;
-    }();
-    forgetServiceAfter(result);
-    return result;
+    });
 }
 
 std::int32_t LibsecretItemStore::add(const QString &service, const QString &account, const QByteArray &data)
 {
-    const std::lock_guard guard(m_mutex);
-    const std::int32_t result = [&] {
-        SecretService *secretService = nullptr;
-        if (const std::int32_t status = openService(secretService); status != SecretStatus::success)
-            return status;
+    return withService([&](SecretService *secretService) {
         const HashTable query = attributes(service, &account);
         Items existing;
         if (const std::int32_t status = search(secretService, query.get(), existing);
             status != SecretStatus::itemNotFound)
             return status == SecretStatus::success ? SecretStatus::internalError : status; // a duplicate item
-        if (const std::int32_t status = unlockDefaultCollection(secretService); status != SecretStatus::success)
+        if (const std::int32_t status = SecretServiceUnlock::unlockDefaultCollection(secretService); status != SecretStatus::success)
             return status;
         const Value value = secretValue(data);
         GError *error = nullptr;
@@ -502,10 +315,8 @@ std::int32_t LibsecretItemStore::add(const QString &service, const QString &acco
                                       itemLabel().toUtf8().constData(), value.get(), nullptr, &error))
             return SecretStatus::success;
         // No error: the user dismissed the prompt that makes a default collection.
-        return error ? take(error) : SecretStatus::userCanceled;
-    }();
-    forgetServiceAfter(result);
-    return result;
+        return error ? takeSecretServiceStatus(error) : SecretStatus::userCanceled;
+    });
 }
 
 } // namespace vantorel

@@ -3,6 +3,7 @@
 #include "platform/SecretItemStore.h"
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 
 struct _SecretService;
@@ -47,9 +48,11 @@ public:
     static QString itemLabel();
 
 private:
+    // The frame of every call: under the lock, on the opened service, which is let go after
+    // a failure that means it went.
+    std::int32_t withService(const std::function<std::int32_t(_SecretService *)> &step);
     std::int32_t openService(_SecretService *&service);
     void closeService();
-    void forgetServiceAfter(std::int32_t status);
 
     std::mutex m_mutex;
     _SecretService *m_service = nullptr;

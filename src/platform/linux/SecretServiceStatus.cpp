@@ -75,4 +75,13 @@ std::int32_t secretServiceStatus(const GError *error)
     return SecretStatus::internalError;
 }
 
+std::int32_t takeSecretServiceStatus(GError *error)
+{
+    if (!error)
+        return SecretStatus::internalError;
+    const std::int32_t status = secretServiceStatus(error);
+    g_error_free(error);
+    return status;
+}
+
 } // namespace vantorel

@@ -60,4 +60,10 @@ TEST(SecretServiceStatus, AKeyringThatVanishesMidCallIsNoServiceLikeEveryOtherGo
         EXPECT_EQ(secretServiceStatus(c.error.get()), c.status) << c.name;
 }
 
+TEST(SecretServiceStatus, TakingAnErrorMapsItAndAMissingOneIsAnInternalError)
+{
+    EXPECT_EQ(takeSecretServiceStatus(g_error_new(G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY, "x")), SecretStatus::noService);
+    EXPECT_EQ(takeSecretServiceStatus(nullptr), SecretStatus::internalError);
+}
+
 } // namespace
