@@ -3,6 +3,8 @@
 #include "AppSettings.h"
 #include "SecureClipboard.h"
 
+#include "platform/LogCategories.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -83,6 +85,7 @@ void AuthenticationManager::handleUnlockReply(quint64 prompt, const Authenticati
     // A prompt that lock() ended never unlocks anything.
     if (!m_context || prompt != m_promptSerial)
         return;
+    qCDebug(logAuth) << (reply.success ? "unlocked" : "unlock refused or cancelled") << reply.error.value_or(QString());
     setAuthenticating(false);
     setUnlocked(reply.success);
     setErrorMessage(reply.success ? std::nullopt : reply.error);
@@ -196,6 +199,7 @@ void AuthenticationManager::handleOwnerReply(AuthenticationContext *context, boo
             break;
         }
     }
+    qCDebug(logAuth) << "owner" << (success ? "authorized" : "not authorized");
     if (success && m_isUnlocked)
         scheduleAutoLock();
     completion(success);

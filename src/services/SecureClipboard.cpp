@@ -1,5 +1,7 @@
 #include "SecureClipboard.h"
 
+#include "platform/LogCategories.h"
+
 namespace vantorel {
 
 SecureClipboard::SecureClipboard(Pasteboard &pasteboard, Scheduler &scheduler)
@@ -18,7 +20,9 @@ void SecureClipboard::copy(const QString &text, double clearAfterSeconds)
         return;
     // Untracked on purpose: a later write makes this task's counter stale, so it does nothing.
     (void)m_scheduler.schedule(clearAfterSeconds, [&pasteboard = m_pasteboard, written, text] {
-        if (pasteboard.changeCount() == written && pasteboard.string() == text)
+        const bool ours = pasteboard.changeCount() == written && pasteboard.string() == text;
+        qCDebug(logClipboard) << (ours ? "copied text wiped" : "wipe skipped: the clipboard holds something newer");
+        if (ours)
             pasteboard.clear();
     });
 }
@@ -37,7 +41,9 @@ void SecureClipboard::selectionTaken(double clearAfterSeconds)
         return;
     const std::int64_t taken = m_pasteboard.selectionChangeCount();
     m_selectionClearing = m_scheduler.schedule(clearAfterSeconds, [&pasteboard = m_pasteboard, taken] {
-        if (pasteboard.selectionChangeCount() == taken)
+        const bool ours = pasteboard.selectionChangeCount() == taken;
+        qCDebug(logClipboard) << (ours ? "selection wiped" : "selection wipe skipped: it changed since");
+        if (ours)
             pasteboard.clearOwnSelection();
     });
 }

@@ -1,5 +1,7 @@
 #include "DesktopTrayHosts.h"
 
+#include "platform/LogCategories.h"
+
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QGuiApplication>
@@ -65,6 +67,7 @@ void DesktopTrayHosts::setHasHost(bool present)
     if (m_hasHost == present)
         return;
     m_hasHost = present;
+    qCDebug(logTray) << (present ? "a tray host appeared" : "the tray host went away");
     emit statusNotifierHostChanged(present);
 }
 

@@ -3,6 +3,8 @@
 #include "FileSecretItemStore.h"
 #include "LibsecretItemStore.h"
 
+#include "platform/LogCategories.h"
+
 namespace vantorel {
 
 SelectingSecretItemStore::SelectingSecretItemStore()
@@ -45,6 +47,8 @@ SecretItemStore &SelectingSecretItemStore::chosen()
         const bool secretService = m_secretServiceAnswers();
         m_chosen = secretService ? m_makeSecretService() : m_makeFileStore();
         m_backend = secretService ? Backend::secretService : Backend::fileStore;
+        qCDebug(logKeyring) << (secretService ? "the Secret Service answers: the vault is kept in the keyring"
+                                              : "no Secret Service answers: the vault is kept in the file store");
     }
     return *m_chosen;
 }
