@@ -28,11 +28,11 @@ class VaultTransfer : public QObject {
     QML_UNCREATABLE("The application owns the vault's transfers.")
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(QString busyText READ busyText NOTIFY busyChanged)
-    Q_PROPERTY(ImportFlow *fileImport READ fileImport CONSTANT)
-    Q_PROPERTY(ExportFlow *licenseExport READ licenseExport CONSTANT)
-    Q_PROPERTY(RenewalsExportFlow *renewalsExport READ renewalsExport CONSTANT)
-    Q_PROPERTY(BackupFlow *backup READ backup CONSTANT)
-    Q_PROPERTY(RestoreFlow *restore READ restore CONSTANT)
+    Q_PROPERTY(vantorel::ImportFlow *fileImport READ fileImport CONSTANT)
+    Q_PROPERTY(vantorel::ExportFlow *licenseExport READ licenseExport CONSTANT)
+    Q_PROPERTY(vantorel::RenewalsExportFlow *renewalsExport READ renewalsExport CONSTANT)
+    Q_PROPERTY(vantorel::BackupFlow *backup READ backup CONSTANT)
+    Q_PROPERTY(vantorel::RestoreFlow *restore READ restore CONSTANT)
 
 public:
     struct Environment {

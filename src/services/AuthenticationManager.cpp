@@ -85,7 +85,8 @@ void AuthenticationManager::handleUnlockReply(quint64 prompt, const Authenticati
     // A prompt that lock() ended never unlocks anything.
     if (!m_context || prompt != m_promptSerial)
         return;
-    qCDebug(logAuth) << (reply.success ? "unlocked" : "unlock refused or cancelled") << reply.error.value_or(QString());
+    qCDebug(logAuth).noquote() << (reply.success ? QStringLiteral("unlocked")
+                                                 : QStringLiteral("not unlocked: ") + reply.error.value_or(QStringLiteral("cancelled")));
     setAuthenticating(false);
     setUnlocked(reply.success);
     setErrorMessage(reply.success ? std::nullopt : reply.error);
