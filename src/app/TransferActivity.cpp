@@ -54,7 +54,7 @@ void TransferActivity::cancel()
 
 void TransferActivity::finish(const QString &title, const QString &message)
 {
-    qCDebug(logTransfer) << title << message;
+    qCDebug(logTransfer).noquote() << title + QStringLiteral(": ") + message;
     emit finished(title, message);
 }
 

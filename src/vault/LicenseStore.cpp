@@ -203,7 +203,7 @@ void LicenseStore::prepareSearch()
 
 void LicenseStore::failOpening(const QString &description)
 {
-    qCDebug(logVault) << "the vault could not be opened:" << description;
+    qCDebug(logVault).noquote() << "the vault could not be opened:" << description;
     setItems({});
     m_openFailure = description;
     m_errorMessage = openFailurePrefix + description;
@@ -346,7 +346,7 @@ void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outc
     emit itemsChanged();
     if (finished.selectionChanges)
         emit selectedIdChanged();
-    qCDebug(logVault) << "a write failed;" << finished.changes.size() << "change(s) undone:" << outcome.error().description;
+    qCDebug(logVault).noquote() << "a write failed," << finished.changes.size() << "change(s) undone:" << outcome.error().description;
     setErrorMessage(outcome.error().description);
     for (PendingChange &change : finished.changes)
         if (change.afterFailed)
