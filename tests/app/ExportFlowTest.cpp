@@ -1,6 +1,6 @@
 #include "TransferFixture.h"
 
-#include "vault/LicenseImport.h"
+#include "vault/LicenseExport.h"
 
 #include <QFile>
 #include <QSignalSpy>
