@@ -18,19 +18,101 @@ namespace vantorel {
 
 namespace {
 
-// Whether `flag` is among the arguments; takes it out.
-bool takeFlag(QStringList &arguments, const QString &flag)
-{
-    return arguments.removeAll(flag) > 0;
-}
-
 // Plain output of a record's text or a user's argument: inert on a terminal.
 QString shown(const QString &text)
 {
     return TerminalText::escaped(text);
 }
 
+const QString jsonName = QStringLiteral("json");
+
+CliOption jsonOption(const QString &description)
+{
+    return {jsonName, {}, description};
+}
+
+const CliArgument nameOrId{QStringLiteral("NAME|ID"), QStringLiteral("The record's name (letter case aside) or its ID."),
+                           QStringLiteral("give one name or ID.")};
+
+CliArgument file(const QString &description)
+{
+    return {QStringLiteral("FILE"), description, QStringLiteral("give one file.")};
+}
+
+CliOption textOption(const QString &name, const QString &description)
+{
+    return {name, QStringLiteral("TEXT"), description};
+}
+
 } // namespace
+
+std::span<const CliVerb> CliCommands::verbs()
+{
+    static const std::vector<CliVerb> table{
+        {QStringLiteral("list"),
+         QStringLiteral("Every record, in the order the application's settings choose."),
+         {},
+         {jsonOption(QStringLiteral("An array of records as JSON, for scripts."))},
+         &CliCommands::list},
+        {QStringLiteral("search"),
+         QStringLiteral("The records whose name, company, e-mail address, website, notes or tags contain the text."),
+         {{QStringLiteral("TEXT"), QStringLiteral("What to look for, letter case aside."),
+           QStringLiteral("give one text to search for.")}},
+         {jsonOption(QStringLiteral("An array of records as JSON, for scripts."))},
+         &CliCommands::search},
+        {QStringLiteral("show"),
+         QStringLiteral("One record with all its fields but the key."),
+         {nameOrId},
+         {{QStringLiteral("reveal"), {}, QStringLiteral("Also the license key, after the owner's password.")},
+          jsonOption(QStringLiteral("The record as JSON, for scripts."))},
+         &CliCommands::show},
+        {QStringLiteral("copy"),
+         QStringLiteral("The record's license key onto the clipboard, after the owner's password, for a while."),
+         {nameOrId},
+         {},
+         &CliCommands::copy},
+        {QStringLiteral("add"),
+         QStringLiteral("A new record; prints its ID."),
+         {},
+         {{QStringLiteral("name"), QStringLiteral("NAME"), QStringLiteral("The application's name."), true},
+          textOption(QStringLiteral("company"), QStringLiteral("Who sold it.")),
+          textOption(QStringLiteral("email"), QStringLiteral("The account's e-mail address.")),
+          textOption(QStringLiteral("key"), QStringLiteral("The license key.")),
+          textOption(QStringLiteral("website"), QStringLiteral("The vendor's website.")),
+          textOption(QStringLiteral("notes"), QStringLiteral("Notes, line breaks kept.")),
+          {QStringLiteral("tag"), QStringLiteral("TAG"), QStringLiteral("A tag, or several separated by commas."), false,
+           true},
+          {QStringLiteral("favorite"), {}, QStringLiteral("Marks the record as a favorite.")}},
+         &CliCommands::add},
+        {QStringLiteral("import"),
+         QStringLiteral("Records from a CSV file or a JSON export, added with one write; duplicates are skipped."),
+         {file(QStringLiteral("The CSV or JSON file to read."))},
+         {},
+         &CliCommands::importFile},
+        {QStringLiteral("export"),
+         QStringLiteral("Every record with its key in plain text, after the owner's password; readable by the owner only."),
+         {file(QStringLiteral("The file to write, replaced whole."))},
+         {{QStringLiteral("format"), QStringLiteral("csv|json"),
+           QStringLiteral("The file's format; by default its extension says.")}},
+         &CliCommands::exportFile},
+        {QStringLiteral("backup"),
+         QStringLiteral("Every record and icon, encrypted with a passphrase typed twice, after the owner's password."),
+         {file(QStringLiteral("The backup file to write."))},
+         {},
+         &CliCommands::backup},
+        {QStringLiteral("restore"),
+         QStringLiteral("A backup, after its passphrase, merged by record identity (the later change wins)."),
+         {file(QStringLiteral("The backup file to read."))},
+         {{QStringLiteral("replace"), {}, QStringLiteral("The backup's records in place of every record.")}},
+         &CliCommands::restore},
+        {QStringLiteral("help"),
+         QStringLiteral("What the commands do, or one command's arguments and options."),
+         {{QStringLiteral("COMMAND"), QStringLiteral("The command to explain."), QStringLiteral("give one command."), true}},
+         {},
+         nullptr},
+    };
+    return table;
+}
 
 CliCommands::CliCommands(LicenseStore &store, const AppSettings &settings, const Clock &clock, Terminal terminal,
                          QTextStream &out, QTextStream &err)
@@ -43,73 +125,25 @@ CliCommands::CliCommands(LicenseStore &store, const AppSettings &settings, const
 {
 }
 
-QString CliCommands::usageText()
-{
-    return QStringLiteral("usage: vantorel-cli list [--json]\n"
-                          "       vantorel-cli search TEXT [--json]\n"
-                          "       vantorel-cli show NAME|ID [--reveal] [--json]\n"
-                          "       vantorel-cli copy NAME|ID\n"
-                          "       vantorel-cli add --name NAME [--company TEXT] [--email TEXT] [--key TEXT]\n"
-                          "                        [--website TEXT] [--notes TEXT] [--tag TAG]... [--favorite]\n"
-                          "       vantorel-cli import FILE\n"
-                          "       vantorel-cli export FILE [--format csv|json]\n"
-                          "       vantorel-cli backup FILE\n"
-                          "       vantorel-cli restore FILE [--replace]\n");
-}
-
 int CliCommands::usageError(const QString &message)
 {
-    m_err << message << '\n' << usageText();
+    m_err << message << '\n' << CliCommandLine(verbs()).usageText();
     return usage;
 }
 
-int CliCommands::run(const QStringList &arguments)
+int CliCommands::run(const CliRequest &request)
 {
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("vantorel-cli: say what to do."));
-    const QString verb = arguments.front();
-    const QStringList rest = arguments.mid(1);
-    if (verb == u"list")
-        return list(rest);
-    if (verb == u"search")
-        return search(rest);
-    if (verb == u"show")
-        return show(rest);
-    if (verb == u"copy")
-        return copy(rest);
-    if (verb == u"add")
-        return add(rest);
-    if (verb == u"import")
-        return importFile(rest);
-    if (verb == u"export")
-        return exportFile(rest);
-    if (verb == u"backup")
-        return backup(rest);
-    if (verb == u"restore")
-        return restore(rest);
-    if (verb == u"--help" || verb == u"-h" || verb == u"help") {
-        m_out << usageText();
-        return done;
-    }
-    return usageError(QStringLiteral("vantorel-cli: unknown command \"%1\".").arg(shown(verb)));
+    return (this->*request.verb->run)(request);
 }
 
-int CliCommands::list(const QStringList &arguments)
+int CliCommands::list(const CliRequest &request)
 {
-    QStringList rest = arguments;
-    const bool json = takeFlag(rest, QStringLiteral("--json"));
-    if (!rest.isEmpty())
-        return usageError(QStringLiteral("vantorel-cli list: unexpected \"%1\".").arg(shown(rest.front())));
-    return printRecords(m_store.search(QString()), json);
+    return printRecords(m_store.search(QString()), request.isSet(jsonName));
 }
 
-int CliCommands::search(const QStringList &arguments)
+int CliCommands::search(const CliRequest &request)
 {
-    QStringList rest = arguments;
-    const bool json = takeFlag(rest, QStringLiteral("--json"));
-    if (rest.size() != 1)
-        return usageError(QStringLiteral("vantorel-cli search: give one text to search for."));
-    return printRecords(m_store.search(rest.front()), json);
+    return printRecords(m_store.search(request.arguments.front()), request.isSet(jsonName));
 }
 
 int CliCommands::printRecords(const std::vector<int> &positions, bool json)
@@ -155,21 +189,17 @@ std::variant<const LicenseItem *, int> CliCommands::find(const QString &nameOrId
     return notFound;
 }
 
-int CliCommands::show(const QStringList &arguments)
+int CliCommands::show(const CliRequest &request)
 {
-    QStringList rest = arguments;
-    const bool json = takeFlag(rest, QStringLiteral("--json"));
-    const bool reveal = takeFlag(rest, QStringLiteral("--reveal"));
-    if (rest.size() != 1)
-        return usageError(QStringLiteral("vantorel-cli show: give one name or ID."));
-    const auto found = find(rest.front());
+    const bool reveal = request.isSet(QStringLiteral("reveal"));
+    const auto found = find(request.arguments.front());
     if (const int *code = std::get_if<int>(&found))
         return *code;
     const LicenseItem &item = *std::get<const LicenseItem *>(found);
     if (reveal)
         if (const auto refused = refuseUnlessOwner(revealReason))
             return *refused;
-    if (json) {
+    if (request.isSet(jsonName)) {
         const auto detail = reveal ? RecordJson::Detail::revealed : RecordJson::Detail::details;
         m_out << QJsonDocument(RecordJson::toJson(item, detail)).toJson(QJsonDocument::Indented);
         return done;
@@ -196,15 +226,13 @@ int CliCommands::show(const QStringList &arguments)
     return done;
 }
 
-int CliCommands::copy(const QStringList &arguments)
+int CliCommands::copy(const CliRequest &request)
 {
-    if (arguments.size() != 1)
-        return usageError(QStringLiteral("vantorel-cli copy: give one name or ID."));
     if (!m_terminal.hasDisplay()) {
         m_err << "vantorel-cli: copying needs a graphical session; there is no display.\n";
         return usage;
     }
-    const auto found = find(arguments.front());
+    const auto found = find(request.arguments.front());
     if (const int *code = std::get_if<int>(&found))
         return *code;
     const LicenseItem &item = *std::get<const LicenseItem *>(found);
@@ -264,50 +292,28 @@ bool CliCommands::writeFile(const QString &path, const QByteArray &data)
     return true;
 }
 
-int CliCommands::add(const QStringList &arguments)
+int CliCommands::add(const CliRequest &request)
 {
     LicenseItem item(m_clock);
-    bool named = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &option = arguments[i];
-        if (option == u"--favorite") {
-            item.isFavorite = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
-            return usageError(QStringLiteral("vantorel-cli add: \"%1\" needs a value.").arg(shown(option)));
-        const QString value = arguments[++i];
-        if (option == u"--name") {
-            item.appName = value.trimmed();
-            named = !item.appName.isEmpty();
-        } else if (option == u"--company") {
-            item.company = value.trimmed();
-        } else if (option == u"--email") {
-            item.email = value.trimmed();
-        } else if (option == u"--key") {
-            item.licenseKey = value.trimmed();
-        } else if (option == u"--website") {
-            item.website = value.trimmed();
-        } else if (option == u"--notes") {
-            item.notes = value;
-        } else if (option == u"--tag") {
-            item.tags += splitTags(value);
-        } else {
-            return usageError(QStringLiteral("vantorel-cli add: unknown option \"%1\".").arg(shown(option)));
-        }
-    }
-    if (!named)
+    item.appName = request.value(QStringLiteral("name")).trimmed();
+    item.company = request.value(QStringLiteral("company")).trimmed();
+    item.email = request.value(QStringLiteral("email")).trimmed();
+    item.licenseKey = request.value(QStringLiteral("key")).trimmed();
+    item.website = request.value(QStringLiteral("website")).trimmed();
+    item.notes = request.value(QStringLiteral("notes"));
+    for (const QString &tags : request.values(QStringLiteral("tag")))
+        item.tags += splitTags(tags);
+    item.isFavorite = request.isSet(QStringLiteral("favorite"));
+    if (item.appName.isEmpty())
         return usageError(QStringLiteral("vantorel-cli add: give the license a --name."));
     const QString id = item.idText();
     m_store.addItems({std::move(item)});
     return changeOutcome(id);
 }
 
-int CliCommands::importFile(const QStringList &arguments)
+int CliCommands::importFile(const CliRequest &request)
 {
-    if (arguments.size() != 1)
-        return usageError(QStringLiteral("vantorel-cli import: give one file."));
-    const auto bytes = readFile(arguments.front(), LicenseImport::maximumFileBytes);
+    const auto bytes = readFile(request.arguments.front(), LicenseImport::maximumFileBytes);
     if (!bytes)
         return vaultError;
     LicenseImport::Outcome outcome;
@@ -351,27 +357,18 @@ int CliCommands::importFile(const QStringList &arguments)
     return changeOutcome(message);
 }
 
-int CliCommands::exportFile(const QStringList &arguments)
+int CliCommands::exportFile(const CliRequest &request)
 {
-    QStringList rest = arguments;
-    QString format;
-    if (const qsizetype at = rest.indexOf(QStringLiteral("--format")); at >= 0) {
-        if (at + 1 >= rest.size())
-            return usageError(QStringLiteral("vantorel-cli export: --format needs csv or json."));
-        format = rest[at + 1];
-        rest.remove(at, 2);
-    }
-    if (rest.size() != 1)
-        return usageError(QStringLiteral("vantorel-cli export: give one file."));
-    const QString path = rest.front();
+    QString format = request.value(QStringLiteral("format"));
+    const QString path = request.arguments.front();
     if (format.isEmpty())
-        format = path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? QStringLiteral("json") : QStringLiteral("csv");
-    if (format != u"csv" && format != u"json")
+        format = path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? jsonName : QStringLiteral("csv");
+    if (format != u"csv" && format != jsonName)
         return usageError(QStringLiteral("vantorel-cli export: the format is csv or json, not \"%1\".").arg(shown(format)));
     if (const auto refused = refuseUnlessOwner(exportReason))
         return *refused;
     const std::vector<LicenseItem> items = m_store.sortedItems();
-    const QByteArray data = format == u"json" ? LicenseExport::toJson(items) : LicenseExport::toCsv(items);
+    const QByteArray data = format == jsonName ? LicenseExport::toJson(items) : LicenseExport::toCsv(items);
     if (!writeFile(path, data))
         return vaultError;
     m_out << QStringLiteral("Exported %1 licenses to %2. The file holds the keys in plain text.").arg(items.size()).arg(shown(path))
@@ -379,10 +376,9 @@ int CliCommands::exportFile(const QStringList &arguments)
     return done;
 }
 
-int CliCommands::backup(const QStringList &arguments)
+int CliCommands::backup(const CliRequest &request)
 {
-    if (arguments.size() != 1)
-        return usageError(QStringLiteral("vantorel-cli backup: give one file."));
+    const QString &path = request.arguments.front();
     if (const auto refused = refuseUnlessOwner(backupReason))
         return *refused;
     std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase for the backup: "));
@@ -405,19 +401,16 @@ int CliCommands::backup(const QStringList &arguments)
         m_err << "vantorel-cli: " << sealed.error().description << '\n';
         return usage;
     }
-    if (!writeFile(arguments.front(), sealed.value()))
+    if (!writeFile(path, sealed.value()))
         return vaultError;
-    m_out << QStringLiteral("Backed up %1 licenses to %2.").arg(contents.items.size()).arg(shown(arguments.front())) << '\n';
+    m_out << QStringLiteral("Backed up %1 licenses to %2.").arg(contents.items.size()).arg(shown(path)) << '\n';
     return done;
 }
 
-int CliCommands::restore(const QStringList &arguments)
+int CliCommands::restore(const CliRequest &request)
 {
-    QStringList rest = arguments;
-    const bool replace = takeFlag(rest, QStringLiteral("--replace"));
-    if (rest.size() != 1)
-        return usageError(QStringLiteral("vantorel-cli restore: give one file."));
-    const auto bytes = readFile(rest.front(), VaultBackup::maximumFileBytes);
+    const bool replace = request.isSet(QStringLiteral("replace"));
+    const auto bytes = readFile(request.arguments.front(), VaultBackup::maximumFileBytes);
     if (!bytes)
         return vaultError;
     std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CliCommandLine.h"
+
 #include "vault/LicenseStore.h"
 
 #include "platform/OwnerAuthenticator.h"
@@ -16,7 +18,7 @@ namespace vantorel {
 // each verb answers the process's exit code.
 class CliCommands {
 public:
-    enum Exit { done = 0, notFound = 1, usage = 2, authenticationFailed = 3, vaultError = 4, outputFailed = 5 };
+    using enum CliExit::Code;
 
     // What the verbs reach outside the vault.
     struct Terminal {
@@ -38,21 +40,22 @@ public:
     static inline const QString exportReason = AuthenticationManager::exportReason;
     static inline const QString backupReason = AuthenticationManager::backupReason;
 
-    // Runs the verb and its arguments (the process's arguments after the program name).
-    int run(const QStringList &arguments);
+    // Every verb with its arguments, options and help, in the order the usage text lists them.
+    static std::span<const CliVerb> verbs();
 
-    static QString usageText();
+    // Runs a request that CliCommandLine parsed from verbs().
+    int run(const CliRequest &request);
 
 private:
-    int list(const QStringList &arguments);
-    int search(const QStringList &arguments);
-    int show(const QStringList &arguments);
-    int copy(const QStringList &arguments);
-    int add(const QStringList &arguments);
-    int importFile(const QStringList &arguments);
-    int exportFile(const QStringList &arguments);
-    int backup(const QStringList &arguments);
-    int restore(const QStringList &arguments);
+    int list(const CliRequest &request);
+    int search(const CliRequest &request);
+    int show(const CliRequest &request);
+    int copy(const CliRequest &request);
+    int add(const CliRequest &request);
+    int importFile(const CliRequest &request);
+    int exportFile(const CliRequest &request);
+    int backup(const CliRequest &request);
+    int restore(const CliRequest &request);
     // Asks the owner's authentication; the exit code after saying why it failed, if it did.
     std::optional<int> refuseUnlessOwner(const QString &reason);
     // A change was handed to the store: done, or the vault error it showed.

@@ -83,11 +83,10 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList arguments = application.arguments().mid(1);
-    if (arguments.isEmpty()) {
-        err << CliCommands::usageText();
-        return CliCommands::usage;
-    }
+    // The whole command line is checked before the vault opens: help and a wrong option touch no keyring.
+    const auto parsed = CliCommandLine(CliCommands::verbs()).parse(application.arguments().mid(1), out, err);
+    if (const int *code = std::get_if<int>(&parsed))
+        return withOutputChecked(*code, out, err);
 
     JsonPreferencesFolder preferences(JsonPreferencesFolder::defaultFolderPath());
     JsonDefaultsStore defaults(preferences.folderPath() + QLatin1Char('/') + JsonPreferencesFolder::standardDomain
@@ -115,6 +114,6 @@ int main(int argc, char *argv[])
             return ClipboardHolder::start(QCoreApplication::applicationFilePath(), text, seconds);
         },
     };
-    const int code = CliCommands(store, settings, clock, std::move(terminal), out, err).run(arguments);
+    const int code = CliCommands(store, settings, clock, std::move(terminal), out, err).run(std::get<CliRequest>(parsed));
     return withOutputChecked(code, out, err);
 }

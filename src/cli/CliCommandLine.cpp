@@ -1,0 +1,208 @@
+#include "CliCommandLine.h"
+
+#include "TerminalText.h"
+
+#include <QCommandLineParser>
+
+namespace vantorel {
+
+namespace {
+
+const QString program = QStringLiteral("vantorel-cli");
+const QString usagePrefix = QStringLiteral("usage: ");
+// Usage lines wrap before this column.
+constexpr qsizetype usageWidth = 90;
+
+QCommandLineOption helpOption()
+{
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("This help."));
+}
+
+// An option as typed: a letter after one dash, a word after two.
+QString spelled(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Plain output of a user's argument: inert on a terminal.
+QString shown(const QString &text)
+{
+    return TerminalText::escaped(text);
+}
+
+} // namespace
+
+CliCommandLine::CliCommandLine(std::span<const CliVerb> verbs)
+    : m_verbs(verbs)
+{
+}
+
+const CliVerb *CliCommandLine::verb(const QString &name) const
+{
+    for (const CliVerb &verb : m_verbs)
+        if (verb.name == name)
+            return &verb;
+    return nullptr;
+}
+
+QString CliCommandLine::synopsis(const CliVerb &verb) const
+{
+    QStringList words;
+    auto option = [](const CliOption &option) {
+        return option.valueName.isEmpty() ? spelled(option.name) : spelled(option.name) + u' ' + option.valueName;
+    };
+    for (const CliOption &required : verb.options)
+        if (required.required)
+            words.append(option(required));
+    for (const CliArgument &argument : verb.arguments)
+        words.append(argument.optional ? u'[' + argument.name + u']' : argument.name);
+    for (const CliOption &optional : verb.options)
+        if (!optional.required)
+            words.append(u'[' + option(optional) + u']' + (optional.repeatable ? QStringLiteral("...") : QString()));
+    // Columns count from the start of the usage line; a long line goes on under the verb's first argument.
+    QString text = program + u' ' + verb.name;
+    const QString indent(usagePrefix.size() + text.size() + 1, u' ');
+    qsizetype column = usagePrefix.size() + text.size();
+    for (const QString &word : words) {
+        if (column + 1 + word.size() > usageWidth) {
+            text += u'\n' + indent + word;
+            column = indent.size() + word.size();
+        } else {
+            text += u' ' + word;
+            column += 1 + word.size();
+        }
+    }
+    return text;
+}
+
+QString CliCommandLine::usageText() const
+{
+    QString text;
+    for (const CliVerb &verb : m_verbs)
+        text += (text.isEmpty() ? usagePrefix : QString(usagePrefix.size(), u' ')) + synopsis(verb) + u'\n';
+    return text;
+}
+
+QString CliCommandLine::helpText() const
+{
+    qsizetype width = 0;
+    for (const CliVerb &verb : m_verbs)
+        width = std::max(width, verb.name.size());
+    QString text = usageText() + QStringLiteral("\nCommands:\n");
+    for (const CliVerb &verb : m_verbs)
+        text += QStringLiteral("  ") + verb.name.leftJustified(width + 2) + verb.description + u'\n';
+    text += QStringLiteral("\nA command's arguments and options: %1 help COMMAND, or %1 COMMAND --help.\n").arg(program);
+    return text;
+}
+
+QString CliCommandLine::helpText(const CliVerb &verb) const
+{
+    QList<std::pair<QString, QString>> rows;
+    for (const CliArgument &argument : verb.arguments)
+        rows.append({argument.name, argument.description});
+    for (const CliOption &option : verb.options)
+        rows.append({option.valueName.isEmpty() ? spelled(option.name) : spelled(option.name) + u' ' + option.valueName,
+                     option.description});
+    const QCommandLineOption help = helpOption();
+    rows.append({QStringLiteral("-h, --help"), help.description()});
+    qsizetype width = 0;
+    for (const auto &row : rows)
+        width = std::max(width, row.first.size());
+    QString text = usagePrefix + synopsis(verb) + QStringLiteral("\n\n")
+        + verb.description + QStringLiteral("\n\n");
+    for (const auto &[name, description] : rows)
+        text += QStringLiteral("  ") + name.leftJustified(width + 2) + description + u'\n';
+    return text;
+}
+
+int CliCommandLine::usageError(const QString &message, QTextStream &err) const
+{
+    err << message << '\n' << usageText();
+    return CliExit::usage;
+}
+
+std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments, QTextStream &out, QTextStream &err) const
+{
+    if (arguments.isEmpty()) {
+        err << usageText();
+        return CliExit::usage;
+    }
+    // Options before the verb are the program's own; everything from the verb on is the verb's.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help = helpOption();
+    parser.addOption(help);
+    if (!parser.parse(QStringList{program} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return usageError(unknown.isEmpty() ? program + QStringLiteral(": ") + parser.errorText()
+                                            : QStringLiteral("%1: unknown option \"%2\".").arg(program, shown(spelled(unknown.front()))),
+                          err);
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(help)) {
+        const CliVerb *asked = positional.isEmpty() ? nullptr : verb(positional.front());
+        out << (asked ? helpText(*asked) : helpText());
+        return CliExit::done;
+    }
+    if (positional.isEmpty())
+        return usageError(program + QStringLiteral(": say what to do."), err);
+    const CliVerb *named = verb(positional.front());
+    if (!named)
+        return usageError(QStringLiteral("%1: unknown command \"%2\".").arg(program, shown(positional.front())), err);
+    auto request = parseVerb(*named, positional.mid(1), out, err);
+    if (std::holds_alternative<int>(request) || named->run)
+        return request;
+    // The help verb: the overall help, or one verb's.
+    const QStringList &asked = std::get<CliRequest>(request).arguments;
+    if (asked.isEmpty()) {
+        out << helpText();
+        return CliExit::done;
+    }
+    const CliVerb *about = verb(asked.front());
+    if (!about)
+        return usageError(QStringLiteral("%1: unknown command \"%2\".").arg(program, shown(asked.front())), err);
+    out << helpText(*about);
+    return CliExit::done;
+}
+
+std::variant<CliRequest, int> CliCommandLine::parseVerb(const CliVerb &verb, const QStringList &arguments,
+                                                        QTextStream &out, QTextStream &err) const
+{
+    const QString said = program + u' ' + verb.name + QStringLiteral(": ");
+    QCommandLineParser parser;
+    for (const CliOption &option : verb.options)
+        parser.addOption(QCommandLineOption(option.name, option.description, option.valueName));
+    const QCommandLineOption help = helpOption();
+    parser.addOption(help);
+    if (!parser.parse(QStringList{program} + arguments)) {
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+            return usageError(said + QStringLiteral("unknown option \"%1\".").arg(shown(spelled(unknown.front()))), err);
+        // A value is missing only after the last argument: an option takes whatever follows it.
+        const QString last = arguments.back();
+        for (const CliOption &option : verb.options)
+            if (!option.valueName.isEmpty() && last == spelled(option.name))
+                return usageError(said + QStringLiteral("\"%1\" needs a value.").arg(last), err);
+        return usageError(said + parser.errorText(), err);
+    }
+    if (parser.isSet(help)) {
+        out << helpText(verb);
+        return CliExit::done;
+    }
+    CliRequest request;
+    request.verb = &verb;
+    request.arguments = parser.positionalArguments();
+    qsizetype required = 0;
+    for (const CliArgument &argument : verb.arguments)
+        required += argument.optional ? 0 : 1;
+    if (request.arguments.size() < required || request.arguments.size() > qsizetype(verb.arguments.size())) {
+        if (verb.arguments.empty())
+            return usageError(said + QStringLiteral("unexpected \"%1\".").arg(shown(request.arguments.front())), err);
+        return usageError(said + verb.arguments.front().countMessage, err);
+    }
+    for (const CliOption &option : verb.options)
+        if (parser.isSet(option.name))
+            request.options.insert(option.name, parser.values(option.name));
+    return request;
+}
+
+} // namespace vantorel
