@@ -1,0 +1,310 @@
+#include "CliCommandLine.h"
+#include "CliCommands.h"
+
+#include "services/AppSettings.h"
+#include "support/ManualClock.h"
+#include "support/MemoryDefaultsStore.h"
+#include "support/MemorySecretItemStore.h"
+#include "vault/Keychain.h"
+#include "vault/KeychainCache.h"
+#include "vault/LicenseCodec.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace vantorel {
+namespace {
+
+// The verbs over a vault in memory: the terminal scripted, the output caught.
+class MemoryCli {
+public:
+    struct Outcome {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    // A vault of three records in the keyring; the ID of the first.
+    QString storeVault()
+    {
+        const std::vector<LicenseItem> items{
+            record(QStringLiteral("Sublime Text"), QStringLiteral("Sublime HQ"), QStringLiteral("SUBLIME-KEY")),
+            record(QStringLiteral("Twin"), QStringLiteral("A Ltd"), {}), record(QStringLiteral("Twin"), QStringLiteral("B Ltd"), {})};
+        const QJsonObject vault{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
+        secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(vault).toJson(QJsonDocument::Compact));
+        return items.front().idText();
+    }
+
+    LicenseItem record(const QString &name, const QString &company, const QString &key)
+    {
+        LicenseItem item(clock);
+        item.appName = name;
+        item.company = company;
+        item.email = QStringLiteral("me@example.com");
+        item.licenseKey = key;
+        return item;
+    }
+
+    // Parses and runs as the program does; "{dir}" in an argument is the test's folder.
+    Outcome run(QStringList arguments)
+    {
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("{dir}"), folder.path());
+        Outcome outcome;
+        QTextStream out(&outcome.out);
+        QTextStream err(&outcome.err);
+        const auto parsed = CliCommandLine(CliCommands::verbs()).parse(arguments, out, err);
+        if (const int *code = std::get_if<int>(&parsed))
+            outcome.exitCode = *code;
+        else
+            outcome.exitCode = CliCommands(store, settings, clock, terminal(), out, err).run(std::get<CliRequest>(parsed));
+        out.flush();
+        err.flush();
+        return outcome;
+    }
+
+    CliCommands::Terminal terminal()
+    {
+        return {
+            [this](const QString &reason) {
+                reasons.append(reason);
+                return ownerAuthenticates ? AuthenticationReply{true, {}}
+                                          : AuthenticationReply{false, QStringLiteral("Authentication failed.")};
+            },
+            [this](const QString &) -> std::optional<QString> {
+                if (typed.empty())
+                    return std::nullopt;
+                QString next = typed.front();
+                typed.pop_front();
+                return next;
+            },
+            [this] { return hasDisplay; },
+            [this](const QString &text, double seconds) {
+                copied = text;
+                copiedFor = seconds;
+                return true;
+            },
+        };
+    }
+
+    QStringList names() const
+    {
+        QStringList result;
+        for (const LicenseItem &item : store.items())
+            result.append(item.appName);
+        result.sort();
+        return result;
+    }
+
+    QString file(const QString &name) const { return folder.filePath(name); }
+    void writeFile(const QString &name, const QByteArray &data) const
+    {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(data);
+    }
+
+    QTemporaryDir folder;
+    fakes::ManualClock clock;
+    fakes::MemorySecretItemStore secrets;
+    fakes::MemoryDefaultsStore defaults;
+    fakes::MemoryPreferencesFolder preferences;
+    KeychainCache keychainCache;
+    AppSettings settings{defaults};
+    // Stored before the store below opens the vault.
+    QString sublime = storeVault();
+    LicenseStore store{settings, LicenseStore::Environment{secrets, keychainCache, defaults, preferences, clock, folder.path()}};
+
+    bool ownerAuthenticates = true;
+    bool hasDisplay = true;
+    std::deque<QString> typed;
+    QStringList reasons;
+    QString copied;
+    double copiedFor = -1;
+};
+
+class CliCommandsTest : public ::testing::Test, public MemoryCli {};
+
+const QStringList seeded{"Sublime Text", "Twin", "Twin"};
+
+// A wrong command line is a usage error (exit 2) that says what was wrong, shows the usage and
+// changes nothing; the owner is never asked.
+TEST_F(CliCommandsTest, AWrongCommandLineIsAUsageErrorThatChangesNothing)
+{
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QString said;
+    } cases[] = {
+        {"no verb at all", {}, {}},
+        {"an unknown verb", {"frobnicate"}, "vantorel-cli: unknown command \"frobnicate\"."},
+        {"an unknown option before the verb", {"--frobnicate", "list"}, "vantorel-cli: unknown option \"--frobnicate\"."},
+        {"an unknown option", {"add", "--name", "X", "--colour", "red"}, "vantorel-cli add: unknown option \"--colour\"."},
+        {"an unknown letter", {"show", "-x", "Twin"}, "vantorel-cli show: unknown option \"-x\"."},
+        {"a missing value", {"add", "--key", "K", "--name"}, "vantorel-cli add: \"--name\" needs a value."},
+        {"a value for a flag", {"list", "--json=yes"}, "vantorel-cli list: "},
+        {"no name to add", {"add", "--key", "K"}, "vantorel-cli add: give the license a --name."},
+        {"a blank name to add", {"add", "--name", "   "}, "vantorel-cli add: give the license a --name."},
+        {"an extra argument", {"list", "extra"}, "vantorel-cli list: unexpected \"extra\"."},
+        {"no text to search", {"search"}, "vantorel-cli search: give one text to search for."},
+        {"two names to show", {"show", "Twin", "Sublime Text"}, "vantorel-cli show: give one name or ID."},
+        {"no name to copy", {"copy"}, "vantorel-cli copy: give one name or ID."},
+        {"no file to import", {"import"}, "vantorel-cli import: give one file."},
+        {"two files to export", {"export", "{dir}/a.csv", "{dir}/b.csv"}, "vantorel-cli export: give one file."},
+        {"an unknown format", {"export", "{dir}/a.xml", "--format", "xml"}, "vantorel-cli export: the format is csv or json, not \"xml\"."},
+        {"another verb's option", {"backup", "--replace"}, "vantorel-cli backup: unknown option \"--replace\"."},
+        {"no file to restore", {"restore", "--replace"}, "vantorel-cli restore: give one file."},
+        {"help on an unknown verb", {"help", "frobnicate"}, "vantorel-cli: unknown command \"frobnicate\"."},
+        {"help on two verbs", {"help", "list", "show"}, "vantorel-cli help: give one command."},
+        {"a control in the argument", {"list", "\x1b[2J"}, "vantorel-cli list: unexpected \"\\e[2J\"."},
+    };
+    const int writes = secrets.writeCount();
+    for (const auto &c : cases) {
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, CliCommands::usage) << c.name;
+        EXPECT_TRUE(outcome.err.startsWith(c.said)) << c.name << "\n" << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(QStringLiteral("usage: vantorel-cli list [--json]\n"))) << c.name;
+        EXPECT_TRUE(outcome.out.isEmpty()) << c.name << "\n" << outcome.out.toStdString();
+    }
+    EXPECT_EQ(names(), seeded);
+    EXPECT_EQ(secrets.writeCount(), writes);
+    EXPECT_TRUE(reasons.isEmpty()) << "the owner was asked: " << reasons.join(u',').toStdString();
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("a.xml"))));
+}
+
+// Each verb's outcome: the exit code, what it printed and the records stored afterwards.
+TEST_F(CliCommandsTest, EachVerbPrintsItsOutcomeAndStoresWhatItSays)
+{
+    const struct {
+        const char *name;
+        QStringList arguments;
+        bool ownerAuthenticates;
+        int exitCode;
+        QString out;
+        QString err;
+        QStringList namesAfter;
+    } cases[] = {
+        {"list", {"list"}, true, 0, "Sublime Text\tSublime HQ\tme@example.com\t", {}, seeded},
+        {"search, letter case aside", {"search", "sublime"}, true, 0, "Sublime Text\tSublime HQ", {}, seeded},
+        {"show hides the key", {"show", "sublime text"}, true, 0, "License key:  (hidden)\n", {}, seeded},
+        {"show reveals after the owner", {"show", "Sublime Text", "--reveal"}, true, 0, "License key:  SUBLIME-KEY\n", {},
+         seeded},
+        {"show refused by the owner", {"show", "Sublime Text", "--reveal"}, false, 3, {}, "vantorel-cli: Authentication failed.",
+         seeded},
+        {"show of a shared name", {"show", "Twin"}, true, 1, {}, "vantorel-cli: 2 licenses are named \"Twin\"; give one's ID:",
+         seeded},
+        {"show of no record", {"show", "Nothing"}, true, 1, {}, "vantorel-cli: no license is named \"Nothing\".", seeded},
+        {"a name that looks like an option, after --", {"show", "--", "-Nothing"}, true, 1, {},
+         "no license is named \"-Nothing\".", seeded},
+        {"copy", {"copy", "Sublime Text"}, true, 0, "Copied. The clipboard is cleared in 15 seconds.\n", {}, seeded},
+        {"copy of a record without a key", {"copy", "Twin"}, true, 1, {}, "licenses are named", seeded},
+        {"add", {"add", "--name", " Nova ", "--tag", "a, b", "--tag", "c", "--favorite", "--key", "NV-1"}, true, 0, "-", {},
+         {"Nova", "Sublime Text", "Twin", "Twin"}},
+        {"the last of a repeated name wins", {"add", "--name", "First", "--name", "Second"}, true, 0, "-", {},
+         {"Second", "Sublime Text", "Twin", "Twin"}},
+        {"import skips duplicates and names unknown columns", {"import", "{dir}/import.csv"}, true, 0, "Imported 1 license.",
+         "vantorel-cli: columns left out, not recognised: Mystery", {"Nova", "Sublime Text", "Twin", "Twin"}},
+        {"import of a missing file", {"import", "{dir}/missing.csv"}, true, 4, {}, "missing.csv", seeded},
+        {"export", {"export", "{dir}/out.json"}, true, 0, "Exported 3 licenses to ", {}, seeded},
+        {"export refused by the owner", {"export", "{dir}/refused.csv"}, false, 3, {}, "Authentication failed.", seeded},
+        {"help", {"help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, seeded},
+        {"--help", {"--help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, seeded},
+        {"help on a verb", {"help", "show"}, true, 0, "usage: vantorel-cli show NAME|ID [--reveal] [--json]\n\n", {}, seeded},
+        {"--help of a verb", {"export", "--help"}, true, 0, "usage: vantorel-cli export FILE [--format csv|json]\n\n", {},
+         seeded},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryCli fresh;
+        fresh.ownerAuthenticates = c.ownerAuthenticates;
+        fresh.writeFile(QStringLiteral("import.csv"), "Name,License Key,Mystery\nNova,NV-1,x\nSublime Text,SUBLIME-KEY,y\n");
+        const Outcome outcome = fresh.run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
+        EXPECT_TRUE(c.out.isEmpty() ? outcome.out.isEmpty() : outcome.out.contains(c.out)) << outcome.out.toStdString();
+        EXPECT_TRUE(c.err.isEmpty() ? outcome.err.isEmpty() : outcome.err.contains(c.err)) << outcome.err.toStdString();
+        EXPECT_EQ(fresh.names(), c.namesAfter);
+        EXPECT_FALSE(outcome.out.contains(QStringLiteral("SUBLIME-KEY")) && !c.arguments.contains(QStringLiteral("--reveal")))
+            << "a key is printed only when revealed";
+    }
+}
+
+TEST_F(CliCommandsTest, AddStoresEveryFieldGiven)
+{
+    const Outcome added = run({"add", "--name", "Nova", "--company", " Panic ", "--email", "me@example.com", "--key", "NV-1",
+                               "--website", "https://nova.app", "--notes", " two\nlines ", "--tag", "a, b", "--tag", "c",
+                               "--favorite"});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    const auto found = std::find_if(store.items().begin(), store.items().end(),
+                                    [](const LicenseItem &item) { return item.appName == u"Nova"; });
+    ASSERT_NE(found, store.items().end());
+    EXPECT_EQ(added.out, found->idText() + u'\n');
+    EXPECT_EQ(found->company, QStringLiteral("Panic"));
+    EXPECT_EQ(found->email, QStringLiteral("me@example.com"));
+    EXPECT_EQ(found->licenseKey, QStringLiteral("NV-1"));
+    EXPECT_EQ(found->website, QStringLiteral("https://nova.app"));
+    EXPECT_EQ(found->notes, QStringLiteral(" two\nlines "));
+    EXPECT_EQ(found->tags, (QStringList{"a", "b", "c"}));
+    EXPECT_TRUE(found->isFavorite);
+}
+
+TEST_F(CliCommandsTest, ListAndShowAsJson)
+{
+    const Outcome listed = run({"list", "--json"});
+    ASSERT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(listed.out.toUtf8()).array().size(), 3);
+    const Outcome shown = run({"show", sublime, "--json", "--reveal"});
+    ASSERT_EQ(shown.exitCode, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("licenseKey")).toString(),
+              QStringLiteral("SUBLIME-KEY"));
+    EXPECT_EQ(reasons, QStringList{CliCommands::revealReason});
+}
+
+TEST_F(CliCommandsTest, CopyPutsTheKeyOnTheClipboardOnlyWithADisplayAndTheOwner)
+{
+    hasDisplay = false;
+    EXPECT_EQ(run({"copy", "Sublime Text"}).exitCode, CliCommands::usage);
+    hasDisplay = true;
+    ownerAuthenticates = false;
+    EXPECT_EQ(run({"copy", "Sublime Text"}).exitCode, CliCommands::authenticationFailed);
+    EXPECT_TRUE(copied.isEmpty());
+    ownerAuthenticates = true;
+    settings.setClipboardClearSeconds(30);
+    EXPECT_EQ(run({"copy", sublime}).exitCode, CliCommands::done);
+    EXPECT_EQ(copied, QStringLiteral("SUBLIME-KEY"));
+    EXPECT_EQ(copiedFor, 30);
+}
+
+TEST_F(CliCommandsTest, ABackupRestoresWithItsPassphraseOnly)
+{
+    typed = {QStringLiteral("one"), QStringLiteral("two")};
+    const Outcome differing = run({"backup", "{dir}/vault.backup"});
+    EXPECT_EQ(differing.exitCode, CliCommands::usage);
+    EXPECT_TRUE(differing.err.contains(QStringLiteral("the two passphrases differ")));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("vault.backup"))));
+
+    typed = {QStringLiteral("right horse"), QStringLiteral("right horse")};
+    const Outcome backedUp = run({"backup", "{dir}/vault.backup"});
+    ASSERT_EQ(backedUp.exitCode, 0) << backedUp.err.toStdString();
+    EXPECT_TRUE(backedUp.out.startsWith(QStringLiteral("Backed up 3 licenses to "))) << backedUp.out.toStdString();
+    ASSERT_EQ(run({"add", "--name", "Later"}).exitCode, 0);
+
+    typed = {QStringLiteral("wrong")};
+    EXPECT_EQ(run({"restore", "{dir}/vault.backup"}).exitCode, CliCommands::authenticationFailed);
+    typed = {QStringLiteral("right horse")};
+    const Outcome merged = run({"restore", "{dir}/vault.backup"});
+    ASSERT_EQ(merged.exitCode, 0) << merged.err.toStdString();
+    EXPECT_TRUE(merged.out.endsWith(QStringLiteral("Merged: the vault holds 4 licenses.\n"))) << merged.out.toStdString();
+    typed = {QStringLiteral("right horse")};
+    ASSERT_EQ(run({"restore", "{dir}/vault.backup", "--replace"}).exitCode, 0);
+    EXPECT_EQ(names(), seeded);
+}
+
+} // namespace
+} // namespace vantorel
