@@ -1008,5 +1008,30 @@ TEST_F(CliTest, AVaultThatCannotBeOpenedIsExitCodeFour)
     EXPECT_TRUE(result.output.contains(LicenseStore::openFailurePrefix)) << result.output.toStdString();
 }
 
+// The command line is read whole before the vault opens: help and a wrong command line answer
+// even when the vault cannot be opened.
+TEST_F(CliTest, HelpAndAWrongCommandLineOpenNoVault)
+{
+    clearVault();
+    LibsecretItemStore secrets;
+    ASSERT_EQ(secrets.add(Keychain::service, Keychain::secureStoreAccount, QByteArray("not json")), SecretStatus::success);
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString said;
+    } cases[] = {
+        {{"list", "--bogus"}, 2, "unknown option \"--bogus\""},
+        {{"add", "--name"}, 2, "needs a value"},
+        {{"help"}, 0, "usage: vantorel-cli list [--json]"},
+        {{"show", "--help"}, 0, "usage: vantorel-cli show NAME|ID"},
+    };
+    for (const auto &c : cases) {
+        const auto result = cli(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString() << "\n" << result.output.toStdString();
+        EXPECT_TRUE(result.output.contains(c.said)) << result.output.toStdString();
+        EXPECT_FALSE(result.output.contains(LicenseStore::openFailurePrefix)) << result.output.toStdString();
+    }
+}
+
 } // namespace
 } // namespace vantorel
