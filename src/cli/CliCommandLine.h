@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include <span>
+#include <vector>
 #include <variant>
 
 namespace vantorel {
