@@ -16,8 +16,8 @@ QDate CalendarKeys::moved(QDate from, int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Right: return from.addDays(1);
     case Qt::Key_Up: return from.addDays(-7);
     case Qt::Key_Down: return from.addDays(7);
-    case Qt::Key_PageUp: return byYear ? from.addYears(-1) : from.addMonths(-1);
-    case Qt::Key_PageDown: return byYear ? from.addYears(1) : from.addMonths(1);
+    case Qt::Key_PageUp: return monthsLater(from, byYear ? -12 : -1);
+    case Qt::Key_PageDown: return monthsLater(from, byYear ? 12 : 1);
     default: return {};
     }
 }
@@ -25,6 +25,17 @@ QDate CalendarKeys::moved(QDate from, int key, Qt::KeyboardModifiers modifiers)
 QVariant CalendarKeys::moved(int year, int month, int day, int key, int modifiers)
 {
     const QDate target = moved(QDate(year, month, day), key, Qt::KeyboardModifiers(modifiers));
+    return target.isValid() ? QVariant(target) : QVariant();
+}
+
+QDate CalendarKeys::monthsLater(QDate from, int months)
+{
+    return from.isValid() ? from.addMonths(months) : QDate();
+}
+
+QVariant CalendarKeys::monthsLater(int year, int month, int day, int months)
+{
+    const QDate target = monthsLater(QDate(year, month, day), months);
     return target.isValid() ? QVariant(target) : QVariant();
 }
 

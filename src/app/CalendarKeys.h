@@ -21,6 +21,10 @@ public:
     // The day a key moves to from year-month-day (month 1-12); null for other keys.
     Q_INVOKABLE static QVariant moved(int year, int month, int day, int key, int modifiers);
     static QDate moved(QDate from, int key, Qt::KeyboardModifiers modifiers);
+    // The same day some months later (earlier when negative), on the month's last day when
+    // the month is shorter; null for an invalid date. The calendar's month buttons use it.
+    Q_INVOKABLE static QVariant monthsLater(int year, int month, int day, int months);
+    static QDate monthsLater(QDate from, int months);
     // The date typed, or null when the text is no date.
     Q_INVOKABLE static QVariant parse(const QString &text);
     static QDate parsed(const QString &text);

@@ -1,6 +1,7 @@
 #include "ListNavigation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantorel {
 
@@ -19,6 +20,14 @@ bool ListNavigation::isNavigationKey(int key)
     default:
         return false;
     }
+}
+
+int ListNavigation::rowsPerPage(double viewportHeight, double contentHeight, int rowCount)
+{
+    if (rowCount <= 0 || !(viewportHeight > 0) || !(contentHeight > 0))
+        return 1;
+    const double rows = std::floor(viewportHeight * rowCount / std::max(1.0, contentHeight));
+    return rows >= 1 ? static_cast<int>(std::min(rows, double(rowCount))) : 1;
 }
 
 int ListNavigation::targetRow(int currentRow, int rowCount, int key, int rowsPerPage)

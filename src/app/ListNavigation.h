@@ -18,6 +18,9 @@ public:
 
     // The row to select, or -1 when the key does not move a selection (or the list is empty).
     Q_INVOKABLE static int targetRow(int currentRow, int rowCount, int key, int rowsPerPage);
+    // How many rows PageUp and PageDown move: as many as the viewport shows of rows of even
+    // height, at least one.
+    Q_INVOKABLE static int rowsPerPage(double viewportHeight, double contentHeight, int rowCount);
     // Whether the key is one of the list keys.
     Q_INVOKABLE static bool isNavigationKey(int key);
 };

@@ -29,6 +29,37 @@ QString ViewPresentation::plainValue(const QString &value)
     return value.isEmpty() ? notSavedText : value;
 }
 
+QString ViewPresentation::oneLine(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    bool gap = false;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph) {
+            gap = !line.isEmpty();
+            continue;
+        }
+        if (gap)
+            line += QLatin1Char(' ');
+        gap = false;
+        line += c;
+    }
+    return line;
+}
+
+QString ViewPresentation::accessibleName(const QString &label, const QString &value, const QString &hint)
+{
+    QString name = oneLine(label);
+    const QString oneLineValue = oneLine(value);
+    if (!oneLineValue.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + oneLineValue;
+    const QString oneLineHint = oneLine(hint);
+    if (!oneLineHint.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + oneLineHint;
+    return name;
+}
+
 QString ViewPresentation::copyToolTip(const QString &title)
 {
     return QStringLiteral("Copy ") + title.toLower();

@@ -24,6 +24,13 @@ public:
     Q_INVOKABLE static QString keyToCopy(bool revealKey, const QString &revealedKeyValue, const QString &storedKey);
     // An information row's value in its plain form.
     Q_INVOKABLE static QString plainValue(const QString &value);
+    // Text for one line: runs of white space, line breaks and control characters become one
+    // space, none at the ends.
+    static QString oneLine(const QString &text);
+    // The name a screen reader says for a labelled value: "Renews Apr 25, 2024", with a hint
+    // after a comma ("Renews Apr 25, 2024, in 5 days"); each part on one line, empty parts left out.
+    Q_INVOKABLE static QString accessibleName(const QString &label, const QString &value,
+                                              const QString &hint = QString());
     Q_INVOKABLE static QString copyToolTip(const QString &title);
     Q_INVOKABLE static QString deleteTitle(const QString &displayName);
     // The panel's lock button: "Lock now · Auto-locks after 5 minutes", or "Lock now" when

@@ -81,10 +81,7 @@ ModalSheet {
 
             // Keeps the column of the focused picker in view.
             function reveal(x) {
-                if (x < contentX)
-                    contentX = x
-                else if (x + dialog.columnWidth > contentX + width)
-                    contentX = Math.min(x + dialog.columnWidth - width, contentWidth - width)
+                contentX = FocusReveal.offsetShowing(x, dialog.columnWidth, contentX, width, contentWidth, 0)
             }
 
             Row {
@@ -104,7 +101,7 @@ ModalSheet {
                         Label {
                             objectName: "mappingHeader"
                             Layout.fillWidth: true
-                            text: column.modelData.length > 0 ? column.modelData : "(no header)"
+                            text: ColumnMappingText.headerTitle(column.modelData)
                             textFormat: Text.PlainText
                             font: Theme.headline
                             elide: Text.ElideRight
@@ -118,7 +115,7 @@ ModalSheet {
                             model: dialog.transfer.columnChoices
                             textRole: "title"
                             valueRole: "value"
-                            Accessible.name: "Field of column " + column.modelData
+                            Accessible.name: ColumnMappingText.pickerName(column.modelData)
                             currentIndex: SettingsOptions.indexOf(dialog.transfer.columnChoices,
                                                                   dialog.columns[column.index])
                             onActivated: dialog.choose(column.index, currentValue)
@@ -139,7 +136,7 @@ ModalSheet {
                                 required property var modelData
                                 objectName: "previewCell"
                                 Layout.fillWidth: true
-                                text: String(modelData[column.index] ?? "").replace(/\s+/g, " ")
+                                text: ColumnMappingText.previewCell(modelData[column.index])
                                 textFormat: Text.PlainText
                                 font: Theme.caption
                                 color: Theme.secondary(palette)

@@ -203,8 +203,7 @@ Item {
                 ScrollBar.vertical: ScrollBar {}
                 activeFocusOnTab: true
                 keyNavigationEnabled: false
-                // How many rows PageUp and PageDown move: as many as the list shows.
-                readonly property int rowsPerPage: count > 0 ? Math.floor(height * count / Math.max(1, contentHeight)) : 1
+                readonly property int rowsPerPage: ListNavigation.rowsPerPage(height, contentHeight, count)
                 Accessible.role: Accessible.List
                 Accessible.name: "Licenses"
                 Keys.onPressed: (event) => {

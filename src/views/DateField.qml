@@ -50,10 +50,7 @@ GlassButton {
         property int day: 1
 
         function showMonth(offset) {
-            const first = new Date(Date.UTC(year, month + offset, 1))
-            year = first.getUTCFullYear()
-            month = first.getUTCMonth()
-            day = Math.min(day, new Date(Date.UTC(year, month + 1, 0)).getUTCDate())
+            moveTo(CalendarKeys.monthsLater(year, month + 1, day, offset))
         }
         function moveTo(date) {
             year = date.getUTCFullYear()

@@ -33,75 +33,6 @@ Item {
         onActivated: editor.save()
     }
 
-    // A titled, rounded group of rows, as in a grouped form.
-    component FormSection: ColumnLayout {
-        property alias title: sectionTitle.text
-        default property alias rows: group.data
-
-        Layout.fillWidth: true
-        spacing: 6
-
-        Text {
-            id: sectionTitle
-            textFormat: Text.PlainText
-            Layout.leftMargin: 6
-            font: Theme.headline
-            color: Theme.secondary(palette)
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: group.implicitHeight
-            radius: 10
-            color: palette.base
-            border.width: 1
-            border.color: Theme.withOpacity(palette.windowText, 0.08)
-
-            ColumnLayout {
-                id: group
-                width: parent.width
-                spacing: 0
-            }
-        }
-    }
-
-    // One row of a group: the field's title, then its control; a hairline above all rows
-    // but the first.
-    component FormRow: Item {
-        id: row
-
-        property string title
-        property bool separated: true
-        default property alias content: rowLayout.data
-
-        Layout.fillWidth: true
-        implicitHeight: Math.max(40, rowLayout.implicitHeight + 14)
-
-        Rectangle {
-            visible: row.separated
-            x: 12
-            width: parent.width - 24
-            height: 1
-            color: Theme.withOpacity(palette.windowText, 0.08)
-        }
-        RowLayout {
-            id: rowLayout
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            spacing: 12
-
-            Text {
-                visible: row.title.length > 0
-                Layout.preferredWidth: 190
-                text: row.title
-                textFormat: Text.PlainText
-                font: Theme.body
-                color: palette.windowText
-                elide: Text.ElideRight
-            }
-        }
-    }
-
     // A standard button with a symbol before its text.
     component SymbolButton: GlassButton {
         id: button
@@ -379,7 +310,7 @@ Item {
                         }
                         DateField {
                             objectName: "purchasedPicker"
-                            Accessible.name: "Purchased " + editor.purchaseDateText
+                            Accessible.name: ViewPresentation.accessibleName("Purchased", editor.purchaseDateText)
                             date: editor.purchaseDay
                             dateText: editor.purchaseDateText
                             onPicked: (date) => editor.purchaseDate = date
@@ -405,7 +336,7 @@ Item {
                         }
                         DateField {
                             objectName: "renewsPicker"
-                            Accessible.name: "Renews " + editor.renewalDateText
+                            Accessible.name: ViewPresentation.accessibleName("Renews", editor.renewalDateText)
                             date: editor.renewalDay
                             dateText: editor.renewalDateText
                             onPicked: (date) => editor.renewalDate = date
@@ -443,20 +374,9 @@ Item {
 
     // The form scrolls to the field the keyboard reaches.
     function revealFocusedField() {
-        const item = view.Window.activeFocusItem
         const flickable = form.contentItem as Flickable
-        if (!item || !flickable || !flickable.contentItem)
-            return
-        let inside = false
-        for (let at = item; at; at = at.parent)
-            inside = inside || at === flickable.contentItem
-        if (!inside)
-            return
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y
-        if (top < flickable.contentY)
-            flickable.contentY = Math.max(0, top - 8)
-        else if (top + item.height > flickable.contentY + flickable.height)
-            flickable.contentY = Math.min(flickable.contentHeight - flickable.height, top + item.height - flickable.height + 8)
+        if (flickable)
+            flickable.contentY = FocusReveal.contentYShowing(view.Window.activeFocusItem, flickable)
     }
     Connections {
         target: view.Window.window

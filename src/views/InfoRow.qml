@@ -38,7 +38,7 @@ Item {
     Keys.onReturnPressed: copy()
     Accessible.role: isCopyable ? Accessible.Button : Accessible.StaticText
     Accessible.name: isCopyable ? ViewPresentation.copyToolTip(title)
-                                : title + " " + ViewPresentation.plainValue(value) + (hint.length > 0 ? ", " + hint : "")
+                                : ViewPresentation.accessibleName(title, ViewPresentation.plainValue(value), hint)
 
     FocusRing {
         cornerRadius: 6

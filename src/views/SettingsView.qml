@@ -21,71 +21,18 @@ Item {
     implicitWidth: 560
     implicitHeight: 500
 
-    // A titled, rounded group of rows.
-    component Section: ColumnLayout {
-        id: section
-        property string title
-        default property alias rows: group.data
-        Layout.fillWidth: true
-        spacing: 6
-
-        Text {
-            Layout.leftMargin: 4
-            text: section.title
-            textFormat: Text.PlainText
-            font: Theme.headline
-            color: palette.windowText
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: group.implicitHeight
-            radius: 8
-            color: Theme.quaternaryFill(palette)
-            border.width: 1
-            border.color: Theme.withOpacity(palette.windowText, 0.08)
-
-            ColumnLayout {
-                id: group
-                anchors.left: parent.left
-                anchors.right: parent.right
-                spacing: 0
-            }
-        }
+    // The settings' groups sit on a faint fill, each row a label with its control trailing.
+    component Section: FormSection {
+        Layout.leftMargin: Theme.padding
+        Layout.rightMargin: Theme.padding
+        fill: Theme.quaternaryFill(palette)
+        titleColor: palette.windowText
     }
-
-    // One row of a section: a label on the leading side, its control on the trailing side.
-    component FormRow: RowLayout {
-        id: formRow
-        property string label
-        property bool divided: true
-        default property alias control: holder.data
-        Layout.fillWidth: true
-        Layout.leftMargin: 12
-        Layout.rightMargin: 12
-        Layout.minimumHeight: 38
+    component SettingRow: FormRow {
+        titleFills: true
+        minimumHeight: 38
+        verticalPadding: 0
         spacing: Theme.spacing
-
-        Text {
-            Layout.fillWidth: true
-            text: formRow.label
-            textFormat: Text.PlainText
-            font: Theme.body
-            color: palette.windowText
-            elide: Text.ElideRight
-        }
-        Item {
-            id: holder
-            implicitWidth: childrenRect.width
-            implicitHeight: childrenRect.height
-        }
-    }
-
-    component Divider: Rectangle {
-        Layout.fillWidth: true
-        Layout.leftMargin: 12
-        Layout.rightMargin: 12
-        implicitHeight: 1
-        color: Theme.withOpacity(palette.windowText, 0.1)
     }
 
     component Picker: ComboBox {
@@ -104,20 +51,10 @@ Item {
         // The keyboard's focus never goes where the form does not show: Tab to a control
         // below the fold scrolls it into view.
         readonly property Item focusedItem: Window.activeFocusItem
-        onFocusedItemChanged: reveal(focusedItem)
-        function reveal(item) {
-            let inside = item
-            while (inside && inside !== form)
-                inside = inside.parent
-            if (!inside)
-                return
+        onFocusedItemChanged: {
             const flickable = contentItem as Flickable
-            const top = item.mapToItem(form, 0, 0).y - 8
-            const bottom = top + item.height + 16
-            if (top < flickable.contentY)
-                flickable.contentY = Math.max(0, top)
-            else if (bottom > flickable.contentY + flickable.height)
-                flickable.contentY = Math.min(bottom - flickable.height, flickable.contentHeight - flickable.height)
+            if (flickable)
+                flickable.contentY = FocusReveal.contentYShowing(focusedItem, flickable)
         }
 
         ColumnLayout {
@@ -129,25 +66,17 @@ Item {
 
             Section {
                 title: "General"
-                Layout.leftMargin: Theme.padding
-                Layout.rightMargin: Theme.padding
 
-                FormRow {
-                    label: "Launch at Login"
-                    ToggleSwitch {
-                        objectName: "launchAtLoginSwitch"
+                SettingRow {
+                    title: "Launch at Login"
+                    separated: false
+                    LaunchAtLoginSwitch {
                         Accessible.name: "Launch at Login"
-                        checked: view.launchAtLogin.isEnabled
-                        // A refused registration springs back: the switch shows what the manager says.
-                        onToggled: {
-                            view.launchAtLogin.setEnabled(checked)
-                            checked = Qt.binding(() => view.launchAtLogin.isEnabled)
-                        }
+                        launchAtLogin: view.launchAtLogin
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Default sorting"
+                SettingRow {
+                    title: "Default sorting"
                     Picker {
                         objectName: "sortOrderPicker"
                         Accessible.name: "Default sorting"
@@ -156,9 +85,8 @@ Item {
                         onActivated: view.settings.sortOrder = currentValue
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Remind me before renewals"
+                SettingRow {
+                    title: "Remind me before renewals"
                     Picker {
                         objectName: "reminderPicker"
                         Accessible.name: "Remind me before renewals"
@@ -171,11 +99,10 @@ Item {
 
             Section {
                 title: "Security"
-                Layout.leftMargin: Theme.padding
-                Layout.rightMargin: Theme.padding
 
-                FormRow {
-                    label: "Auto-lock"
+                SettingRow {
+                    title: "Auto-lock"
+                    separated: false
                     Picker {
                         objectName: "autoLockPicker"
                         Accessible.name: "Auto-lock"
@@ -184,9 +111,8 @@ Item {
                         onActivated: view.settings.autoLockSeconds = currentValue
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Clear copied keys"
+                SettingRow {
+                    title: "Clear copied keys"
                     Picker {
                         objectName: "clipboardClearPicker"
                         Accessible.name: "Clear copied keys"
@@ -195,9 +121,8 @@ Item {
                         onActivated: view.settings.clipboardClearSeconds = currentValue
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Lock when the computer sleeps or the screen locks"
+                SettingRow {
+                    title: "Lock when the computer sleeps or the screen locks"
                     ToggleSwitch {
                         objectName: "lockOnSleepSwitch"
                         Accessible.name: "Lock when the computer sleeps or the screen locks"
@@ -205,9 +130,8 @@ Item {
                         onToggled: view.settings.lockOnSleep = checked
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Authenticate before revealing a key"
+                SettingRow {
+                    title: "Authenticate before revealing a key"
                     ToggleSwitch {
                         objectName: "authenticateToRevealSwitch"
                         Accessible.name: "Authenticate before revealing a key"
@@ -215,12 +139,8 @@ Item {
                         onToggled: view.settings.authenticateToReveal = checked
                     }
                 }
-                Divider {}
-                RowLayout {
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Layout.minimumHeight: 42
-                    spacing: Theme.spacing
+                SettingRow {
+                    minimumHeight: 42
 
                     GlassButton {
                         objectName: "lockNowButton"
@@ -237,11 +157,10 @@ Item {
 
             Section {
                 title: "Appearance"
-                Layout.leftMargin: Theme.padding
-                Layout.rightMargin: Theme.padding
 
-                FormRow {
-                    label: "Appearance"
+                SettingRow {
+                    title: "Appearance"
+                    separated: false
                     Picker {
                         objectName: "appearancePicker"
                         Accessible.name: "Appearance"
@@ -250,9 +169,8 @@ Item {
                         onActivated: view.settings.appearance = currentValue
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Accent color"
+                SettingRow {
+                    title: "Accent color"
                     Picker {
                         id: accentPicker
                         objectName: "accentPicker"
@@ -301,15 +219,14 @@ Item {
 
             Section {
                 title: "Data"
-                Layout.leftMargin: Theme.padding
-                Layout.rightMargin: Theme.padding
 
                 component DataButton: GlassButton {
                     enabled: view.authentication.isUnlocked && !view.transfer.isBusy
                 }
 
-                FormRow {
-                    label: "Licenses in a CSV or JSON file"
+                SettingRow {
+                    title: "Licenses in a CSV or JSON file"
+                    separated: false
                     RowLayout {
                         spacing: Theme.spacing
                         DataButton {
@@ -324,18 +241,16 @@ Item {
                         }
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Renewal dates for your calendar"
+                SettingRow {
+                    title: "Renewal dates for your calendar"
                     DataButton {
                         objectName: "exportRenewalsButton"
                         text: "Export Renewals…"
                         onClicked: dataActions.startRenewalsExport()
                     }
                 }
-                Divider {}
-                FormRow {
-                    label: "Encrypted backup"
+                SettingRow {
+                    title: "Encrypted backup"
                     RowLayout {
                         spacing: Theme.spacing
                         DataButton {
@@ -350,17 +265,10 @@ Item {
                         }
                     }
                 }
-                Divider {
-                    visible: lockedNote.visible || busyNote.visible
-                }
-                RowLayout {
-                    id: lockedNote
+                SettingRow {
                     objectName: "dataLockedNote"
                     visible: !view.authentication.isUnlocked
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Layout.minimumHeight: 42
-                    spacing: Theme.spacing
+                    minimumHeight: 42
 
                     Text {
                         Layout.fillWidth: true
@@ -377,13 +285,9 @@ Item {
                         onClicked: view.authentication.authenticate()
                     }
                 }
-                RowLayout {
+                SettingRow {
                     id: busyNote
                     visible: view.transfer.isBusy
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Layout.minimumHeight: 38
-                    spacing: Theme.spacing
                     BusyIndicator {
                         implicitWidth: 18
                         implicitHeight: 18

@@ -42,16 +42,10 @@ Item {
     // Components a Loader builds read this file's ids; on Qt 6.4 a bound component cannot
     // be built by a Loader, so the unbound reads are declared here rather than flagged.
     // qmllint disable unqualified
-    component LaunchAtLoginSwitch: ToggleSwitch {
-        objectName: "launchAtLoginSwitch"
+    component PanelLaunchAtLoginSwitch: LaunchAtLoginSwitch {
         small: true
         text: "Launch at Login"
-        checked: menu.launchAtLogin.isEnabled
-        // A refused registration springs back: the switch shows what the manager says.
-        onToggled: {
-            menu.launchAtLogin.setEnabled(checked)
-            checked = Qt.binding(() => menu.launchAtLogin.isEnabled)
-        }
+        launchAtLogin: menu.launchAtLogin
     }
 
     Component {
@@ -160,8 +154,7 @@ Item {
                     }
                     activeFocusOnTab: true
                     keyNavigationEnabled: false
-                    // How many rows PageUp and PageDown move: as many as the list shows.
-                    readonly property int rowsPerPage: count > 0 ? Math.floor(height * count / Math.max(1, contentHeight)) : 1
+                    readonly property int rowsPerPage: ListNavigation.rowsPerPage(height, contentHeight, count)
                     currentIndex: -1
                     highlightFollowsCurrentItem: false
                     Accessible.role: Accessible.List
@@ -249,7 +242,7 @@ Item {
                         onClicked: menu.app.showMainWindow()
                     }
                     Item { Layout.fillWidth: true }
-                    LaunchAtLoginSwitch {
+                    PanelLaunchAtLoginSwitch {
                         Layout.fillWidth: true
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 80
@@ -353,7 +346,7 @@ Item {
                 Layout.margins: 12
                 spacing: 8
 
-                LaunchAtLoginSwitch {}
+                PanelLaunchAtLoginSwitch {}
                 Item { Layout.fillWidth: true }
                 // Quitting needs no unlock.
                 GlassCircleButton {

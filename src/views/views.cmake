@@ -8,7 +8,10 @@ set(vantorel_view_qml_files
   EditorSheet.qml
   EditorView.qml
   FileChooser.qml
+  FormRow.qml
+  FormSection.qml
   InfoRow.qml
+  LaunchAtLoginSwitch.qml
   LicenseDetailView.qml
   LicenseIconView.qml
   LicenseSidebarRow.qml

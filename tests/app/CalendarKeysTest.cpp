@@ -39,6 +39,30 @@ TEST(CalendarKeys, KeysMoveByDayWeekMonthAndYear)
     EXPECT_EQ(date, QDate(2019, 12, 12));
 }
 
+TEST(CalendarKeys, MonthButtonsKeepTheDayInsideTheMonth)
+{
+    struct Case {
+        const char *name;
+        QDate from;
+        int months;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {"next month", {2024, 4, 25}, 1, {2024, 5, 25}},
+        {"previous month across a year", {2024, 1, 15}, -1, {2023, 12, 15}},
+        {"the 31st into a 30-day month", {2024, 5, 31}, 1, {2024, 6, 30}},
+        {"the 31st back into February of a leap year", {2024, 3, 31}, -1, {2024, 2, 29}},
+        {"a year on from a leap day", {2024, 2, 29}, 12, {2025, 2, 28}},
+        {"a year back", {2024, 4, 25}, -12, {2023, 4, 25}},
+        {"no months", {2024, 4, 25}, 0, {2024, 4, 25}},
+        {"no date", {}, 1, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CalendarKeys::monthsLater(c.from, c.months), c.expected) << c.name;
+    EXPECT_EQ(CalendarKeys::monthsLater(2024, 2, 30, 1), QVariant()) << "a day that does not exist";
+    EXPECT_EQ(CalendarKeys::monthsLater(2024, 1, 31, 1), QVariant(QDate(2024, 2, 29))) << "from QML's parts";
+}
+
 TEST(CalendarKeys, TypedDatesInIsoAndLocaleForms)
 {
     const QLocale original;

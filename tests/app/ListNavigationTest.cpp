@@ -40,4 +40,27 @@ TEST(ListNavigation, KeysMoveTheSelectionInsideTheList)
     EXPECT_EQ(ListNavigation::targetRow(3, 10, Qt::Key_PageDown, 0), 4) << "a page is at least a row";
 }
 
+TEST(ListNavigation, APageIsAsManyRowsAsTheViewportShows)
+{
+    struct Case {
+        const char *name;
+        double viewportHeight;
+        double contentHeight;
+        int rowCount;
+        int expected;
+    };
+    const Case cases[] = {
+        {"ten rows of 40 in 200", 200, 400, 10, 5},
+        {"a part row does not count", 230, 400, 10, 5},
+        {"all rows fit", 800, 400, 10, 10},
+        {"a viewport shorter than a row", 20, 400, 10, 1},
+        {"empty list", 200, 0, 0, 1},
+        {"not laid out yet", 0, 0, 10, 1},
+        {"content height not known", 200, 0, 10, 1},
+        {"a negative height", -50, 400, 10, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ListNavigation::rowsPerPage(c.viewportHeight, c.contentHeight, c.rowCount), c.expected) << c.name;
+}
+
 } // namespace

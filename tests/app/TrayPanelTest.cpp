@@ -123,6 +123,30 @@ TEST_F(TrayPanelTest, SwitchesBetweenLockedAndUnlockedWithTheSharedLock)
               LicensePresentation::maskedKey);
 }
 
+TEST_F(TrayPanelTest, ARefusedLaunchAtLoginSpringsBackLockedOrUnlocked)
+{
+    openVault({record(QStringLiteral("Alpha"), QStringLiteral("KEY"))});
+    ASSERT_TRUE(showMenu());
+    loginItems.registerFailure = Error{QStringLiteral("The autostart folder is read-only.")};
+    for (const bool unlocked : {false, true}) {
+        if (unlocked)
+            unlock();
+        auto *toggle = item(QStringLiteral("launchAtLoginSwitch"));
+        ASSERT_TRUE(toggle) << "unlocked: " << unlocked;
+        const int registered = loginItems.registerCount;
+        click(toggle);
+        EXPECT_EQ(loginItems.registerCount, registered + 1) << "unlocked: " << unlocked;
+        EXPECT_FALSE(toggle->property("checked").toBool()) << "unlocked: " << unlocked;
+        EXPECT_FALSE(launchAtLogin.isEnabled());
+    }
+
+    loginItems.registerFailure.reset();
+    auto *toggle = item(QStringLiteral("launchAtLoginSwitch"));
+    click(toggle);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+    EXPECT_TRUE(launchAtLogin.isEnabled());
+}
+
 TEST_F(TrayPanelTest, SearchNarrowsTheRowsAndEveryKeystrokeCountsAsActivity)
 {
     openVault({record(QStringLiteral("Alpha Suite")), record(QStringLiteral("Beta Tool")),

@@ -40,6 +40,42 @@ TEST(ViewPresentation, RowTexts)
     EXPECT_EQ(ViewPresentation::keyToCopy(true, QStringLiteral("R"), QStringLiteral(" S")), QStringLiteral("R"));
 }
 
+TEST(ViewPresentation, AccessibleNamesReadOnOneLine)
+{
+    struct Case {
+        const char *name;
+        QString label;
+        QString value;
+        QString hint;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"label and value", QStringLiteral("Email"), QStringLiteral("ada@example.com"), {},
+         QStringLiteral("Email ada@example.com")},
+        {"with a hint", QStringLiteral("Renews"), QStringLiteral("Apr 25, 2024"), QStringLiteral("in 5 days"),
+         QStringLiteral("Renews Apr 25, 2024, in 5 days")},
+        {"an empty value leaves the label", QStringLiteral("Notes"), {}, {}, QStringLiteral("Notes")},
+        {"a blank value leaves the label", QStringLiteral("Notes"), QStringLiteral(" \t "), {}, QStringLiteral("Notes")},
+        {"an empty value keeps the hint", QStringLiteral("Renews"), {}, QStringLiteral("in 5 days"),
+         QStringLiteral("Renews, in 5 days")},
+        {"line breaks in the value", QStringLiteral("Notes"), QStringLiteral("first\nsecond\r\n\nthird"), {},
+         QStringLiteral("Notes first second third")},
+        {"control characters in the value", QStringLiteral("Company"), QStringLiteral("Acme\x01\x1b Inc\x7f"), {},
+         QStringLiteral("Company Acme Inc")},
+        {"unicode line and paragraph separators", QStringLiteral("Notes"), QStringLiteral("a\u2028b\u2029c"), {},
+         QStringLiteral("Notes a b c")},
+        {"spaces around the parts", QStringLiteral(" Website "), QStringLiteral("  example.com  "), {},
+         QStringLiteral("Website example.com")},
+        {"no label", {}, QStringLiteral("Apr 25, 2024"), {}, QStringLiteral("Apr 25, 2024")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ViewPresentation::accessibleName(c.label, c.value, c.hint), c.expected) << c.name;
+
+    // An information row with nothing saved says so.
+    EXPECT_EQ(ViewPresentation::accessibleName(QStringLiteral("Email"), ViewPresentation::plainValue(QString())),
+              QStringLiteral("Email Not saved"));
+}
+
 TEST(ViewPresentation, IconSourceOnlyForAStoredIcon)
 {
     EXPECT_EQ(ViewPresentation::storedIconSource(QString(), 5), QString());
