@@ -162,6 +162,36 @@ TEST_F(EditorViewTest, ADayPickedInTheCalendarBecomesTheDraftsDate)
 // By keyboard alone: Tab walks the form (out of the notes too), Space turns a date on and
 // opens its calendar, the keys move by day, month and year, Return chooses; a typed date
 // is taken too. A purchase seven years back is a few keystrokes, whatever the time zone.
+TEST_F(EditorViewTest, TheKeyboardsFocusIsScrolledIntoView)
+{
+    openVault({});
+    store->beginAdd();
+    window.resize(620, 320);
+    ASSERT_TRUE(showEditor());
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QQuickItem *form = find(QStringLiteral("form"));
+    ASSERT_TRUE(form);
+    const auto focused = [&] { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); };
+    const auto inView = [&](const QString &name) {
+        QQuickItem *item = find(name);
+        const QRectF shown = item->mapRectToItem(form, QRectF(0, 0, item->width(), item->height()));
+        return shown.top() >= 0 && shown.bottom() <= form->height();
+    };
+    const auto tabTo = [&](const QString &name, Qt::Key key) {
+        for (int i = 0; i < 30 && focused() != name; ++i)
+            QTest::keyClick(&window, key);
+        return focused() == name;
+    };
+
+    ASSERT_FALSE(inView(QStringLiteral("renewalDateSwitch"))) << "the window is short enough to need a scroll";
+    ASSERT_TRUE(tabTo(QStringLiteral("renewalDateSwitch"), Qt::Key_Tab));
+    EXPECT_TRUE(inView(QStringLiteral("renewalDateSwitch")));
+    EXPECT_FALSE(inView(QStringLiteral("appNameField")));
+    ASSERT_TRUE(tabTo(QStringLiteral("appNameField"), Qt::Key_Backtab));
+    EXPECT_TRUE(inView(QStringLiteral("appNameField")));
+}
+
 TEST_F(EditorViewTest, FormAndCalendarByKeyboard)
 {
     const ScopedTimeZone zone("America/New_York");
