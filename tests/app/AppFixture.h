@@ -30,6 +30,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,28 @@ protected:
     T *find(const QString &objectName) const
     {
         return view ? view->findChild<T *>(objectName) : nullptr;
+    }
+
+    // The keyboard's focus: the name of the focused item, and Tab (or Backtab) until the
+    // named item has it, as a user would.
+    QString focusedName() const
+    {
+        return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString();
+    }
+    bool tabTo(const QString &objectName, Qt::Key key = Qt::Key_Tab)
+    {
+        for (int i = 0; i < 30 && focusedName() != objectName; ++i)
+            QTest::keyClick(&window, key);
+        return focusedName() == objectName;
+    }
+    // Whether the named item lies wholly inside the viewport's height, as a scrolled form shows it.
+    bool isShownIn(const QString &objectName, QQuickItem *viewport) const
+    {
+        QQuickItem *item = find(objectName);
+        if (!item || !viewport)
+            return false;
+        const QRectF shown = item->mapRectToItem(viewport, QRectF(0, 0, item->width(), item->height()));
+        return shown.top() >= 0 && shown.bottom() <= viewport->height();
     }
 
     MemorySecretItemStore secrets;

@@ -172,24 +172,12 @@ TEST_F(EditorViewTest, TheKeyboardsFocusIsScrolledIntoView)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QQuickItem *form = find(QStringLiteral("form"));
     ASSERT_TRUE(form);
-    const auto focused = [&] { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); };
-    const auto inView = [&](const QString &name) {
-        QQuickItem *item = find(name);
-        const QRectF shown = item->mapRectToItem(form, QRectF(0, 0, item->width(), item->height()));
-        return shown.top() >= 0 && shown.bottom() <= form->height();
-    };
-    const auto tabTo = [&](const QString &name, Qt::Key key) {
-        for (int i = 0; i < 30 && focused() != name; ++i)
-            QTest::keyClick(&window, key);
-        return focused() == name;
-    };
-
-    ASSERT_FALSE(inView(QStringLiteral("renewalDateSwitch"))) << "the window is short enough to need a scroll";
+    ASSERT_FALSE(isShownIn(QStringLiteral("renewalDateSwitch"), form)) << "short enough to scroll";
     ASSERT_TRUE(tabTo(QStringLiteral("renewalDateSwitch"), Qt::Key_Tab));
-    EXPECT_TRUE(inView(QStringLiteral("renewalDateSwitch")));
-    EXPECT_FALSE(inView(QStringLiteral("appNameField")));
+    EXPECT_TRUE(isShownIn(QStringLiteral("renewalDateSwitch"), form));
+    EXPECT_FALSE(isShownIn(QStringLiteral("appNameField"), form));
     ASSERT_TRUE(tabTo(QStringLiteral("appNameField"), Qt::Key_Backtab));
-    EXPECT_TRUE(inView(QStringLiteral("appNameField")));
+    EXPECT_TRUE(isShownIn(QStringLiteral("appNameField"), form));
 }
 
 TEST_F(EditorViewTest, FormAndCalendarByKeyboard)
@@ -202,13 +190,7 @@ TEST_F(EditorViewTest, FormAndCalendarByKeyboard)
     ASSERT_TRUE(showEditor());
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const auto focused = [&] { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); };
-    EXPECT_EQ(focused(), QStringLiteral("appNameField"));
-    const auto tabTo = [&](const QString &name) {
-        for (int i = 0; i < 20 && focused() != name; ++i)
-            QTest::keyClick(&window, Qt::Key_Tab);
-        return focused() == name;
-    };
+    EXPECT_EQ(focusedName(), QStringLiteral("appNameField"));
     ASSERT_TRUE(tabTo(QStringLiteral("purchasedPicker")));
     QTest::keyClick(&window, Qt::Key_Space);
     auto *picker = find(QStringLiteral("purchasedPicker"));
@@ -243,7 +225,7 @@ TEST_F(EditorViewTest, FormAndCalendarByKeyboard)
     EXPECT_TRUE(store->isShowingEditor());
     ASSERT_TRUE(tabTo(QStringLiteral("notesEditor")));
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_NE(focused(), QStringLiteral("notesEditor"));
+    EXPECT_NE(focusedName(), QStringLiteral("notesEditor"));
     EXPECT_EQ(store->draft().notes, QString()) << "Tab moved on, it typed nothing";
 }
 

@@ -173,24 +173,12 @@ TEST_F(SettingsViewTest, TheKeyboardsFocusIsScrolledIntoView)
     ASSERT_TRUE(settingsView);
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const auto focused = [&] { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); };
-    const auto inView = [&](const QString &name) {
-        QQuickItem *item = find(name);
-        const QRectF shown = item->mapRectToItem(settingsView, QRectF(0, 0, item->width(), item->height()));
-        return shown.top() >= 0 && shown.bottom() <= settingsView->height();
-    };
-    const auto tabTo = [&](const QString &name, Qt::Key key) {
-        for (int i = 0; i < 30 && focused() != name; ++i)
-            QTest::keyClick(&window, key);
-        return focused() == name;
-    };
-
-    ASSERT_FALSE(inView(QStringLiteral("accentPicker"))) << "the window is short enough to need a scroll";
+    ASSERT_FALSE(isShownIn(QStringLiteral("accentPicker"), settingsView)) << "short enough to scroll";
     ASSERT_TRUE(tabTo(QStringLiteral("accentPicker"), Qt::Key_Tab));
-    EXPECT_TRUE(inView(QStringLiteral("accentPicker")));
-    EXPECT_FALSE(inView(QStringLiteral("launchAtLoginSwitch")));
+    EXPECT_TRUE(isShownIn(QStringLiteral("accentPicker"), settingsView));
+    EXPECT_FALSE(isShownIn(QStringLiteral("launchAtLoginSwitch"), settingsView));
     ASSERT_TRUE(tabTo(QStringLiteral("launchAtLoginSwitch"), Qt::Key_Backtab));
-    EXPECT_TRUE(inView(QStringLiteral("launchAtLoginSwitch")));
+    EXPECT_TRUE(isShownIn(QStringLiteral("launchAtLoginSwitch"), settingsView));
 }
 
 TEST_F(SettingsViewTest, ARefusedLaunchAtLoginSpringsBackAndShowsWhy)
