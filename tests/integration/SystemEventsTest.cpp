@@ -362,4 +362,4 @@ TEST(SystemEventsDefaults, ConstructOnTheProcessBusesQuietly)
 } // namespace
 } // namespace vantorel
 
-#include "system_events_test.moc"
+#include "SystemEventsTest.moc"

@@ -663,4 +663,4 @@ TEST_F(RenewalNotificationTest, ALockedAnnouncementOpensItsRecordAfterThePasswor
 } // namespace
 } // namespace vantorel
 
-#include "notifications_test.moc"
+#include "NotificationsTest.moc"
