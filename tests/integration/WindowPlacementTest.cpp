@@ -8,13 +8,11 @@
 #include "support/WestonSession.h"
 #include "support/X11Desktop.h"
 
-#include <QDeadlineTimer>
 #include <QMargins>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -45,21 +43,8 @@ QString run(const QString &program, const QStringList &arguments)
     return {};
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
-
-void press(const QString &keys)
-{
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), keys});
-}
+using fakes::pollUntil;
+using fakes::pressKeys;
 
 QString describe(const QString &title, const QRect &box)
 {
@@ -192,7 +177,7 @@ std::string misplacedX11Windows()
 ::testing::AssertionResult x11WindowsLieWhole()
 {
     lastMisplaced.clear();
-    const bool whole = waitFor([] {
+    const bool whole = pollUntil([] {
         const std::string wrong = misplacedX11Windows();
         if (!wrong.empty())
             lastMisplaced = wrong;
@@ -225,7 +210,7 @@ TEST_F(X11WindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
     for (const char *scale : scales) {
         SCOPED_TRACE(std::string("scale ") + scale);
         auto app = startAt(scale);
-        ASSERT_TRUE(waitFor([] { return visibleWindows(QStringLiteral("^Vantorel$")).size() == 2; }, 20000))
+        ASSERT_TRUE(pollUntil([] { return visibleWindows(QStringLiteral("^Vantorel$")).size() == 2; }, 20000))
             << "no lock screen with its prompt";
         EXPECT_TRUE(x11WindowsLieWhole());
         if (std::string_view(scale) == "1") {
@@ -237,16 +222,16 @@ TEST_F(X11WindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
                 }
                 return found;
             };
-            EXPECT_TRUE(waitFor([&] { return sizes().contains(QStringLiteral("980x640")); }, 5000))
+            EXPECT_TRUE(pollUntil([&] { return sizes().contains(QStringLiteral("980x640")); }, 5000))
                 << "where it fits, as large as it asks: " << sizes().join(QStringLiteral(", ")).toStdString();
         }
 
-        press(QStringLiteral("Escape"));
-        ASSERT_TRUE(waitFor([] { return visibleWindows(QStringLiteral("^Vantorel$")).size() == 1; }, 5000)) << "the prompt did not go";
+        pressKeys(QStringLiteral("Escape"));
+        ASSERT_TRUE(pollUntil([] { return visibleWindows(QStringLiteral("^Vantorel$")).size() == 1; }, 5000)) << "the prompt did not go";
         run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                                         visibleWindows(QStringLiteral("^Vantorel$")).value(0)});
-        press(QStringLiteral("ctrl+comma"));
-        ASSERT_TRUE(waitFor([] { return visibleWindows(QStringLiteral("^Vantorel Settings$")).size() == 1; }, 5000))
+        pressKeys(QStringLiteral("ctrl+comma"));
+        ASSERT_TRUE(pollUntil([] { return visibleWindows(QStringLiteral("^Vantorel Settings$")).size() == 1; }, 5000))
             << "no settings window";
         EXPECT_TRUE(x11WindowsLieWhole());
     }
@@ -291,19 +276,19 @@ TEST_F(WaylandWindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
         auto app = startAt(scale, weston.environment());
         const qint64 pid = app->pid();
         const auto windows = [&] { return weston.scene().topLevelWindows(pid); };
-        ASSERT_TRUE(waitFor([&] { return windows().size() == 2; }, 20000)) << "no lock screen with its prompt";
-        EXPECT_TRUE(waitFor([&] { return misplaced(pid).empty(); }, 5000)) << misplaced(pid);
+        ASSERT_TRUE(pollUntil([&] { return windows().size() == 2; }, 20000)) << "no lock screen with its prompt";
+        EXPECT_TRUE(pollUntil([&] { return misplaced(pid).empty(); }, 5000)) << misplaced(pid);
         if (std::string_view(scale) == "1") {
             const auto asLargeAsAsked = [&] {
                 const auto shown = windows();
                 return std::any_of(shown.begin(), shown.end(),
                                    [](const auto &window) { return window.box.width() >= 980 && window.box.height() >= 640; });
             };
-            EXPECT_TRUE(waitFor(asLargeAsAsked, 5000)) << "where it fits, as large as it asks";
+            EXPECT_TRUE(pollUntil(asLargeAsAsked, 5000)) << "where it fits, as large as it asks";
         }
 
-        press(QStringLiteral("Escape"));
-        ASSERT_TRUE(waitFor([&] { return windows().size() == 1; }, 5000)) << "the prompt did not go";
+        pressKeys(QStringLiteral("Escape"));
+        ASSERT_TRUE(pollUntil([&] { return windows().size() == 1; }, 5000)) << "the prompt did not go";
         const auto settingsShown = [&] {
             const auto shown = windows();
             return std::any_of(shown.begin(), shown.end(), [](const auto &window) {
@@ -317,11 +302,11 @@ TEST_F(WaylandWindowPlacementTest, WindowsOpenWholeOnTheFreeAreaAtEveryScale)
         for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
             run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(main.center().x()),
                                             QString::number(main.top() + 8), QStringLiteral("click"), QStringLiteral("1")});
-            press(QStringLiteral("ctrl+comma"));
-            opened = waitFor(settingsShown, 2500);
+            pressKeys(QStringLiteral("ctrl+comma"));
+            opened = pollUntil(settingsShown, 2500);
         }
         ASSERT_TRUE(opened) << "no settings window";
-        EXPECT_TRUE(waitFor([&] { return misplaced(pid).empty(); }, 5000)) << misplaced(pid);
+        EXPECT_TRUE(pollUntil([&] { return misplaced(pid).empty(); }, 5000)) << misplaced(pid);
     }
 }
 
