@@ -1,4 +1,5 @@
 import QtQuick
+import Vantorel.Style
 
 // A symbol by name, drawn from the icon font through the one symbol table.
 Text {

@@ -1,10 +1,18 @@
 #include "QmlSources.h"
 
+#include "app/QmlEngineSetup.h"
 #include "style/Symbols.h"
+#include "vault/IconStorage.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QFont>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace vantorel;
 
@@ -38,6 +46,22 @@ TEST(Symbols, UnknownNamesAreVisible)
     Symbols symbols;
     EXPECT_EQ(symbols.glyph(QStringLiteral("no.such.symbol")), QStringLiteral("?"));
     EXPECT_EQ(symbols.glyph(QStringLiteral("key.fill")).size(), 1);
+}
+
+// The style's symbol piece draws through the table from QML: the view a user sees has the
+// glyph in the icon font, not an empty text.
+TEST(Symbols, TheSymbolPieceDrawsTheTablesGlyphInTheIconFont)
+{
+    QTemporaryDir data;
+    IconStorage icons(data.path());
+    QQmlEngine engine;
+    setUpQmlEngine(engine, icons);
+    QQmlComponent component(&engine);
+    component.setData("import Vantorel.Style\nSymbolIcon { symbol: \"key.fill\" }", QUrl(QStringLiteral("qrc:/test.qml")));
+    std::unique_ptr<QObject> icon(component.create());
+    ASSERT_TRUE(icon) << component.errorString().toStdString();
+    EXPECT_EQ(icon->property("text").toString(), Symbols().glyph(QStringLiteral("key.fill")));
+    EXPECT_EQ(icon->property("font").value<QFont>().family(), Symbols::fontFamily());
 }
 
 } // namespace
