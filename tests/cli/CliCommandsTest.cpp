@@ -35,7 +35,7 @@ public:
     QString storeVault()
     {
         const std::vector<LicenseItem> items{
-            record(QStringLiteral("Sublime Text"), QStringLiteral("Sublime HQ"), QStringLiteral("SUBLIME-KEY")),
+            record(QStringLiteral("Tessel Text"), QStringLiteral("Tessel Labs"), QStringLiteral("TESSEL-KEY")),
             record(QStringLiteral("Twin"), QStringLiteral("A Ltd"), {}), record(QStringLiteral("Twin"), QStringLiteral("B Ltd"), {})};
         const QJsonObject vault{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
         secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(vault).toJson(QJsonDocument::Compact));
@@ -119,7 +119,7 @@ public:
     KeychainCache keychainCache;
     AppSettings settings{defaults};
     // Stored before the store below opens the vault.
-    QString sublime = storeVault();
+    QString tessel = storeVault();
     LicenseStore store{settings, LicenseStore::Environment{secrets, keychainCache, defaults, preferences, clock, folder.path()}};
 
     bool ownerAuthenticates = true;
@@ -132,7 +132,7 @@ public:
 
 class CliCommandsTest : public ::testing::Test, public MemoryCli {};
 
-const QStringList seeded{"Sublime Text", "Twin", "Twin"};
+const QStringList storedNames{"Tessel Text", "Twin", "Twin"};
 
 // A wrong command line is a usage error (exit 2) that says what was wrong, shows the usage and
 // changes nothing; the owner is never asked.
@@ -154,7 +154,7 @@ TEST_F(CliCommandsTest, AWrongCommandLineIsAUsageErrorThatChangesNothing)
         {"a blank name to add", {"add", "--name", "   "}, "vantorel-cli add: give the license a --name."},
         {"an extra argument", {"list", "extra"}, "vantorel-cli list: unexpected \"extra\"."},
         {"no text to search", {"search"}, "vantorel-cli search: give one text to search for."},
-        {"two names to show", {"show", "Twin", "Sublime Text"}, "vantorel-cli show: give one name or ID."},
+        {"two names to show", {"show", "Twin", "Tessel Text"}, "vantorel-cli show: give one name or ID."},
         {"no name to copy", {"copy"}, "vantorel-cli copy: give one name or ID."},
         {"no file to import", {"import"}, "vantorel-cli import: give one file."},
         {"two files to export", {"export", "{dir}/a.csv", "{dir}/b.csv"}, "vantorel-cli export: give one file."},
@@ -173,7 +173,7 @@ TEST_F(CliCommandsTest, AWrongCommandLineIsAUsageErrorThatChangesNothing)
         EXPECT_TRUE(outcome.err.contains(QStringLiteral("usage: vantorel-cli list [--json]\n"))) << c.name;
         EXPECT_TRUE(outcome.out.isEmpty()) << c.name << "\n" << outcome.out.toStdString();
     }
-    EXPECT_EQ(names(), seeded);
+    EXPECT_EQ(names(), storedNames);
     EXPECT_EQ(secrets.writeCount(), writes);
     EXPECT_TRUE(reasons.isEmpty()) << "the owner was asked: " << reasons.join(u',').toStdString();
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("a.xml"))));
@@ -191,46 +191,46 @@ TEST_F(CliCommandsTest, EachVerbPrintsItsOutcomeAndStoresWhatItSays)
         QString err;
         QStringList namesAfter;
     } cases[] = {
-        {"list", {"list"}, true, 0, "Sublime Text\tSublime HQ\tme@example.com\t", {}, seeded},
-        {"search, letter case aside", {"search", "sublime"}, true, 0, "Sublime Text\tSublime HQ", {}, seeded},
-        {"show hides the key", {"show", "sublime text"}, true, 0, "License key:  (hidden)\n", {}, seeded},
-        {"show reveals after the owner", {"show", "Sublime Text", "--reveal"}, true, 0, "License key:  SUBLIME-KEY\n", {},
-         seeded},
-        {"show refused by the owner", {"show", "Sublime Text", "--reveal"}, false, 3, {}, "vantorel-cli: Authentication failed.",
-         seeded},
+        {"list", {"list"}, true, 0, "Tessel Text\tTessel Labs\tme@example.com\t", {}, storedNames},
+        {"search, letter case aside", {"search", "tessel"}, true, 0, "Tessel Text\tTessel Labs", {}, storedNames},
+        {"show hides the key", {"show", "tessel text"}, true, 0, "License key:  (hidden)\n", {}, storedNames},
+        {"show reveals after the owner", {"show", "Tessel Text", "--reveal"}, true, 0, "License key:  TESSEL-KEY\n", {},
+         storedNames},
+        {"show refused by the owner", {"show", "Tessel Text", "--reveal"}, false, 3, {}, "vantorel-cli: Authentication failed.",
+         storedNames},
         {"show of a shared name", {"show", "Twin"}, true, 1, {}, "vantorel-cli: 2 licenses are named \"Twin\"; give one's ID:",
-         seeded},
-        {"show of no record", {"show", "Nothing"}, true, 1, {}, "vantorel-cli: no license is named \"Nothing\".", seeded},
+         storedNames},
+        {"show of no record", {"show", "Nothing"}, true, 1, {}, "vantorel-cli: no license is named \"Nothing\".", storedNames},
         {"a name that looks like an option, after --", {"show", "--", "-Nothing"}, true, 1, {},
-         "no license is named \"-Nothing\".", seeded},
-        {"copy", {"copy", "Sublime Text"}, true, 0, "Copied. The clipboard is cleared in 15 seconds.\n", {}, seeded},
-        {"copy of a record without a key", {"copy", "Twin"}, true, 1, {}, "licenses are named", seeded},
+         "no license is named \"-Nothing\".", storedNames},
+        {"copy", {"copy", "Tessel Text"}, true, 0, "Copied. The clipboard is cleared in 15 seconds.\n", {}, storedNames},
+        {"copy of a record without a key", {"copy", "Twin"}, true, 1, {}, "licenses are named", storedNames},
         {"add", {"add", "--name", " Nova ", "--tag", "a, b", "--tag", "c", "--favorite", "--key", "NV-1"}, true, 0, "-", {},
-         {"Nova", "Sublime Text", "Twin", "Twin"}},
+         {"Nova", "Tessel Text", "Twin", "Twin"}},
         {"the last of a repeated name wins", {"add", "--name", "First", "--name", "Second"}, true, 0, "-", {},
-         {"Second", "Sublime Text", "Twin", "Twin"}},
+         {"Second", "Tessel Text", "Twin", "Twin"}},
         {"import skips duplicates and names unknown columns", {"import", "{dir}/import.csv"}, true, 0, "Imported 1 license.",
-         "vantorel-cli: columns left out, not recognised: Mystery", {"Nova", "Sublime Text", "Twin", "Twin"}},
-        {"import of a missing file", {"import", "{dir}/missing.csv"}, true, 4, {}, "missing.csv", seeded},
-        {"export", {"export", "{dir}/out.json"}, true, 0, "Exported 3 licenses to ", {}, seeded},
-        {"export refused by the owner", {"export", "{dir}/refused.csv"}, false, 3, {}, "Authentication failed.", seeded},
-        {"help", {"help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, seeded},
-        {"--help", {"--help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, seeded},
-        {"help on a verb", {"help", "show"}, true, 0, "usage: vantorel-cli show NAME|ID [--reveal] [--json]\n\n", {}, seeded},
+         "vantorel-cli: columns left out, not recognised: Mystery", {"Nova", "Tessel Text", "Twin", "Twin"}},
+        {"import of a missing file", {"import", "{dir}/missing.csv"}, true, 4, {}, "missing.csv", storedNames},
+        {"export", {"export", "{dir}/out.json"}, true, 0, "Exported 3 licenses to ", {}, storedNames},
+        {"export refused by the owner", {"export", "{dir}/refused.csv"}, false, 3, {}, "Authentication failed.", storedNames},
+        {"help", {"help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, storedNames},
+        {"--help", {"--help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, storedNames},
+        {"help on a verb", {"help", "show"}, true, 0, "usage: vantorel-cli show NAME|ID [--reveal] [--json]\n\n", {}, storedNames},
         {"--help of a verb", {"export", "--help"}, true, 0, "usage: vantorel-cli export FILE [--format csv|json]\n\n", {},
-         seeded},
+         storedNames},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         MemoryCli fresh;
         fresh.ownerAuthenticates = c.ownerAuthenticates;
-        fresh.writeFile(QStringLiteral("import.csv"), "Name,License Key,Mystery\nNova,NV-1,x\nSublime Text,SUBLIME-KEY,y\n");
+        fresh.writeFile(QStringLiteral("import.csv"), "Name,License Key,Mystery\nNova,NV-1,x\nTessel Text,TESSEL-KEY,y\n");
         const Outcome outcome = fresh.run(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
         EXPECT_TRUE(c.out.isEmpty() ? outcome.out.isEmpty() : outcome.out.contains(c.out)) << outcome.out.toStdString();
         EXPECT_TRUE(c.err.isEmpty() ? outcome.err.isEmpty() : outcome.err.contains(c.err)) << outcome.err.toStdString();
         EXPECT_EQ(fresh.names(), c.namesAfter);
-        EXPECT_FALSE(outcome.out.contains(QStringLiteral("SUBLIME-KEY")) && !c.arguments.contains(QStringLiteral("--reveal")))
+        EXPECT_FALSE(outcome.out.contains(QStringLiteral("TESSEL-KEY")) && !c.arguments.contains(QStringLiteral("--reveal")))
             << "a key is printed only when revealed";
     }
 }
@@ -259,25 +259,25 @@ TEST_F(CliCommandsTest, ListAndShowAsJson)
     const Outcome listed = run({"list", "--json"});
     ASSERT_EQ(listed.exitCode, 0);
     EXPECT_EQ(QJsonDocument::fromJson(listed.out.toUtf8()).array().size(), 3);
-    const Outcome shown = run({"show", sublime, "--json", "--reveal"});
+    const Outcome shown = run({"show", tessel, "--json", "--reveal"});
     ASSERT_EQ(shown.exitCode, 0);
     EXPECT_EQ(QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("licenseKey")).toString(),
-              QStringLiteral("SUBLIME-KEY"));
+              QStringLiteral("TESSEL-KEY"));
     EXPECT_EQ(reasons, QStringList{CliCommands::revealReason});
 }
 
 TEST_F(CliCommandsTest, CopyPutsTheKeyOnTheClipboardOnlyWithADisplayAndTheOwner)
 {
     hasDisplay = false;
-    EXPECT_EQ(run({"copy", "Sublime Text"}).exitCode, CliCommands::usage);
+    EXPECT_EQ(run({"copy", "Tessel Text"}).exitCode, CliCommands::usage);
     hasDisplay = true;
     ownerAuthenticates = false;
-    EXPECT_EQ(run({"copy", "Sublime Text"}).exitCode, CliCommands::authenticationFailed);
+    EXPECT_EQ(run({"copy", "Tessel Text"}).exitCode, CliCommands::authenticationFailed);
     EXPECT_TRUE(copied.isEmpty());
     ownerAuthenticates = true;
     settings.setClipboardClearSeconds(30);
-    EXPECT_EQ(run({"copy", sublime}).exitCode, CliCommands::done);
-    EXPECT_EQ(copied, QStringLiteral("SUBLIME-KEY"));
+    EXPECT_EQ(run({"copy", tessel}).exitCode, CliCommands::done);
+    EXPECT_EQ(copied, QStringLiteral("TESSEL-KEY"));
     EXPECT_EQ(copiedFor, 30);
 }
 
@@ -303,7 +303,7 @@ TEST_F(CliCommandsTest, ABackupRestoresWithItsPassphraseOnly)
     EXPECT_TRUE(merged.out.endsWith(QStringLiteral("Merged: the vault holds 4 licenses.\n"))) << merged.out.toStdString();
     typed = {QStringLiteral("right horse")};
     ASSERT_EQ(run({"restore", "{dir}/vault.backup", "--replace"}).exitCode, 0);
-    EXPECT_EQ(names(), seeded);
+    EXPECT_EQ(names(), storedNames);
 }
 
 } // namespace
