@@ -2,6 +2,8 @@
 
 #include "TransferFile.h"
 
+#include "vault/VaultBackup.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -108,7 +110,7 @@ void ImportFlow::importFile(const QUrl &file)
             if (!read->bytes)
                 return;
             const QByteArray &bytes = read->bytes.value();
-            if (TransferFile::isBackup(bytes))
+            if (VaultBackup::startsLikeBackup(bytes))
                 read->kind = Read::Kind::backup;
             else if (bytes.trimmed().startsWith('['))
                 read->kind = Read::Kind::json;

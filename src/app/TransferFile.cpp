@@ -6,17 +6,12 @@
 
 namespace vantorel::TransferFile {
 
-bool isBackup(const QByteArray &bytes)
-{
-    return bytes.startsWith("VTBK");
-}
-
 Result<QByteArray> readBounded(const QString &path)
 {
     auto file = RegularFile::open(path);
     if (!file)
         return Error{file.error().description};
-    const qint64 bound = isBackup(file.value().head(4)) ? VaultBackup::maximumFileBytes : LicenseImport::maximumFileBytes;
+    const qint64 bound = VaultBackup::startsLikeBackup(file.value().head(4)) ? VaultBackup::maximumFileBytes : LicenseImport::maximumFileBytes;
     auto bytes = file.value().readAll(bound);
     if (!bytes)
         return Error{bytes.error().description};

@@ -10,8 +10,6 @@ namespace vantorel {
 // A file chosen to import or restore, read on the transfers' runner.
 namespace TransferFile {
 
-// Whether the bytes begin as an encrypted backup does.
-bool isBackup(const QByteArray &bytes);
 // The file's bytes, read up to the bound of what it holds: a backup's, or an import's.
 Result<QByteArray> readBounded(const QString &path);
 

@@ -271,6 +271,11 @@ bool isPlainFileName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
 }
 
+bool startsLikeBackup(const QByteArray &bytes)
+{
+    return bytes.startsWith(QByteArrayView(magic, sizeof magic));
+}
+
 Result<QByteArray> sealDocument(const QByteArray &document, const QByteArray &passphrase, const KeyCost &cost)
 {
     if (passphrase.isEmpty())

@@ -35,6 +35,9 @@ namespace vantorel::VaultBackup {
 // a larger one is refused before it is read.
 constexpr qint64 maximumFileBytes = qint64(512) << 20;
 
+// Whether the bytes begin as a backup file does (its first four bytes).
+bool startsLikeBackup(const QByteArray &bytes);
+
 // How hard the passphrase is to guess: the cost of deriving the key from it, stored in the
 // file so that opening needs the passphrase alone.
 struct KeyCost {
