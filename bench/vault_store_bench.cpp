@@ -11,7 +11,6 @@
 #include "support/ManualBackgroundRunner.h"
 
 #include "platform/linux/FileSecretItemStore.h"
-#include "platform/linux/HugePageMalloc.h"
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
 #include "platform/linux/LibsecretItemStore.h"
@@ -634,7 +633,5 @@ BENCHMARK(BM_IndexSort)->Apply(indexSortSizes);
 
 int main(int argc, char **argv)
 {
-    // The memory as the application has it.
-    HugePageMalloc::restartWithHugePages(argv);
     return runBenchmarks(argc, argv);
 }

@@ -3,7 +3,6 @@
 #include "VantorelApp.h"
 
 #include "platform/LoginItemService.h"
-#include "platform/linux/HugePageMalloc.h"
 #include "platform/linux/SessionBus.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@ Q_IMPORT_QML_PLUGIN(Vantorel_StylePlugin)
 
 int main(int argc, char *argv[])
 {
-    vantorel::HugePageMalloc::restartWithHugePages(argv);
     // No core dumps and no ptrace attachment: the process holds the unlocked vault.
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     // Before Qt's platform code, which looks for the session bus on its own, can start one.

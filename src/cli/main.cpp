@@ -5,7 +5,6 @@
 #include "TerminalPrompt.h"
 
 #include "platform/linux/FileVaultLock.h"
-#include "platform/linux/HugePageMalloc.h"
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
 #include "platform/linux/PamOwnerAuthenticator.h"
@@ -75,7 +74,6 @@ int main(int argc, char *argv[])
     // The process a copy leaves behind to own the clipboard.
     if (argc >= 2 && std::strcmp(argv[1], ClipboardHolder::holdArgument) == 0)
         return ClipboardHolder::run(argc, argv);
-    HugePageMalloc::restartWithHugePages(argv);
     SessionBus::preventAutolaunch();
     QCoreApplication::setApplicationName(QStringLiteral("Vantorel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));

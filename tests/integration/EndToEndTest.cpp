@@ -266,6 +266,21 @@ TEST_F(DesktopEndToEndTest, UnlockFromTheTrayWithTheMainWindowClosedThenRevealFr
     EXPECT_EQ(app.exitCode(), 0);
 }
 
+// The process started is the one that runs: named as its program in ps and system monitors,
+// with the environment it was given, which is what the programs it starts inherit.
+TEST_F(EndToEndTest, TheRunningAppKeepsItsNameAndItsEnvironment)
+{
+    start();
+    const QString process = QStringLiteral("/proc/%1/").arg(app.processId());
+    QFile name(process + QStringLiteral("comm"));
+    ASSERT_TRUE(name.open(QIODevice::ReadOnly));
+    EXPECT_EQ(name.readAll().trimmed(), QByteArray("vantorel"));
+    QFile environment(process + QStringLiteral("environ"));
+    ASSERT_TRUE(environment.open(QIODevice::ReadOnly));
+    for (const QByteArray &variable : environment.readAll().split('\0'))
+        EXPECT_FALSE(variable.startsWith("GLIBC_TUNABLES=")) << variable.constData();
+}
+
 TEST_F(EndToEndTest, MainWindowFitsTheScreenAtScaleTwo)
 {
     QProcessEnvironment scaled;
