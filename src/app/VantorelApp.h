@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "AuthenticationDialogHost.h"
+#include "CaretBlinkTimeout.h"
 #include "ClipboardActions.h"
 #include "DraftGuard.h"
 #include "QmlAuthenticationPrompt.h"
@@ -33,6 +34,7 @@
 #include "vault/RenewalReminders.h"
 #include "vault/ScreenshotDemo.h"
 
+#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -127,6 +129,8 @@ private:
     DBusSystemEvents m_systemEvents;
     DBusNotifications m_notifications;
     DesktopTrayHosts m_trayHosts;
+    // A caret left alone stops blinking, so an idle window draws nothing.
+    CaretBlinkTimeout m_caretBlink{m_scheduler, *QGuiApplication::styleHints()};
 
     // Shared objects, in their order of creation.
     AppSettings m_settings;
