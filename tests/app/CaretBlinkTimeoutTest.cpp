@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct Case {
     std::vector<Step> steps;
     bool resting;
 };
+
+void PrintTo(const Case &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class CaretBlinkTimeoutTest : public ::testing::TestWithParam<Case> {
 protected:
