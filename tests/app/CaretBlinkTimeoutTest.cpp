@@ -45,7 +45,8 @@ void PrintTo(const Case &row, std::ostream *out)
     *out << row.name;
 }
 
-class CaretBlinkTimeoutTest : public ::testing::TestWithParam<Case> {
+// The application's flash time set as a desktop's, given back afterwards; time on a manual clock.
+class CaretFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -56,6 +57,14 @@ protected:
 
     static QStyleHints &hints() { return *QGuiApplication::styleHints(); }
 
+    fakes::ManualScheduler scheduler;
+
+private:
+    int m_savedFlashTime = 0;
+};
+
+class CaretBlinkTimeoutTest : public CaretFixture, public ::testing::WithParamInterface<Case> {
+protected:
     void send(Input input)
     {
         const QPointF point(5, 5);
@@ -93,11 +102,7 @@ protected:
         }
     }
 
-    fakes::ManualScheduler scheduler;
     QObject target;
-
-private:
-    int m_savedFlashTime = 0;
 };
 
 TEST_P(CaretBlinkTimeoutTest, BlinksUntilTenSecondsPassWithoutInput)
@@ -135,31 +140,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AMovingPointerDoesNotPostponeTheRest", {Wait{5}, Input::mouseMove, Wait{5}}, true}),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
-TEST(CaretBlinkTimeoutLifetimeTest, GivesTheDesktopsFlashTimeBackWhenDestroyed)
+using CaretBlinkTimeoutLifetimeTest = CaretFixture;
+
+TEST_F(CaretBlinkTimeoutLifetimeTest, GivesTheDesktopsFlashTimeBackWhenDestroyed)
 {
-    QStyleHints &hints = *QGuiApplication::styleHints();
-    const int saved = hints.cursorFlashTime();
-    hints.setCursorFlashTime(desktopFlashTime);
-    fakes::ManualScheduler scheduler;
     {
-        CaretBlinkTimeout timeout(scheduler, hints);
+        CaretBlinkTimeout timeout(scheduler, hints());
         scheduler.advance(CaretBlinkTimeout::blinkSeconds);
         ASSERT_TRUE(timeout.isResting());
     }
-    EXPECT_EQ(hints.cursorFlashTime(), desktopFlashTime);
+    EXPECT_EQ(hints().cursorFlashTime(), desktopFlashTime);
     EXPECT_EQ(scheduler.pendingCount(), 0) << "no wait outlives it";
-    hints.setCursorFlashTime(saved);
 }
 
 // The caret of a focused field in a shown window is drawn once it rests, not left in the
 // hidden half of a blink.
-TEST(CaretBlinkTimeoutViewTest, TheRestingCaretIsShown)
+using CaretBlinkTimeoutViewTest = CaretFixture;
+
+TEST_F(CaretBlinkTimeoutViewTest, TheRestingCaretIsShown)
 {
-    QStyleHints &hints = *QGuiApplication::styleHints();
-    const int saved = hints.cursorFlashTime();
-    hints.setCursorFlashTime(desktopFlashTime);
-    fakes::ManualScheduler scheduler;
-    CaretBlinkTimeout timeout(scheduler, hints);
+    CaretBlinkTimeout timeout(scheduler, hints());
 
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -187,7 +187,6 @@ TEST(CaretBlinkTimeoutViewTest, TheRestingCaretIsShown)
     for (int x = int(caret.left()) - 2; x <= int(caret.right()) + 2; ++x)
         inked += qGray(image.pixel(x, int(caret.center().y()))) < 128 ? 1 : 0;
     EXPECT_GT(inked, 0) << "no caret drawn in the empty field";
-    hints.setCursorFlashTime(saved);
 }
 
 } // namespace
