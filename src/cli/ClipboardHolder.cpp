@@ -1,20 +1,17 @@
 #include "ClipboardHolder.h"
 #include "WriteAll.h"
 
-#include "platform/linux/QClipboardPasteboard.h"
-#include "platform/linux/QtScheduler.h"
-#include "platform/linux/WaylandSelection.h"
-#include "platform/SecretWipe.h"
+#include "platform/linux/SigpipeIgnored.h"
 
-#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,73 +20,35 @@ namespace vantorel::ClipboardHolder {
 namespace {
 
 constexpr int readyDescriptor = 3;
-// Far more than any licence key; a longer text is refused rather than held.
-constexpr qsizetype maxKeyBytes = qsizetype(1) << 20;
-
-// The key from the pipe; none when it cannot be read or is too long. The key's only copy in
-// this process is the one returned.
-std::optional<QByteArray> readKey(int fd)
-{
-    QByteArray key;
-    char chunk[4096];
-    ssize_t count = 0;
-    while ((count = ::read(fd, chunk, sizeof chunk)) != 0) {
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 || key.size() + count > maxKeyBytes)
-            break;
-        appendSecret(key, QByteArrayView(chunk, count));
-    }
-    ::explicit_bzero(chunk, sizeof chunk);
-    if (count != 0) {
-        wipeSecret(key);
-        return std::nullopt;
-    }
-    return key;
-}
-
-// Overwrites the key where it lies, although the clipboard's data may still share the buffer:
-// every sharer is this process's own and done with it.
-void wipeShared(QByteArray &key)
-{
-    if (!key.isEmpty())
-        ::explicit_bzero(const_cast<char *>(key.constData()), std::size_t(key.size()));
-    key = QByteArray();
-}
-
-// On Wayland the holder takes and wipes the clipboard through a connection of its own: a
-// process without a window has no input serial for the compositor to accept, and an unset
-// clipboard would get the key back from the compositor's keeper (see WaylandSelection).
-int holdOnWayland(QByteArray &key, double seconds, int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    WaylandSelection selection;
-    QtScheduler scheduler;
-    if (!selection.offer(key)) {
-        wipeShared(key);
-        return 1;
-    }
-    writeAll(readyDescriptor, "1", 1);
-    ::close(readyDescriptor);
-
-    // Nothing left to hold once another program owns the clipboard.
-    QObject::connect(&selection, &WaylandSelection::taken, &application, &QCoreApplication::quit);
-    if (seconds > 0) {
-        (void)scheduler.schedule(seconds, [&] {
-            // The key goes first: once the clipboard is empty, no copy of it is left here.
-            const bool offered = selection.isOffered();
-            wipeShared(key);
-            if (offered)
-                selection.wipe();
-            QCoreApplication::quit();
-        });
-    }
-    const int code = application.exec();
-    wipeShared(key);
-    return code;
-}
 
 } // namespace
+
+QString programFrom(const QString &cliFolder)
+{
+    return QDir::cleanPath(cliFolder + QLatin1Char('/') + QLatin1String(pathFromCli));
+}
+
+QString program()
+{
+    return programFrom(QCoreApplication::applicationDirPath());
+}
+
+std::optional<QString> problem(const QString &program)
+{
+    const QByteArray path = QFile::encodeName(program);
+    struct stat status {};
+    const char *why = nullptr;
+    if (::stat(path.constData(), &status) != 0)
+        why = errno == ENOENT ? "it is missing" : std::strerror(errno);
+    else if (!S_ISREG(status.st_mode))
+        why = "it is not a regular file";
+    else if (::access(path.constData(), X_OK) != 0)
+        why = "it is not executable";
+    if (!why)
+        return std::nullopt;
+    return QStringLiteral("the clipboard holder %1 cannot be started: %2.").arg(program, QString::fromLocal8Bit(why));
+}
+
 
 bool hasDisplay()
 {
@@ -118,7 +77,7 @@ bool start(const QString &program, const QString &text, double clearAfterSeconds
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
-        const char *arguments[] = {path.constData(), holdArgument, seconds.constData(), nullptr};
+        const char *arguments[] = {path.constData(), seconds.constData(), nullptr};
         ::execv(path.constData(), const_cast<char *const *>(arguments));
         ::_exit(127);
     }
@@ -130,7 +89,11 @@ bool start(const QString &program, const QString &text, double clearAfterSeconds
         return false;
     }
     QByteArray bytes = text.toUtf8();
-    writeAll(input[1], bytes.constData(), std::size_t(bytes.size()));
+    {
+        // A holder that failed to start has closed its end already.
+        const SigpipeIgnored sigpipeIgnored;
+        writeAll(input[1], bytes.constData(), std::size_t(bytes.size()));
+    }
     ::explicit_bzero(bytes.data(), std::size_t(bytes.size()));
     ::close(input[1]);
     char answer = 0;
@@ -140,46 +103,6 @@ bool start(const QString &program, const QString &text, double clearAfterSeconds
     if (!owned)
         ::waitpid(child, nullptr, 0);
     return owned;
-}
-
-int run(int argc, char **argv)
-{
-    const double seconds = argc >= 3 ? QByteArray(argv[2]).toDouble() : 0;
-    std::optional<QByteArray> key = readKey(STDIN_FILENO);
-    if (!key)
-        return 1;
-    if (WaylandSelection::isSessionWayland())
-        return holdOnWayland(*key, seconds, argc, argv);
-
-    QGuiApplication application(argc, argv);
-    QClipboardPasteboard pasteboard;
-    QtScheduler scheduler;
-    pasteboard.clear();
-    pasteboard.setSecret(*key);
-    const std::int64_t written = pasteboard.changeCount();
-    writeAll(readyDescriptor, "1", 1);
-    ::close(readyDescriptor);
-
-    // Nothing left to hold once another program owns the clipboard or the text was cleared.
-    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &application, [&] {
-        if (pasteboard.changeCount() != written)
-            QCoreApplication::quit();
-    });
-    if (seconds > 0) {
-        (void)scheduler.schedule(seconds, [&] {
-            // The key goes first (no paste is served before the clearing): once the clipboard
-            // is empty, no copy of it is left here.
-            const bool stillOurs = pasteboard.changeCount() == written;
-            wipeShared(*key);
-            if (stillOurs)
-                pasteboard.clear();
-            // A moment for the display server to take in the clearing before the process goes.
-            (void)scheduler.schedule(0.5, [] { QCoreApplication::quit(); });
-        });
-    }
-    const int code = application.exec();
-    wipeShared(*key);
-    return code;
 }
 
 } // namespace vantorel::ClipboardHolder

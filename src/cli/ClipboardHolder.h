@@ -2,20 +2,28 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vantorel::ClipboardHolder {
 
-// The argument that makes vantorel-cli the holder process.
-inline constexpr char holdArgument[] = "--hold-clipboard";
+// Where the holder program is installed, relative to the folder of vantorel-cli; the build
+// tree has the same layout.
+inline constexpr char pathFromCli[] = VANTOREL_CLIPBOARD_HOLDER_FROM_CLI;
 
-// Puts the text on the clipboard from a process of its own, which stays, as a clipboard
-// owner must on X11 and Wayland, until the delay runs out (then it clears the clipboard if the text is
-// still there) or another program takes the clipboard. Answers once the holder owns the
-// clipboard; false when it could not (no display, the process failed). The text travels
-// through a pipe, never the command line.
+// The holder beside the running vantorel-cli, found from its own executable: never through
+// PATH or the current folder.
+QString program();
+// The holder at pathFromCli from a vantorel-cli in that folder.
+QString programFrom(const QString &cliFolder);
+
+// Why the holder program cannot be started, in a sentence; none when it can.
+std::optional<QString> problem(const QString &program);
+
+// Puts the text on the clipboard through the holder program (vantorel-clipboard-holder), which
+// stays until the delay runs out or another program takes the clipboard. Answers once the
+// holder owns the clipboard; false when it could not (no display, the process failed). The
+// text travels through a pipe, never the command line.
 bool start(const QString &program, const QString &text, double clearAfterSeconds);
-
-// The holder process: reads the text from standard input, answers on file descriptor 3.
-int run(int argc, char **argv);
 
 // Whether the session has a display to copy to.
 bool hasDisplay();

@@ -68,12 +68,8 @@ int withOutputChecked(int code, QTextStream &out, QTextStream &err)
 int main(int argc, char *argv[])
 {
     using namespace vantorel;
-    // No core dumps and no ptrace attachment, before any secret comes in: the process holds the
-    // vault, and the clipboard holder a key.
+    // No core dumps and no ptrace attachment, before any secret comes in: the process holds the vault.
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-    // The process a copy leaves behind to own the clipboard.
-    if (argc >= 2 && std::strcmp(argv[1], ClipboardHolder::holdArgument) == 0)
-        return ClipboardHolder::run(argc, argv);
     SessionBus::preventAutolaunch();
     QCoreApplication::setApplicationName(QStringLiteral("Vantorel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
@@ -108,8 +104,13 @@ int main(int argc, char *argv[])
         [&authenticator](const QString &reason) { return authenticateOwner(authenticator, reason); },
         [](const QString &prompt) { return askOnTerminal(prompt); },
         [] { return ClipboardHolder::hasDisplay(); },
-        [](const QString &text, double seconds) {
-            return ClipboardHolder::start(QCoreApplication::applicationFilePath(), text, seconds);
+        [&err](const QString &text, double seconds) {
+            const QString holder = ClipboardHolder::program();
+            if (const auto problem = ClipboardHolder::problem(holder)) {
+                err << "vantorel-cli: " << *problem << '\n';
+                return false;
+            }
+            return ClipboardHolder::start(holder, text, seconds);
         },
     };
     const int code = CliCommands(store, settings, clock, std::move(terminal), out, err).run(std::get<CliRequest>(parsed));

@@ -2,10 +2,8 @@
 
 #include "IconFolder.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QStandardPaths>
 
 namespace vantorel {
@@ -23,17 +21,6 @@ bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
-QImage decodeImage(const std::optional<QByteArray> &bytes)
-{
-    if (!bytes)
-        return {};
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return reader.read();
 }
 
 } // namespace
@@ -108,26 +95,6 @@ Result<void> IconStorage::removeIcon(const std::optional<QString> &named) const
     if (!folder.value())
         return {};
     return folder.value()->remove(*named);
-}
-
-QImage IconStorage::image(const LicenseItem &item) const
-{
-    return image(item.iconFilename);
-}
-
-QImage IconStorage::image(const std::optional<QString> &named) const
-{
-    if (!named)
-        return {};
-    return decodeImage(iconData(*named));
-}
-
-QImage IconStorage::image(const std::optional<QUrl> &at) const
-{
-    if (!at)
-        return {};
-    auto bytes = IconFolder::readChosenFile(at->toLocalFile());
-    return decodeImage(bytes ? std::optional<QByteArray>(std::move(bytes).value()) : std::nullopt);
 }
 
 } // namespace vantorel

@@ -1,4 +1,6 @@
 // vantorel-cli end to end: the real program against the test session's keyring.
+#include "ClipboardHolder.h"
+
 #include "platform/linux/FileVaultLock.h"
 #include "platform/linux/LibsecretItemStore.h"
 #include "support/EventLoopWait.h"
@@ -120,8 +122,11 @@ protected:
             if (inChild)
                 inChild();
         });
-        process.start(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli"), arguments);
+        process.start(program, arguments);
     }
+
+    // The command line that cli() and its kin run.
+    QString program = QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli");
 
     // Waits for the end for timeoutMs at most, then kills it.
     fakes::ProcessResult finished(QProcess &process, const QStringList &arguments, const QByteArray &input,
@@ -589,10 +594,54 @@ QList<pid_t> clipboardHolders()
         if (!isProcess || !commandLine.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> arguments = commandLine.readAll().split('\0');
-        if (arguments.size() >= 2 && arguments[0].endsWith("/vantorel-cli") && arguments[1] == "--hold-clipboard")
+        if (!arguments.isEmpty() && arguments[0].endsWith("/vantorel-clipboard-holder"))
             holders.append(pid);
     }
     return holders;
+}
+
+// A copy whose holder program cannot start says which and why, fails, and shows no key.
+TEST_F(CliWritingTest, ACopyWhoseHolderCannotStartFailsWithoutShowingTheKey)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the X server of scripts/test";
+    const struct {
+        const char *name;
+        std::function<void(const QString &holder)> place;
+        QString said;
+    } cases[] = {
+        {"missing", [](const QString &) {}, QStringLiteral("it is missing")},
+        {"not executable",
+         [](const QString &holder) {
+             QFile file(holder);
+             if (file.open(QIODevice::WriteOnly))
+                 file.write("#!/bin/sh\n");
+             file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+         },
+         QStringLiteral("it is not executable")},
+        {"a folder", [](const QString &holder) { QDir().mkpath(holder); }, QStringLiteral("it is not a regular file")},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir installed;
+        ASSERT_TRUE(installed.isValid());
+        const QString bin = installed.filePath(QStringLiteral("bin"));
+        ASSERT_TRUE(QDir().mkpath(bin));
+        program = bin + QStringLiteral("/vantorel-cli");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTOREL_TEST_BINARY_DIR "/src/cli/vantorel-cli"), program));
+        const QString holder = ClipboardHolder::programFrom(bin);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(holder).path()));
+        c.place(holder);
+
+        const QList<pid_t> before = clipboardHolders();
+        const auto copied = cli({QStringLiteral("copy"), QStringLiteral("Sublime Text")}, "right horse\n");
+        EXPECT_EQ(copied.exitCode, 4) << c.name << ": " << copied.output.toStdString();
+        EXPECT_TRUE(copied.output.contains(QStringLiteral("the clipboard holder %1 cannot be started: %2.").arg(holder, c.said)))
+            << c.name << ": " << copied.output.toStdString();
+        EXPECT_TRUE(copied.output.contains(QStringLiteral("the clipboard could not be reached."))) << c.name;
+        EXPECT_FALSE(copied.output.contains(QStringLiteral("SECRET-KEY-1"))) << c.name;
+        EXPECT_EQ(clipboardHolders(), before) << c.name << ": no holder started";
+        EXPECT_NE(clipboardText(), QStringLiteral("SECRET-KEY-1")) << c.name;
+    }
 }
 
 QByteArray utf16Bytes(const QString &text)

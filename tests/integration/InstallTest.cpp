@@ -1,6 +1,7 @@
 // A staged installation (cmake --install with DESTDIR) as desktops and software centres
 // read it: the launcher entry and the AppStream metadata pass their validators, the entry
 // names the icon and binary that were installed, and the PAM service lands in /etc/pam.d.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -112,6 +113,12 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
     ASSERT_EQ(configure.exitCode, 0) << configure.output.toStdString();
     for (const QString &binary : {QStringLiteral("src/app/vantorel"), QStringLiteral("src/cli/vantorel-cli")})
         ASSERT_TRUE(QFile::copy(buildDir + u'/' + binary, scratch.filePath(binary))) << binary.toStdString();
+    // The clipboard holder is built where it lies from the command line once installed.
+    const QString holder = QStringLiteral("libexec/vantorel/vantorel-clipboard-holder");
+    const QString scratchHolder = QDir::cleanPath(scratch.filePath(QStringLiteral("src/cli/"))
+                                                  + QDir(bindir).relativeFilePath(holder));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(scratchHolder).path()));
+    ASSERT_TRUE(QFile::copy(buildDir + QStringLiteral("/src/") + holder, scratchHolder));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), stage.path());
@@ -124,6 +131,7 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
             << install.output.toStdString();
         EXPECT_FALSE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/bin/") + binary)));
     }
+    EXPECT_TRUE(QFileInfo(stage.filePath(QStringLiteral("usr/") + holder)).isExecutable()) << install.output.toStdString();
     EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/man/man1/vantorel-cli.1"))));
     EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/bash-completion/completions/vantorel-cli"))));
 }

@@ -14,14 +14,6 @@ bool SessionBus::isConfigured()
     return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
-QDBusConnection SessionBus::connection()
-{
-    if (isConfigured())
-        return QDBusConnection::sessionBus();
-    // A connection by a name never connected: disconnected, and no bus is looked for.
-    return QDBusConnection(QStringLiteral("vantorel-no-session-bus"));
-}
-
 void SessionBus::preventAutolaunch()
 {
     if (!isConfigured())

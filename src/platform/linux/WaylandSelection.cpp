@@ -1,4 +1,5 @@
 #include "WaylandSelection.h"
+#include "SigpipeIgnored.h"
 
 #include "xdg-shell-client-protocol.h"
 
@@ -13,7 +14,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 namespace vantorel {
@@ -38,11 +38,7 @@ void writeAll(int fd, const QByteArray &bytes)
     if (flags != -1 && (flags & O_NONBLOCK) != 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     // A reader that goes away early must not end the process.
-    struct sigaction ignore = {};
-    struct sigaction previous = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &previous);
+    const SigpipeIgnored sigpipeIgnored;
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t count = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
@@ -52,7 +48,6 @@ void writeAll(int fd, const QByteArray &bytes)
             break;
         written += count;
     }
-    ::sigaction(SIGPIPE, &previous, nullptr);
 }
 
 void ignoreTarget(void *, wl_data_source *, const char *) {}
