@@ -11,6 +11,8 @@
 // GLib names a struct member after Qt's `signals` keyword.
 #pragma push_macro("signals")
 #undef signals
+// The calls by item path, which libsecret ships apart from its stable ones.
+#define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 #pragma pop_macro("signals")
 
@@ -105,13 +107,42 @@ std::int32_t search(SecretService *service, GHashTable *query, Items &items)
     return items.empty() ? SecretStatus::itemNotFound : SecretStatus::success;
 }
 
+struct ItemPaths {
+    std::vector<std::string> unlocked;
+    std::vector<std::string> locked;
+};
+
+std::vector<std::string> takePaths(gchar **paths)
+{
+    std::vector<std::string> taken;
+    for (gchar **path = paths; path && *path; ++path)
+        taken.emplace_back(*path);
+    g_strfreev(paths);
+    return taken;
+}
+
+// The paths of the matching items, unlocked and locked apart, in the order the service gives them.
+std::int32_t searchPaths(SecretService *service, GHashTable *query, ItemPaths &paths)
+{
+    gchar **unlocked = nullptr;
+    gchar **locked = nullptr;
+    GError *error = nullptr;
+    const bool searched =
+        secret_service_search_for_dbus_paths_sync(service, &schema(), query, nullptr, &unlocked, &locked, &error);
+    paths.unlocked = takePaths(unlocked);
+    paths.locked = takePaths(locked);
+    if (!searched || error)
+        return takeSecretServiceStatus(error);
+    return paths.unlocked.empty() && paths.locked.empty() ? SecretStatus::itemNotFound : SecretStatus::success;
+}
+
 bool isLocked(const Object<::SecretItem> &item)
 {
     return secret_item_get_locked(item.get());
 }
 
-// Finds the items and unlocks the locked ones: all of them, or only when none is unlocked.
-std::int32_t searchUnlocking(SecretService *service, GHashTable *query, Items &items, bool unlockAll)
+// Finds the items and unlocks the locked ones.
+std::int32_t searchUnlocking(SecretService *service, GHashTable *query, Items &items)
 {
     if (const std::int32_t status = search(service, query, items); status != SecretStatus::success)
         return status;
@@ -119,8 +150,7 @@ std::int32_t searchUnlocking(SecretService *service, GHashTable *query, Items &i
     for (const auto &item : items)
         if (isLocked(item))
             locked.emplace_back(g_dbus_proxy_get_object_path(G_DBUS_PROXY(item.get())));
-    const bool anyUnlocked = locked.size() < items.size();
-    if (locked.empty() || (anyUnlocked && !unlockAll))
+    if (locked.empty())
         return SecretStatus::success;
     if (const std::int32_t status = SecretServiceUnlock::unlockObjects(service, locked); status != SecretStatus::success)
         return status;
@@ -134,6 +164,7 @@ LibsecretItemStore::LibsecretItemStore() = default;
 LibsecretItemStore::~LibsecretItemStore()
 {
     closeService();
+    g_clear_object(&m_bus);
 }
 
 QString LibsecretItemStore::itemLabel()
@@ -141,16 +172,15 @@ QString LibsecretItemStore::itemLabel()
     return QStringLiteral("Vantorel vault");
 }
 
-bool LibsecretItemStore::isServiceAvailable(std::chrono::milliseconds timeout)
+namespace {
+
+bool serviceOnBus(GDBusConnection *bus, std::chrono::milliseconds timeout)
 {
-    const Object<GDBusConnection> bus(sessionBus());
-    if (!bus)
-        return false;
     const int milliseconds = int(std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 1, G_MAXINT));
     GError *error = nullptr;
     // A service that holds its name is there, however long it takes to answer (busy with
     // another client's large write): it holds the vault, so it is waited for, never passed over.
-    const Variant owned(g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+    const Variant owned(g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                     "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", busName),
                                                     G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, milliseconds,
                                                     nullptr, &error));
@@ -162,13 +192,29 @@ bool LibsecretItemStore::isServiceAvailable(std::chrono::milliseconds timeout)
     if (hasOwner)
         return true;
     // Else one the bus starts on demand answers the first call.
-    const Variant reply(g_dbus_connection_call_sync(bus.get(), busName, servicePath, propertiesInterface, "Get",
+    const Variant reply(g_dbus_connection_call_sync(bus, busName, servicePath, propertiesInterface, "Get",
                                                     g_variant_new("(ss)", serviceInterface, "Collections"),
                                                     G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, milliseconds,
                                                     nullptr, &error));
     if (error)
         g_error_free(error);
     return reply != nullptr;
+}
+
+} // namespace
+
+bool LibsecretItemStore::isServiceAvailable(std::chrono::milliseconds timeout)
+{
+    const Object<GDBusConnection> bus(sessionBus());
+    return bus && serviceOnBus(bus.get(), timeout);
+}
+
+bool LibsecretItemStore::answers(std::chrono::milliseconds timeout)
+{
+    const std::lock_guard guard(m_mutex);
+    if (!m_bus)
+        m_bus = sessionBus();
+    return m_bus && serviceOnBus(m_bus, timeout);
 }
 
 std::int32_t LibsecretItemStore::openService(_SecretService *&service)
@@ -179,6 +225,8 @@ std::int32_t LibsecretItemStore::openService(_SecretService *&service)
             return SecretStatus::noService;
         GError *error = nullptr;
         m_service = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+        // The service holds the connection it opened on from now on.
+        g_clear_object(&m_bus);
         if (!m_service) {
             const std::int32_t status = takeSecretServiceStatus(error);
             return status == SecretStatus::accessDenied ? status : SecretStatus::noService;
@@ -214,18 +262,25 @@ SecretLookup LibsecretItemStore::find(const QString &service, const QString &acc
 {
     SecretLookup lookup{SecretStatus::internalError, {}};
     lookup.status = withService([&](SecretService *secretService) {
+        // By the items' paths, as no item object (a proxy, three calls more) is needed for one secret.
         const HashTable query = attributes(service, &account);
-        Items items;
-        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, false);
-            status != SecretStatus::success)
+        ItemPaths paths;
+        if (const std::int32_t status = searchPaths(secretService, query.get(), paths); status != SecretStatus::success)
             return status;
-        const auto unlocked = std::find_if(items.begin(), items.end(), [](const auto &item) { return !isLocked(item); });
-        if (unlocked == items.end())
-            return items.empty() ? SecretStatus::itemNotFound : SecretStatus::locked;
+        if (paths.unlocked.empty() && !paths.locked.empty()) {
+            if (const std::int32_t status = SecretServiceUnlock::unlockObjects(secretService, paths.locked);
+                status != SecretStatus::success)
+                return status;
+            if (const std::int32_t status = searchPaths(secretService, query.get(), paths); status != SecretStatus::success)
+                return status;
+        }
+        if (paths.unlocked.empty())
+            return paths.locked.empty() ? SecretStatus::itemNotFound : SecretStatus::locked;
         GError *error = nullptr;
-        if (!secret_item_load_secret_sync(unlocked->get(), nullptr, &error))
+        const Value value(
+            secret_service_get_secret_for_dbus_path_sync(secretService, paths.unlocked.front().c_str(), nullptr, &error));
+        if (error)
             return takeSecretServiceStatus(error);
-        const Value value(secret_item_get_secret(unlocked->get()));
         if (!value)
             return SecretStatus::internalError;
         gsize length = 0;
@@ -242,7 +297,7 @@ SecretListing LibsecretItemStore::findAll(const QString &service)
     listing.status = withService([&](SecretService *secretService) {
         const HashTable query = attributes(service, nullptr);
         Items items;
-        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, true);
+        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items);
             status != SecretStatus::success)
             return status;
         // A caller must not mistake a still locked item for one without a secret.
@@ -284,7 +339,7 @@ std::int32_t LibsecretItemStore::update(const QString &service, const QString &a
     return withService([&](SecretService *secretService) {
         const HashTable query = attributes(service, &account);
         Items items;
-        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items, true);
+        if (const std::int32_t status = searchUnlocking(secretService, query.get(), items);
             status != SecretStatus::success)
             return status;
         if (std::any_of(items.begin(), items.end(), isLocked))

@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 
+struct _GDBusConnection;
 struct _SecretService;
 
 namespace vantorel {
@@ -43,6 +44,9 @@ public:
     // busy, or one the bus starts on demand and that answers within `timeout`. Never starts
     // a session bus.
     static bool isServiceAvailable(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // The same, asked on the connection to the bus that this store then opens the service on:
+    // one connection and one greeting of the bus, not two.
+    bool answers(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     // The label of the items add creates.
     static QString itemLabel();
@@ -56,6 +60,9 @@ private:
 
     std::mutex m_mutex;
     _SecretService *m_service = nullptr;
+    // The connection answers() asked on, held until the service opens: GLib shares a bus
+    // connection only while someone holds it.
+    _GDBusConnection *m_bus = nullptr;
 };
 
 } // namespace vantorel

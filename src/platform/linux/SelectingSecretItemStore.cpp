@@ -8,13 +8,16 @@
 namespace vantorel {
 
 SelectingSecretItemStore::SelectingSecretItemStore()
-    : SelectingSecretItemStore([] { return LibsecretItemStore::isServiceAvailable(); },
-                               [] { return std::make_unique<LibsecretItemStore>(); },
+    : SelectingSecretItemStore({}, {},
                                [] {
                                    return std::make_unique<FileSecretItemStore>(
                                        FileSecretItemStore::defaultFolder(), FileSecretItemStore::defaultMachineIdPath());
                                })
 {
+    // The store that answers the probe is the one chosen: its service opens on the probe's connection.
+    auto candidate = std::make_shared<std::unique_ptr<LibsecretItemStore>>(std::make_unique<LibsecretItemStore>());
+    m_secretServiceAnswers = [candidate] { return (*candidate)->answers(); };
+    m_makeSecretService = [candidate]() -> std::unique_ptr<SecretItemStore> { return std::move(*candidate); };
 }
 
 SelectingSecretItemStore::SelectingSecretItemStore(Probe secretServiceAnswers, Factory makeSecretService,
