@@ -116,7 +116,7 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
     // The clipboard holder is built where it lies from the command line once installed.
     const QString holder = QStringLiteral("libexec/vantorel/vantorel-clipboard-holder");
     const QString scratchHolder = QDir::cleanPath(scratch.filePath(QStringLiteral("src/cli/"))
-                                                  + QDir(bindir).relativeFilePath(holder));
+                                                  + QDir(u'/' + bindir).relativeFilePath(u'/' + holder));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(scratchHolder).path()));
     ASSERT_TRUE(QFile::copy(buildDir + QStringLiteral("/src/") + holder, scratchHolder));
 
