@@ -17,15 +17,9 @@
 
 namespace vantorel::ClipboardHolder {
 
-namespace {
-
-constexpr int readyDescriptor = 3;
-
-} // namespace
-
 QString programFrom(const QString &cliFolder)
 {
-    return QDir::cleanPath(cliFolder + QLatin1Char('/') + QLatin1String(pathFromCli));
+    return QDir::cleanPath(cliFolder + QLatin1Char('/') + QLatin1String(VANTOREL_CLIPBOARD_HOLDER_FROM_CLI));
 }
 
 QString program()
@@ -48,7 +42,6 @@ std::optional<QString> problem(const QString &program)
         return std::nullopt;
     return QStringLiteral("the clipboard holder %1 cannot be started: %2.").arg(program, QString::fromLocal8Bit(why));
 }
-
 
 bool hasDisplay()
 {

@@ -6,14 +6,14 @@
 
 namespace vantorel::ClipboardHolder {
 
-// Where the holder program is installed, relative to the folder of vantorel-cli; the build
-// tree has the same layout.
-inline constexpr char pathFromCli[] = VANTOREL_CLIPBOARD_HOLDER_FROM_CLI;
+// The holder answers "1" on this file descriptor once it owns the clipboard.
+inline constexpr int readyDescriptor = 3;
 
 // The holder beside the running vantorel-cli, found from its own executable: never through
 // PATH or the current folder.
 QString program();
-// The holder at pathFromCli from a vantorel-cli in that folder.
+// The holder for a vantorel-cli in that folder: where it is installed relative to the
+// command line, which the build tree's layout repeats.
 QString programFrom(const QString &cliFolder);
 
 // Why the holder program cannot be started, in a sentence; none when it can.

@@ -4,6 +4,7 @@
 // the text from standard input and answers "1" on file descriptor 3 once it owns the
 // clipboard. A program of its own, so that the command line does not load the GUI libraries.
 
+#include "ClipboardHolder.h"
 #include "WriteAll.h"
 
 #include "platform/linux/QClipboardPasteboard.h"
@@ -25,7 +26,8 @@ using namespace vantorel;
 
 namespace {
 
-constexpr int readyDescriptor = 3;
+using ClipboardHolder::readyDescriptor;
+
 // Far more than any licence key; a longer text is refused rather than held.
 constexpr qsizetype maxKeyBytes = qsizetype(1) << 20;
 
