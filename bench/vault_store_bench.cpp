@@ -394,12 +394,16 @@ void BM_SaveBlocksGuiThread(benchmark::State &state)
         return;
     const QUuid id = store->items()[store->items().size() / 2].id;
     const FaultCounter faults(state);
+    long guiFaults = 0; // those of the timed part alone; "faults" counts the writes too
     for (auto _ : state) {
+        const long before = FaultCounter::pageFaults();
         store->toggleFavorite(id);
+        guiFaults += FaultCounter::pageFaults() - before;
         state.PauseTiming();
         runner.waitForIdle();
         state.ResumeTiming();
     }
+    state.counters["faults/gui"] = perIteration(state, double(guiFaults));
     if (store->errorMessage())
         state.SkipWithError("the vault could not be saved");
     countRecords(state);

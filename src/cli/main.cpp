@@ -91,9 +91,11 @@ int main(int argc, char *argv[])
     SystemClock clock;
     // Shared with the app and other command lines, so that no write replaces another's.
     FileVaultLock lock;
-    LicenseStore store(settings, LicenseStore::Environment{secrets, keychainCache, defaults, preferences, clock,
-                                                           IconStorage::defaultApplicationDataPath(), false, nullptr,
-                                                           &lock});
+    LicenseStore::Environment environment{secrets, keychainCache, defaults, preferences, clock,
+                                          IconStorage::defaultApplicationDataPath(), false, nullptr, &lock};
+    // One command, run at once: a search or sort makes only the texts and keys it needs.
+    environment.prepareSearchAfterLoad = false;
+    LicenseStore store(settings, environment);
     if (const auto message = store.errorMessage()) {
         err << "vantorel-cli: " << *message << '\n';
         return CliCommands::vaultError;

@@ -9,9 +9,11 @@
 #include "platform/LogCategories.h"
 #include "services/AppSettings.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 
 #include <simdjson.h>
 
@@ -34,17 +36,40 @@ std::vector<LicenseItem> withUniqueIds(std::vector<LicenseItem> items)
     return items;
 }
 
-// Makes the list hold `state` as the record of that identity: replaced where the list has
-// one, appended where not, and taken out for no state (a deleted record).
-void putByIdentity(std::vector<LicenseItem> &list, const QUuid &id, const LicenseItem *state)
+// `stored` with the records of `changed` as `mine` holds them: replaced where stored has them,
+// appended where not, taken out where mine no longer has them. One pass over each list, so a
+// large import merges in linear time.
+std::vector<LicenseItem> overlay(std::vector<LicenseItem> stored, const std::vector<LicenseItem> &mine,
+                                 const std::vector<QUuid> &changed)
 {
-    const auto found = std::find_if(list.begin(), list.end(), [&id](const LicenseItem &item) { return item.id == id; });
-    if (!state && found != list.end())
-        list.erase(found);
-    else if (state && found != list.end())
-        *found = *state;
-    else if (state)
-        list.push_back(*state);
+    QHash<QUuid, const LicenseItem *> state; // none once mine is read: deleted here
+    state.reserve(qsizetype(changed.size()));
+    for (const QUuid &id : changed)
+        state.insert(id, nullptr);
+    for (const LicenseItem &item : mine)
+        if (const auto found = state.find(item.id); found != state.end() && !*found)
+            *found = &item;
+    QSet<QUuid> placed;
+    std::vector<LicenseItem> merged;
+    merged.reserve(stored.size() + changed.size());
+    for (LicenseItem &item : stored) {
+        const auto found = state.constFind(item.id);
+        if (found == state.cend() || placed.contains(item.id)) {
+            merged.push_back(std::move(item));
+            continue;
+        }
+        placed.insert(item.id);
+        if (*found)
+            merged.push_back(**found);
+    }
+    for (const QUuid &id : changed) {
+        const LicenseItem *item = state.value(id);
+        if (item && !placed.contains(id)) {
+            placed.insert(id);
+            merged.push_back(*item);
+        }
+    }
+    return merged;
 }
 
 // Tells a bulk change's caller how it ended, when the caller asked.
@@ -166,13 +191,13 @@ void LicenseStore::finishLoading(LoadOutcome outcome)
     switch (outcome.kind) {
     case LoadOutcome::Kind::failed: failOpening(outcome.failure); break;
     case LoadOutcome::Kind::loaded:
-        m_items = std::move(outcome.items);
+        replaceRecords(std::move(outcome.items));
         m_index = std::move(outcome.index);
         break;
     case LoadOutcome::Kind::nothingStored: adoptLegacyOrSample(); break;
     }
-    if (!m_items.empty())
-        m_selectedUuid = m_items.front().id;
+    if (!records().empty())
+        m_selectedUuid = records().front().id;
     refreshDerived();
     emit itemsChanged();
     emit selectedIdChanged();
@@ -182,18 +207,18 @@ void LicenseStore::finishLoading(LoadOutcome outcome)
 }
 
 // The search texts and name keys of every record, made on the worker while the records are
-// shown (or the user still types the password). The worker reads m_items meanwhile, so
+// shown (or the user still types the password). The worker reads records() meanwhile, so
 // nothing changes them until it is done; a search before then makes what it needs itself.
 void LicenseStore::prepareSearch()
 {
-    if (m_items.empty() || m_environment.isDemoMode)
+    if (records().empty() || m_environment.isDemoMode || !m_environment.prepareSearchAfterLoad)
         return;
     m_preparing = true;
     auto prepared = std::make_shared<LicenseIndex>();
     m_runner->post(
         [this, prepared] {
-            prepared->reset(m_items.size());
-            prepared->prepare(m_items);
+            prepared->reset(records().size());
+            prepared->prepare(records());
         },
         [this, prepared] {
             m_index = std::move(*prepared);
@@ -223,7 +248,7 @@ void LicenseStore::adoptLegacyOrSample()
         return failOpening(decoded.error().description);
     setItems(withUniqueIds(std::move(decoded).value()));
     // Written here, on the GUI thread, while nothing else reads or writes the store.
-    if (auto persisted = persist(m_items); !persisted)
+    if (auto persisted = persist(records()); !persisted)
         return failOpening(persisted.error().description);
     legacyVault.remove();
 }
@@ -262,15 +287,9 @@ Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
         auto stored = readStoredVault();
         if (!stored)
             return stored.error();
-        std::vector<LicenseItem> merged = std::move(stored).value();
-        for (const QUuid &id : job.changed) {
-            const auto mine = std::find_if(job.items.begin(), job.items.end(),
-                                           [&id](const LicenseItem &item) { return item.id == id; });
-            putByIdentity(merged, id, mine == job.items.end() ? nullptr : &*mine);
-        }
-        job.merged = std::move(merged);
+        job.merged = overlay(std::move(stored).value(), *job.items, job.changed);
     }
-    auto saved = persist(job.merged ? *job.merged : job.items);
+    auto saved = persist(job.merged ? *job.merged : *job.items);
     if (saved && guard)
         m_revision = m_environment.lock->markWritten();
     return saved;
@@ -279,13 +298,9 @@ Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
 void LicenseStore::adoptStoredElsewhere(std::vector<LicenseItem> stored)
 {
     // Changes not yet stored here keep their records, by identity.
-    for (const QUuid &id : m_journal.changedIds()) {
-        const auto mine = positionOf(id);
-        putByIdentity(stored, id, mine ? &m_items[*mine] : nullptr);
-    }
-    setItems(withUniqueIds(std::move(stored)));
+    setItems(withUniqueIds(overlay(std::move(stored), records(), m_journal.changedIds())));
     if (m_selectedUuid && !positionOf(*m_selectedUuid))
-        m_selectedUuid = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
+        m_selectedUuid = records().empty() ? std::nullopt : std::optional<QUuid>(records().front().id);
     refreshDerived();
     emit itemsChanged();
     emit selectedIdChanged();
@@ -355,7 +370,7 @@ void LicenseStore::writeFinished(std::uint64_t through, const Result<void> &outc
 
 void LicenseStore::undo(const RecordChange &change)
 {
-    const Journal::UndoneAt undone = Journal::undo(m_items, change);
+    const Journal::UndoneAt undone = Journal::undo(changeableRecords(), change);
     switch (undone.kind) {
     case Journal::UndoneAt::Kind::replaced: m_index.replaced(undone.position); break;
     case Journal::UndoneAt::Kind::inserted: m_index.inserted(undone.position); break;
@@ -372,17 +387,36 @@ bool LicenseStore::refuseChangeAfterFailedOpen()
     return true;
 }
 
+std::vector<LicenseItem> &LicenseStore::changeableRecords()
+{
+    // Only this thread adds references, so one seen is one held; a write that let go may
+    // have read the records to the last moment, which the fence orders before this change.
+    // The views hold the list by reference: every change that copies it shows them the copy.
+    if (m_items.use_count() > 1)
+        m_items = std::make_shared<std::vector<LicenseItem>>(*m_items);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return *m_items;
+}
+
+void LicenseStore::replaceRecords(std::vector<LicenseItem> records)
+{
+    if (m_items.use_count() > 1)
+        m_items = std::make_shared<std::vector<LicenseItem>>(std::move(records));
+    else
+        *m_items = std::move(records);
+}
+
 void LicenseStore::setItems(std::vector<LicenseItem> items)
 {
-    m_items = std::move(items);
-    m_index.reset(m_items.size());
+    replaceRecords(std::move(items));
+    m_index.reset(records().size());
 }
 
 std::optional<std::size_t> LicenseStore::positionOf(const QUuid &id) const
 {
     waitUntilLoaded();
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].id == id)
+    for (std::size_t i = 0; i < records().size(); ++i)
+        if (records()[i].id == id)
             return i;
     return std::nullopt;
 }
@@ -399,21 +433,21 @@ void LicenseStore::updateRenewalWindow()
 
 void LicenseStore::refreshDerived()
 {
-    m_sorted = m_index.sorted(m_items, m_settings.sortOrder());
+    m_sorted = m_index.sorted(records(), m_settings.sortOrder());
     showDerived();
 }
 
 void LicenseStore::refreshAfterChangeAt(std::size_t position)
 {
-    if (!m_index.reposition(m_items, m_sorted, int(position), m_settings.sortOrder()))
+    if (!m_index.reposition(records(), m_sorted, int(position), m_settings.sortOrder()))
         return refreshDerived();
     showDerived();
 }
 
 void LicenseStore::showDerived()
 {
-    m_filtered = m_index.filter(m_items, m_sorted, m_searchText);
-    m_model->update(m_items, m_filtered);
+    m_filtered = m_index.filter(records(), m_sorted, m_searchText);
+    m_model->update(records(), m_filtered);
     emit sortedItemsChanged();
     emit filteredItemsChanged();
 }
@@ -430,8 +464,8 @@ void LicenseStore::setSearchText(const QString &text)
     waitUntilLoaded();
     m_searchText = text;
     emit searchTextChanged();
-    m_filtered = m_index.filter(m_items, m_sorted, m_searchText);
-    m_model->update(m_items, m_filtered, false);
+    m_filtered = m_index.filter(records(), m_sorted, m_searchText);
+    m_model->update(records(), m_filtered, false);
     emit filteredItemsChanged();
 }
 
@@ -458,7 +492,7 @@ std::vector<LicenseItem> LicenseStore::itemsAt(const std::vector<int> &positions
     std::vector<LicenseItem> result;
     result.reserve(positions.size());
     for (int position : positions)
-        result.push_back(m_items[std::size_t(position)]);
+        result.push_back(records()[std::size_t(position)]);
     return result;
 }
 
@@ -480,10 +514,10 @@ std::optional<LicenseItem> LicenseStore::selectedItem() const
     if (!m_selectedUuid) {
         if (m_filtered.empty())
             return std::nullopt;
-        return m_items[std::size_t(m_filtered.front())];
+        return records()[std::size_t(m_filtered.front())];
     }
     if (auto position = positionOf(*m_selectedUuid))
-        return m_items[*position];
+        return records()[*position];
     return std::nullopt;
 }
 
@@ -508,23 +542,23 @@ void LicenseStore::saveDraft()
     LicenseItem item = m_draft.makeItem(m_environment.clock);
     item.updatedAt = m_environment.clock.now();
     const auto existing = positionOf(item.id);
-    const LicenseItem *stored = existing ? &m_items[*existing] : nullptr;
+    const LicenseItem *stored = existing ? &records()[*existing] : nullptr;
     PendingChange change;
     if (stored) {
         change.records.push_back({item.id, *stored, *existing});
         item.createdAt = stored->createdAt;
     } else {
-        change.records.push_back({item.id, std::nullopt, m_items.size()});
+        change.records.push_back({item.id, std::nullopt, records().size()});
     }
     if (auto icon = applyDraftIcon(item, stored); !icon)
         return setErrorMessage(icon.error().description);
 
     if (existing) {
-        m_items[*existing] = item;
+        changeableRecords()[*existing] = item;
         m_index.replaced(*existing);
         refreshAfterChangeAt(*existing);
     } else {
-        m_items.push_back(item);
+        changeableRecords().push_back(item);
         m_index.appended();
         refreshDerived();
     }
@@ -546,17 +580,18 @@ void LicenseStore::deleteItem(LicenseItem item)
         return;
 
     PendingChange change;
-    for (std::size_t i = m_items.size(); i-- > 0;) {
-        if (m_items[i].id == item.id) {
-            change.records.push_back({item.id, m_items[i], i});
-            m_items.erase(m_items.begin() + std::ptrdiff_t(i));
+    for (std::size_t i = records().size(); i-- > 0;) {
+        if (records()[i].id == item.id) {
+            change.records.push_back({item.id, records()[i], i});
+            std::vector<LicenseItem> &list = changeableRecords();
+            list.erase(list.begin() + std::ptrdiff_t(i));
             m_index.erased(i);
         }
     }
     refreshDerived();
     if (m_selectedUuid == item.id)
         m_selectedUuid = m_filtered.empty() ? std::nullopt
-                                          : std::optional<QUuid>(m_items[std::size_t(m_filtered.front())].id);
+                                          : std::optional<QUuid>(records()[std::size_t(m_filtered.front())].id);
     change.selectionOnFailure = item.id;
     change.selectionChanges = true;
     change.afterStored = [this, icon = item.iconFilename] {
@@ -576,9 +611,10 @@ void LicenseStore::toggleFavorite(const QUuid &id)
         return;
 
     PendingChange change;
-    change.records.push_back({id, m_items[*position], *position});
+    change.records.push_back({id, records()[*position], *position});
     change.selectionOnFailure = m_selectedUuid;
-    m_items[*position].isFavorite = !m_items[*position].isFavorite;
+    LicenseItem &toggled = changeableRecords()[*position];
+    toggled.isFavorite = !toggled.isFavorite;
     refreshAfterChangeAt(*position);
     submit(std::move(change));
 }
@@ -593,11 +629,12 @@ void LicenseStore::addItems(std::vector<LicenseItem> items, Finished finished)
     PendingChange change;
     change.records.reserve(items.size());
     // Grown at most once: a large import would otherwise hold an old and a new array several times.
-    if (const std::size_t needed = m_items.size() + items.size(); needed > m_items.capacity())
-        m_items.reserve(std::max(needed, 2 * m_items.capacity()));
+    std::vector<LicenseItem> &list = changeableRecords();
+    if (const std::size_t needed = list.size() + items.size(); needed > list.capacity())
+        list.reserve(std::max(needed, 2 * list.capacity()));
     for (LicenseItem &item : items) {
-        change.records.push_back({item.id, std::nullopt, m_items.size()});
-        m_items.push_back(std::move(item));
+        change.records.push_back({item.id, std::nullopt, list.size()});
+        list.push_back(std::move(item));
         m_index.appended();
     }
     reportTo(change, std::move(finished));
@@ -623,7 +660,7 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     std::vector<const LicenseItem *> brought;
     for (const LicenseItem &item : backup.items) {
         const auto position = mode == RestoreMode::merge ? positionOf(item.id) : std::nullopt;
-        if (!position || m_items[*position].updatedAt < item.updatedAt)
+        if (!position || records()[*position].updatedAt < item.updatedAt)
             brought.push_back(&item);
     }
     for (const LicenseItem *item : brought) {
@@ -642,19 +679,19 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     change.replacesAll = mode == RestoreMode::replace;
     if (mode == RestoreMode::replace) {
         // Last first, so that undoing in reverse puts each back at its place.
-        for (std::size_t i = m_items.size(); i-- > 0;)
-            change.records.push_back({m_items[i].id, m_items[i], i});
-        m_items.clear();
+        for (std::size_t i = records().size(); i-- > 0;)
+            change.records.push_back({records()[i].id, records()[i], i});
+        changeableRecords().clear();
         m_index.reset(0);
     }
     for (const LicenseItem *item : brought) {
         if (const auto position = positionOf(item->id)) {
-            change.records.push_back({item->id, m_items[*position], *position});
-            m_items[*position] = *item;
+            change.records.push_back({item->id, records()[*position], *position});
+            changeableRecords()[*position] = *item;
             m_index.replaced(*position);
         } else {
-            change.records.push_back({item->id, std::nullopt, m_items.size()});
-            m_items.push_back(*item);
+            change.records.push_back({item->id, std::nullopt, records().size()});
+            changeableRecords().push_back(*item);
             m_index.appended();
         }
     }
@@ -664,7 +701,7 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     if (m_selectedUuid && !positionOf(*m_selectedUuid)) {
         change.selectionOnFailure = m_selectedUuid;
         change.selectionChanges = true;
-        m_selectedUuid = m_items.empty() ? std::nullopt : std::optional<QUuid>(m_items.front().id);
+        m_selectedUuid = records().empty() ? std::nullopt : std::optional<QUuid>(records().front().id);
     }
     reportTo(change, std::move(finished));
     refreshDerived();
@@ -741,14 +778,14 @@ std::optional<LicenseItem> LicenseStore::item(const QUuid &id) const
 {
     waitUntilLoaded();
     if (const auto position = positionOf(id))
-        return m_items[*position];
+        return records()[*position];
     return std::nullopt;
 }
 
 std::vector<int> LicenseStore::search(const QString &searchText)
 {
     waitUntilLoaded();
-    return m_index.filter(m_items, m_sorted, searchText);
+    return m_index.filter(records(), m_sorted, searchText);
 }
 
 } // namespace vantorel

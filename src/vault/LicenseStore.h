@@ -64,6 +64,9 @@ public:
         // Shared with the other processes that write the vault; none for a vault no other
         // process writes.
         VaultLock *lock = nullptr;
+        // Makes every search text and name key on the worker right after the read, so the
+        // first keystroke finds them; off for a process that may never search or sort.
+        bool prepareSearchAfterLoad = true;
     };
 
     LicenseStore(AppSettings &settings, Environment environment, QObject *parent = nullptr);
@@ -77,7 +80,7 @@ public:
     // Blocks until every change made so far is stored or undone (at quit).
     void waitUntilWritten();
 
-    const std::vector<LicenseItem> &items() const { waitUntilLoaded(); return m_items; }
+    const std::vector<LicenseItem> &items() const { waitUntilLoaded(); return records(); }
     int itemCount() const { return int(items().size()); }
     std::optional<QUuid> selectedUuid() const { waitUntilLoaded(); return m_selectedUuid; }
     QString searchText() const { return m_searchText; }
@@ -206,6 +209,11 @@ private:
     // Refuses a change while the vault failed to open, so a partial list never replaces it.
     bool refuseChangeAfterFailedOpen();
     void setItems(std::vector<LicenseItem> items);
+    const std::vector<LicenseItem> &records() const { return *m_items; }
+    // The records to change, no longer shared with a write that still reads them.
+    std::vector<LicenseItem> &changeableRecords();
+    // The same for a whole new list, which needs no copy of the old one.
+    void replaceRecords(std::vector<LicenseItem> records);
     std::optional<std::size_t> positionOf(const QUuid &id) const;
     void refreshDerived();
     // After only the record at `position` changed: moves it rather than sorting again.
@@ -228,7 +236,9 @@ private:
 
     bool m_loaded = false;
     bool m_preparing = false;
-    std::vector<LicenseItem> m_items;
+    // Shared with the write storing them, so a write takes no copy; a change while that
+    // write runs copies them first (changeableRecords()).
+    std::shared_ptr<std::vector<LicenseItem>> m_items = std::make_shared<std::vector<LicenseItem>>();
     std::optional<QUuid> m_selectedUuid;
     QString m_searchText;
     std::optional<QString> m_errorMessage;

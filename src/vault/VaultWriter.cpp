@@ -28,15 +28,20 @@ void VaultWriter::start()
     const std::uint64_t through = m_started;
     // Shared between the worker, which fills it, and the completion, which reads it.
     auto job = std::make_shared<std::pair<Job, Result<void>>>(m_snapshot(), Result<void>());
-    m_runner.post([this, job] { job->second = m_write(job->first); },
-                  [this, job, through] {
-                      job->first.items = {};
-                      m_writing = false;
-                      m_finished(through, job->second, job->first);
-                      // Changes made meanwhile, or put back by a failure, go in the next write.
-                      if (!m_writing && m_latest > m_started)
-                          start();
-                  });
+    m_runner.post(
+        [this, job] {
+            job->second = m_write(job->first);
+            // Let go here: when the owner copied the records meanwhile, these are the last
+            // reference, and freeing a large vault would hold up the GUI thread.
+            job->first.items.reset();
+        },
+        [this, job, through] {
+            m_writing = false;
+            m_finished(through, job->second, job->first);
+            // Changes made meanwhile, or put back by a failure, go in the next write.
+            if (!m_writing && m_latest > m_started)
+                start();
+        });
 }
 
 void VaultWriter::waitUntilWritten()

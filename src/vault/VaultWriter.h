@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
     // that vault with these records on top instead, and says so in `merged`; unless one of
     // its changes replaced every record, which leaves nothing of the stored vault to keep.
     struct Job {
-        std::vector<LicenseItem> items;
+        // Shared with the owner, which copies them before it changes them while this runs.
+        std::shared_ptr<const std::vector<LicenseItem>> items;
         std::vector<QUuid> changed;
         bool replacesAll = false;
         std::optional<std::vector<LicenseItem>> merged;

@@ -129,6 +129,32 @@ TEST_F(LicenseStoreBackgroundTest, TheSearchIsPreparedInTheBackgroundAfterTheRec
     EXPECT_EQ(names(opened->filteredItems()), (QStringList{"Gamma*", "Alpha", "Beta"}));
 }
 
+TEST_F(LicenseStoreBackgroundTest, WithoutPreparationTheSearchTextsAreMadeByTheFirstSearch)
+{
+    auto opened = std::make_unique<LicenseStore>(
+        *settings, LicenseStore::Environment{secrets, caches.emplace_back(), defaults, folder, clock, data.path(),
+                                             false, &runner, nullptr, false});
+    runner.runNext();
+    EXPECT_TRUE(opened->isLoaded());
+    EXPECT_EQ(runner.pendingCount(), 0) << "nothing is prepared after the read";
+    opened->setSearchText(QStringLiteral("bet"));
+    EXPECT_EQ(names(opened->filteredItems()), QStringList{"Beta"});
+}
+
+TEST_F(LicenseStoreBackgroundTest, AWriteStoresTheVaultAsItStoodWhenItBeganNotALaterChange)
+{
+    auto opened = openLoaded();
+    runner.runNext(); // the search preparation
+    opened->toggleFavorite(idOf(*opened, "Alpha"));
+    opened->toggleFavorite(idOf(*opened, "Gamma"));
+    rename(*opened, "Beta", "Bravo");
+    runner.runNext();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha*", "Beta", "Gamma"})) << "the first write holds only its change";
+    runner.runNext();
+    EXPECT_EQ(names(stored()), (QStringList{"Alpha*", "Bravo", "Gamma*"}));
+    EXPECT_EQ(names(opened->items()), (QStringList{"Alpha*", "Bravo", "Gamma*"}));
+}
+
 TEST_F(LicenseStoreBackgroundTest, ANewRecordSavedBeforeTheReadFinishedJoinsTheStoredOnes)
 {
     auto opened = open();
