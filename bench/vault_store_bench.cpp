@@ -392,6 +392,8 @@ void BM_SaveBlocksGuiThread(benchmark::State &state)
     auto store = openLoaded(state, *bench, &runner);
     if (!store)
         return;
+    // The search texts made after the read, which a change waits for, are not part of a save.
+    runner.waitForIdle();
     const QUuid id = store->items()[store->items().size() / 2].id;
     const FaultCounter faults(state);
     long guiFaults = 0; // those of the timed part alone; "faults" counts the writes too
