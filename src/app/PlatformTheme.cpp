@@ -1,6 +1,7 @@
 #include "PlatformTheme.h"
 
 #include "platform/linux/DesktopPortal.h"
+#include "platform/linux/EarlySessionBus.h"
 
 #include <chrono>
 
@@ -16,17 +17,33 @@ QByteArray PlatformTheme::choose(const QByteArray &userTheme, const QStringList 
     return portalTheme;
 }
 
-void PlatformTheme::apply(int argc, char **argv)
+PlatformTheme PlatformTheme::forLaunch(int argc, char **argv, const QString &runningInstanceName)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    // A portal that the bus starts on demand answers within a second; one that hangs must not
-    // hold the window back for long.
-    const QByteArray theme = choose(qgetenv("QT_QPA_PLATFORMTHEME"), arguments,
-                                    [] { return DesktopPortal::offersFileChooser(std::chrono::seconds(3)); });
-    if (!theme.isEmpty())
-        qputenv("QT_QPA_PLATFORMTHEME", theme);
+    const EarlySessionBus bus;
+    // A running portal answers within milliseconds; one that hangs must not hold the window back.
+    return PlatformTheme(choose(qgetenv(variable), arguments, [&] {
+        using namespace std::chrono_literals;
+        return !bus.isNameOwned(runningInstanceName.toUtf8().constData())
+               && DesktopPortal::offersFileChooser(bus, 500ms);
+    }));
+}
+
+PlatformTheme::PlatformTheme(const QByteArray &theme)
+{
+    if (theme.isEmpty())
+        return;
+    qputenv(variable, theme);
+    m_set = true;
+}
+
+void PlatformTheme::loaded()
+{
+    if (m_set)
+        qunsetenv(variable);
+    m_set = false;
 }
 
 } // namespace vantorel

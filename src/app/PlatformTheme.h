@@ -14,6 +14,7 @@ namespace vantorel {
 class PlatformTheme {
 public:
     static inline const QByteArray portalTheme = QByteArrayLiteral("xdgdesktopportal");
+    static inline const char *variable = "QT_QPA_PLATFORMTHEME";
 
     // The theme to ask Qt for, or nothing to leave Qt's choice: `userTheme` is
     // QT_QPA_PLATFORMTHEME, `arguments` the command line (where -platformtheme also names one);
@@ -21,8 +22,19 @@ public:
     static QByteArray choose(const QByteArray &userTheme, const QStringList &arguments,
                              const std::function<bool()> &portalOffersFileChooser);
 
-    // Sets QT_QPA_PLATFORMTHEME to the choice; call it before the application object exists.
-    static void apply(int argc, char **argv);
+    // The theme of this launch, asked for before the application object exists. A launch that
+    // only hands over to the running instance shows no window: it asks no portal.
+    static PlatformTheme forLaunch(int argc, char **argv, const QString &runningInstanceName);
+
+    // Asks Qt for the theme through QT_QPA_PLATFORMTHEME; nothing leaves Qt's choice.
+    explicit PlatformTheme(const QByteArray &theme);
+
+    // Once the application object has loaded the theme: takes back the variable if it set it,
+    // so the programs the app starts (a browser, a file manager) get the user's environment.
+    void loaded();
+
+private:
+    bool m_set = false;
 };
 
 } // namespace vantorel

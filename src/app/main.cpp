@@ -24,12 +24,13 @@ int main(int argc, char *argv[])
     // Before Qt's platform code, which looks for the session bus on its own, can start one.
     vantorel::SessionBus::preventAutolaunch();
     // The desktop's own file chooser, where its portal offers one.
-    vantorel::PlatformTheme::apply(argc, argv);
+    vantorel::PlatformTheme theme = vantorel::PlatformTheme::forLaunch(argc, argv, vantorel::SingleInstance::serviceName);
 
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     QApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
     QApplication::setDesktopFileName(QStringLiteral("app.vantorel.Vantorel"));
     QApplication application(argc, argv);
+    theme.loaded();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QFontDatabase::addApplicationFont(
         QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));

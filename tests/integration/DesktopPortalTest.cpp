@@ -5,6 +5,7 @@
 // portal reports is followed live, by the application's appearance and the program's windows.
 #include "app/Appearance.h"
 #include "platform/linux/DesktopPortal.h"
+#include "platform/linux/EarlySessionBus.h"
 #include "services/AppSettings.h"
 
 #include "support/EventLoopWait.h"
@@ -42,9 +43,55 @@ protected:
 
 TEST_F(DesktopPortalTest, AFileChooserIsOfferedOnlyWhereAPortalAnswersWithOne)
 {
-    EXPECT_FALSE(DesktopPortal::offersFileChooser(5s)) << "no portal on the bus";
+    EXPECT_FALSE(DesktopPortal::offersFileChooser(EarlySessionBus(), 5s)) << "no portal on the bus";
     ASSERT_TRUE(portal.start({}));
-    EXPECT_TRUE(DesktopPortal::offersFileChooser(5s));
+    EXPECT_TRUE(DesktopPortal::offersFileChooser(EarlySessionBus(), 5s));
+}
+
+// A portal the bus would start on demand, written into the test session's service folder for
+// one test; its program never takes the name, so anything that starts it hears a no.
+class ActivatablePortal {
+public:
+    ActivatablePortal()
+        : m_file(qEnvironmentVariable("VANTOREL_TEST_WORK")
+                 + QStringLiteral("/dbus-services/org.freedesktop.portal.Desktop.service"))
+    {
+        QFile service(m_file);
+        m_written = service.open(QIODevice::WriteOnly)
+                    && service.write("[D-BUS Service]\nName=org.freedesktop.portal.Desktop\nExec=/bin/false\n") > 0;
+        service.close();
+        m_written = m_written && reloadBus();
+    }
+    ~ActivatablePortal()
+    {
+        QFile::remove(m_file);
+        reloadBus();
+    }
+    bool isWritten() const { return m_written; }
+
+private:
+    static bool reloadBus()
+    {
+        return run(QStringLiteral("dbus-send"),
+                   {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.DBus"),
+                    QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.ReloadConfig")})
+                   .exitCode
+               == 0;
+    }
+
+    QString m_file;
+    bool m_written = false;
+};
+
+TEST_F(DesktopPortalTest, APortalTheBusStartsOnDemandIsTakenAtItsWordWithoutWaitingForIt)
+{
+    const ActivatablePortal activatable;
+    ASSERT_TRUE(activatable.isWritten());
+    const EarlySessionBus bus;
+    ASSERT_TRUE(bus.isConnected());
+    EXPECT_TRUE(bus.isNameActivatable(DesktopPortal::busName));
+    // Starting this one would end in a no.
+    EXPECT_TRUE(DesktopPortal::offersFileChooser(bus, 20s));
 }
 
 TEST_F(DesktopPortalTest, TheAppearanceFollowsTheDesktopsColourSchemeWithoutARestart)

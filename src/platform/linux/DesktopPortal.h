@@ -4,13 +4,19 @@
 
 namespace vantorel {
 
+class EarlySessionBus;
+
 // The desktop's XDG portal (org.freedesktop.portal.Desktop on the session bus), asked before
-// Qt starts: through GLib's D-Bus, since Qt's needs the application object first.
+// Qt starts.
 class DesktopPortal {
 public:
-    // Whether a portal answers with a file chooser within the timeout. A portal the bus can
-    // start on demand is started; no session bus, no portal or one without a file chooser is no.
-    static bool offersFileChooser(std::chrono::milliseconds timeout);
+    static constexpr const char *busName = "org.freedesktop.portal.Desktop";
+
+    // Whether the portal offers a file chooser, never waiting for a portal to start: a running
+    // one is asked, within the timeout; one that the bus starts on demand is taken to offer one
+    // (Qt's portal theme starts it in the background, long before a chooser opens). No session
+    // bus, no portal, or a running one without a chooser is no.
+    static bool offersFileChooser(const EarlySessionBus &bus, std::chrono::milliseconds timeout);
 };
 
 } // namespace vantorel
