@@ -3,12 +3,14 @@
 #include "VantorelApp.h"
 
 #include "platform/LoginItemService.h"
+#include "platform/linux/RenderingHardware.h"
 #include "platform/linux/SessionBus.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <sys/prctl.h>
 
@@ -45,6 +47,10 @@ int main(int argc, char *argv[])
                      vantorel::SingleInstance::answerTimeoutSeconds);
         return 1;
     }
+
+    // Set before the first window exists; it holds for the whole process.
+    if (vantorel::RenderingHardware::prefersSoftwareRenderer(vantorel::RenderingHardware::read()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     const QStringList arguments = QCoreApplication::arguments();
     const auto start = arguments.contains(vantorel::LoginItemService::backgroundArgument)

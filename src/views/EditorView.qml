@@ -121,7 +121,8 @@ Item {
 
                             Item {
                                 anchors.fill: parent
-                                layer.enabled: true
+                                // The software renderer has no shader effects: there the corners stay square.
+                                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                                 layer.effect: OpacityMask {
                                     maskSource: Rectangle {
                                         width: 64

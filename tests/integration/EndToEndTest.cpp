@@ -281,6 +281,22 @@ TEST_F(EndToEndTest, TheRunningAppKeepsItsNameAndItsEnvironment)
         EXPECT_FALSE(variable.startsWith("GLIBC_TUNABLES=")) << variable.constData();
 }
 
+// The test session's X server has no direct rendering, so OpenGL would be Mesa's software
+// rasteriser: the window is drawn by the software scene graph instead, with no rasteriser threads.
+TEST_F(EndToEndTest, WithoutDirectRenderingNoSoftwareRasteriserRuns)
+{
+    start();
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(app.processId()));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(threads.isEmpty());
+    for (const QString &thread : threads) {
+        QFile name(tasks.filePath(thread + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(name.readAll().startsWith("llvmpipe")) << "thread " << thread.toStdString();
+        }
+    }
+}
+
 TEST_F(EndToEndTest, MainWindowFitsTheScreenAtScaleTwo)
 {
     QProcessEnvironment scaled;
