@@ -79,6 +79,23 @@ void BM_CodecDecodeVault(benchmark::State &state)
     countBytes(state, v.json.size());
 }
 
+// The same vault read into one arena of UTF-8 texts, as the store holds it.
+void BM_CodecDecodeVaultRecords(benchmark::State &state)
+{
+    const Vault &v = vault(state.range(0));
+    std::optional<Result<LicenseRecords>> decoded;
+    const FaultCounter faults(state);
+    for (auto _ : state) {
+        decoded.emplace(LicenseCodec::decodeVaultRecords(v.json));
+        if (!decoded->ok() || decoded->value().size() != v.items.size()) {
+            state.SkipWithError("the vault did not decode");
+            break;
+        }
+        discard(state, decoded);
+    }
+    countBytes(state, v.json.size());
+}
+
 void BM_CodecEncodeVault(benchmark::State &state)
 {
     const Vault &v = vault(state.range(0));
@@ -367,6 +384,7 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 }
 
 BENCHMARK(BM_CodecDecodeVault)->Apply(sizes);
+BENCHMARK(BM_CodecDecodeVaultRecords)->Apply(sizes);
 BENCHMARK(BM_CodecEncodeVault)->Apply(sizes);
 BENCHMARK(BM_QJsonParse)->Apply(sizes);
 BENCHMARK(BM_SimdjsonDomParse)->Apply(sizes);

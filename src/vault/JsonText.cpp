@@ -102,8 +102,8 @@ inline char *writeEscapedInString(char *out, unsigned char c)
 }
 
 // The quoted string, or with `inString` that string escaped once more, as the inside of
-// another JSON string: one pass either way.
-template <bool inString>
+// another JSON string: one pass either way. Without `quoted`, the bare UTF-8 of the text.
+template <bool quoted, bool inString>
 void appendText(QByteArray &out, QStringView text)
 {
     // Three bytes cover any unit but an escaped control character, so only those check
@@ -111,6 +111,8 @@ void appendText(QByteArray &out, QStringView text)
     Writer writer(out, 3 * text.size() + 4);
     char *&at = writer.at();
     auto quote = [&at] {
+        if constexpr (!quoted)
+            return;
         if constexpr (inString)
             *at++ = '\\';
         *at++ = '"';
@@ -123,7 +125,7 @@ void appendText(QByteArray &out, QStringView text)
         while (end - p >= 4) {
             std::uint64_t units;
             std::memcpy(&units, p, sizeof units);
-            if (!plainAscii(units))
+            if (quoted ? !plainAscii(units) : (units & 0xFF80FF80FF80FF80ULL) != 0)
                 break;
             at[0] = char(units);
             at[1] = char(units >> 16);
@@ -136,7 +138,7 @@ void appendText(QByteArray &out, QStringView text)
             break;
         const char16_t c = *p++;
         if (c < 0x80) {
-            if (needsEscape(c)) {
+            if (quoted && needsEscape(c)) {
                 writer.ensure(2 * longestEscape + 3 * (end - p) + 2);
                 if constexpr (inString)
                     at = writeEscapedInString(at, (unsigned char)c);
@@ -174,12 +176,17 @@ void appendText(QByteArray &out, QStringView text)
 
 void appendString(QByteArray &out, QStringView text)
 {
-    appendText<false>(out, text);
+    appendText<true, false>(out, text);
 }
 
 void appendStringInString(QByteArray &out, QStringView text)
 {
-    appendText<true>(out, text);
+    appendText<true, true>(out, text);
+}
+
+void appendUtf8(QByteArray &out, QStringView text)
+{
+    appendText<false, false>(out, text);
 }
 
 void appendString(QByteArray &out, std::string_view utf8)

@@ -14,6 +14,9 @@ void appendString(QByteArray &out, QStringView text);
 // The same quoted string escaped once more as part of the inside of another JSON string
 // (its quotes as \", its escapes doubled): for JSON text that is itself kept as a string.
 void appendStringInString(QByteArray &out, QStringView text);
+// Appends the text's UTF-8 as appendString writes it inside the quotes before escaping:
+// lone surrogates as U+FFFD (where QString::toUtf8 writes '?').
+void appendUtf8(QByteArray &out, QStringView text);
 // Appends UTF-8 bytes (already valid) as a quoted JSON string.
 void appendString(QByteArray &out, std::string_view utf8);
 // Appends the shortest decimal form that reads back as the same double, also -0.0: fixed

@@ -436,4 +436,14 @@ Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json)
     return items;
 }
 
+Result<LicenseRecords> decodeVaultRecords(const QByteArray &utf8Json)
+{
+    if (auto records = QuickVaultReader().readRecords(utf8Json))
+        return std::move(*records);
+    auto items = decodeVault(utf8Json);
+    if (!items.ok())
+        return items.error();
+    return LicenseRecords(items.value());
+}
+
 } // namespace vantorel::LicenseCodec

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicenseItem.h"
+#include "LicenseRecords.h"
 
 #include "platform/Result.h"
 
@@ -24,5 +25,7 @@ void appendVaultInString(QByteArray &out, const std::vector<LicenseItem> &items)
 Result<LicenseItem> decode(const QByteArray &utf8Json);
 // Reads a vault array. One bad record fails the whole vault, and the error names it.
 Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json);
+// The same vault, read into one arena; accepts and refuses exactly what decodeVault does.
+Result<LicenseRecords> decodeVaultRecords(const QByteArray &utf8Json);
 
 } // namespace vantorel::LicenseCodec

@@ -13,14 +13,12 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
-QString toQString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 class QuickVaultReaderImpl {
 public:
-    std::optional<std::vector<LicenseItem>> read(const QByteArray &json)
+    // Hands each record to `sink.add`, after `sink.reserve` with their count; false on
+    // anything the reader leaves to the full parser.
+    template <typename Sink>
+    bool read(const QByteArray &json, Sink &sink)
     {
         const auto size = size_t(json.size());
         simdjson::padded_string copy;
@@ -38,19 +36,18 @@ public:
         size_t count = 0;
         if (parser.iterate(input).get(document) || document.get_array().get(records)
             || records.count_elements().get(count))
-            return std::nullopt;
-        std::vector<LicenseItem> items;
-        items.reserve(count);
-        for (auto record : records) {
+            return false;
+        sink.reserve(count);
+        Utf8Record record;
+        for (auto value : records) {
             ondemand::object object;
-            if (record.get_object().get(object) || !readRecord(object, items.emplace_back()))
-                return std::nullopt;
+            if (value.get_object().get(object) || !readRecord(object, record))
+                return false;
+            sink.add(record);
         }
         // Nothing may follow the list.
         const char *trailing = nullptr;
-        if (document.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS)
-            return std::nullopt;
-        return items;
+        return document.current_location().get(trailing) == simdjson::OUT_OF_BOUNDS;
     }
 
 private:
@@ -84,8 +81,14 @@ private:
 
     // Each key read in turn; a repeated key replaces what an earlier one set, as in the
     // full parser.
-    bool readRecord(ondemand::object object, LicenseItem &item)
+    bool readRecord(ondemand::object object, Utf8Record &item)
     {
+        item.tags.clear();
+        item.purchaseDate.reset();
+        item.renewalDate.reset();
+        item.licenseKey = {};
+        item.isFavorite = false;
+        item.iconFilename.reset();
         bool seen[Unknown] = {};
         for (auto entry : object) {
             ondemand::field field;
@@ -106,7 +109,7 @@ private:
             case Notes: ok = readText(value, item.notes); break;
             case LicenseKey: ok = readOptionalText(value, item.licenseKey); break;
             case IconFilename: {
-                QString text;
+                std::string_view text;
                 bool null = false;
                 ok = isNull(value, null) && (null || readText(value, text));
                 if (null)
@@ -164,13 +167,9 @@ private:
         return !value.get_string().get(utf8);
     }
 
-    static bool readText(ondemand::value &value, QString &out)
+    static bool readText(ondemand::value &value, std::string_view &out)
     {
-        std::string_view utf8;
-        if (!readUtf8(value, utf8))
-            return false;
-        out = toQString(utf8);
-        return true;
+        return readUtf8(value, out);
     }
 
     static bool readId(ondemand::value &value, QUuid &out)
@@ -189,13 +188,13 @@ private:
         return true;
     }
 
-    static bool readOptionalText(ondemand::value &value, QString &out)
+    static bool readOptionalText(ondemand::value &value, std::string_view &out)
     {
         bool null = false;
         if (!isNull(value, null))
             return false;
         if (null) {
-            out = QString();
+            out = {};
             return true;
         }
         return readText(value, out);
@@ -252,18 +251,17 @@ private:
         return true;
     }
 
-    static bool readTags(ondemand::value &value, QStringList &out)
+    static bool readTags(ondemand::value &value, std::vector<std::string_view> &out)
     {
         ondemand::array tags;
         if (value.get_array().get(tags))
             return false;
-        QStringList list;
+        out.clear();
         for (auto entry : tags) {
             ondemand::value tag;
-            if (entry.get(tag) || !readText(tag, list.emplace_back()))
+            if (entry.get(tag) || !readText(tag, out.emplace_back()))
                 return false;
         }
-        out = std::move(list);
         return true;
     }
 
@@ -330,7 +328,28 @@ private:
 
 std::optional<std::vector<LicenseItem>> QuickVaultReader::read(const QByteArray &json) const
 {
-    return QuickVaultReaderImpl().read(json);
+    struct Items {
+        std::vector<LicenseItem> items;
+        void reserve(std::size_t count) { items.reserve(count); }
+        void add(const Utf8Record &record) { items.push_back(record.toItem()); }
+    } sink;
+    if (!QuickVaultReaderImpl().read(json, sink))
+        return std::nullopt;
+    return std::move(sink.items);
+}
+
+std::optional<LicenseRecords> QuickVaultReader::readRecords(const QByteArray &json) const
+{
+    // Un-escaped texts are never longer than the JSON they were read from.
+    struct Records {
+        std::size_t textCapacity;
+        std::optional<LicenseRecords::Builder> builder;
+        void reserve(std::size_t count) { builder.emplace(textCapacity, count); }
+        void add(const Utf8Record &record) { builder->add(record); }
+    } sink{std::size_t(json.size()), {}};
+    if (!QuickVaultReaderImpl().read(json, sink))
+        return std::nullopt;
+    return std::move(*sink.builder).finish();
 }
 
 } // namespace vantorel

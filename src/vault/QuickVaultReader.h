@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicenseItem.h"
+#include "LicenseRecords.h"
 
 #include <QByteArray>
 
@@ -19,6 +20,8 @@ namespace vantorel {
 class QuickVaultReader {
 public:
     std::optional<std::vector<LicenseItem>> read(const QByteArray &json) const;
+    // The same records in one arena, their texts copied once from the input.
+    std::optional<LicenseRecords> readRecords(const QByteArray &json) const;
 };
 
 } // namespace vantorel

@@ -208,6 +208,7 @@ TEST(FastReaderDifferential, QuickVaultReaderAnswersOnlyWhatTheFullReaderReads)
         if (!simdjson::validate_utf8(json.constData(), size_t(json.size())))
             continue;
         const auto quick = QuickVaultReader().read(json);
+        const auto quickRecords = QuickVaultReader().readRecords(json);
         const auto full = fullVault(json);
         const auto decoded = LicenseCodec::decodeVault(json);
         quickAnswers += quick.has_value();
@@ -218,6 +219,12 @@ TEST(FastReaderDifferential, QuickVaultReaderAnswersOnlyWhatTheFullReaderReads)
             ASSERT_EQ(quick->size(), full->size()) << json.constData();
             for (std::size_t r = 0; r < quick->size(); ++r)
                 ASSERT_TRUE(sameRecord((*quick)[r], (*full)[r])) << "record " << r << " of " << json.constData();
+        }
+        ASSERT_EQ(quickRecords.has_value(), quick.has_value()) << json.constData();
+        if (quickRecords) {
+            ASSERT_EQ(quickRecords->size(), quick->size()) << json.constData();
+            for (std::size_t r = 0; r < quick->size(); ++r)
+                ASSERT_TRUE(sameRecord((*quickRecords)[r], (*quick)[r])) << "arena record " << r << " of " << json.constData();
         }
     }
     EXPECT_GT(quickAnswers, casesPerReader / 10);

@@ -1,0 +1,214 @@
+#include "LicenseRecords.h"
+
+#include "JsonText.h"
+
+#include "platform/SecretWipe.h"
+
+#include <algorithm>
+
+namespace vantorel {
+
+namespace {
+
+// A record's texts as UTF-8, as the encoder writes them, and a
+// record viewing them; wiped when done, as they may hold a licence key.
+class EncodedItem {
+public:
+    explicit EncodedItem(const LicenseItem &item)
+    {
+        m_texts.reserve(std::size_t(7 + item.tags.size()));
+        m_record.id = item.id;
+        m_record.appName = encode(item.appName);
+        m_record.company = encode(item.company);
+        m_record.email = encode(item.email);
+        m_record.purchaseDate = item.purchaseDate;
+        m_record.renewalDate = item.renewalDate;
+        m_record.website = encode(item.website);
+        m_record.notes = encode(item.notes);
+        m_record.licenseKey = encode(item.licenseKey);
+        for (const QString &tag : item.tags)
+            m_record.tags.push_back(encode(tag));
+        m_record.isFavorite = item.isFavorite;
+        if (item.iconFilename)
+            m_record.iconFilename = encode(*item.iconFilename);
+        m_record.createdAt = item.createdAt;
+        m_record.updatedAt = item.updatedAt;
+    }
+    ~EncodedItem()
+    {
+        for (QByteArray &text : m_texts)
+            wipeSecret(text);
+    }
+    EncodedItem(const EncodedItem &) = delete;
+    EncodedItem &operator=(const EncodedItem &) = delete;
+
+    const Utf8Record &record() const { return m_record; }
+    std::size_t bytes() const { return m_bytes; }
+
+private:
+    std::string_view encode(const QString &text)
+    {
+        QByteArray &utf8 = m_texts.emplace_back();
+        JsonText::appendUtf8(utf8, text);
+        m_bytes += std::size_t(utf8.size());
+        return {utf8.constData(), std::size_t(utf8.size())};
+    }
+
+    std::vector<QByteArray> m_texts;
+    Utf8Record m_record;
+    std::size_t m_bytes = 0;
+};
+
+} // namespace
+
+LicenseRecords::LicenseRecords(const std::vector<LicenseItem> &items)
+{
+    append(items);
+}
+
+Utf8Record LicenseRecords::view(std::size_t position) const
+{
+    const Entry &entry = m_entries[position];
+    Utf8Record record;
+    record.id = entry.id;
+    record.appName = text(entry, AppName);
+    record.company = text(entry, Company);
+    record.email = text(entry, Email);
+    if (entry.flags & HasPurchaseDate)
+        record.purchaseDate = Timestamp(entry.purchaseDate);
+    if (entry.flags & HasRenewalDate)
+        record.renewalDate = Timestamp(entry.renewalDate);
+    record.website = text(entry, Website);
+    record.notes = text(entry, Notes);
+    record.licenseKey = text(entry, LicenseKey);
+    record.tags.reserve(entry.tagCount);
+    for (std::uint32_t i = 0; i < entry.tagCount; ++i)
+        record.tags.push_back(spanText(entry, m_tags[entry.firstTag + i]));
+    record.isFavorite = entry.flags & IsFavorite;
+    if (entry.flags & HasIcon)
+        record.iconFilename = text(entry, IconFilename);
+    record.createdAt = Timestamp(entry.createdAt);
+    record.updatedAt = Timestamp(entry.updatedAt);
+    return record;
+}
+
+std::optional<std::size_t> LicenseRecords::find(const QUuid &id) const
+{
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&id](const Entry &e) { return e.id == id; });
+    if (found == m_entries.end())
+        return std::nullopt;
+    return std::size_t(found - m_entries.begin());
+}
+
+std::vector<LicenseItem> LicenseRecords::items() const
+{
+    std::vector<LicenseItem> result;
+    result.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        result.push_back((*this)[i]);
+    return result;
+}
+
+LicenseRecords::Entry LicenseRecords::place(TextArena &arena, const Utf8Record &record)
+{
+    auto span = [&arena](std::string_view text) {
+        const std::string_view placed = arena.append(text);
+        return Span{std::uint32_t(placed.data() - arena.data()), std::uint32_t(placed.size())};
+    };
+    Entry entry;
+    entry.id = record.id;
+    entry.texts[AppName] = span(record.appName);
+    entry.texts[Company] = span(record.company);
+    entry.texts[Email] = span(record.email);
+    entry.texts[Website] = span(record.website);
+    entry.texts[Notes] = span(record.notes);
+    entry.texts[LicenseKey] = span(record.licenseKey);
+    if (record.iconFilename) {
+        entry.texts[IconFilename] = span(*record.iconFilename);
+        entry.flags |= HasIcon;
+    }
+    if (record.purchaseDate) {
+        entry.purchaseDate = record.purchaseDate->secondsSinceReferenceDate();
+        entry.flags |= HasPurchaseDate;
+    }
+    if (record.renewalDate) {
+        entry.renewalDate = record.renewalDate->secondsSinceReferenceDate();
+        entry.flags |= HasRenewalDate;
+    }
+    if (record.isFavorite)
+        entry.flags |= IsFavorite;
+    entry.createdAt = record.createdAt.secondsSinceReferenceDate();
+    entry.updatedAt = record.updatedAt.secondsSinceReferenceDate();
+    entry.firstTag = std::uint32_t(m_tags.size());
+    entry.tagCount = std::uint32_t(record.tags.size());
+    for (std::string_view tag : record.tags)
+        m_tags.push_back(span(tag));
+    entry.arena = std::uint32_t(m_arenas.size() - 1);
+    return entry;
+}
+
+void LicenseRecords::append(const std::vector<LicenseItem> &items)
+{
+    if (items.empty())
+        return;
+    std::vector<std::unique_ptr<EncodedItem>> encoded;
+    encoded.reserve(items.size());
+    std::size_t bytes = 0;
+    for (const LicenseItem &item : items) {
+        encoded.push_back(std::make_unique<EncodedItem>(item));
+        bytes += encoded.back()->bytes();
+    }
+    auto arena = std::make_shared<TextArena>(bytes);
+    adopt(arena);
+    m_entries.reserve(m_entries.size() + items.size());
+    for (const auto &item : encoded)
+        m_entries.push_back(place(*arena, item->record()));
+}
+
+void LicenseRecords::insert(std::size_t position, const LicenseItem &item)
+{
+    const EncodedItem encoded(item);
+    auto arena = std::make_shared<TextArena>(encoded.bytes());
+    adopt(arena);
+    m_entries.insert(m_entries.begin() + std::ptrdiff_t(position), place(*arena, encoded.record()));
+}
+
+void LicenseRecords::replace(std::size_t position, const LicenseItem &item)
+{
+    const EncodedItem encoded(item);
+    auto arena = std::make_shared<TextArena>(encoded.bytes());
+    adopt(arena);
+    m_entries[position] = place(*arena, encoded.record());
+}
+
+void LicenseRecords::erase(std::size_t position)
+{
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(position));
+}
+
+void LicenseRecords::clear()
+{
+    m_entries.clear();
+    m_tags.clear();
+    m_arenas.clear();
+}
+
+LicenseRecords::Builder::Builder(std::size_t textCapacity, std::size_t recordCount)
+    : m_arena(std::make_shared<TextArena>(textCapacity))
+{
+    m_records.adopt(m_arena);
+    m_records.m_entries.reserve(recordCount);
+}
+
+void LicenseRecords::Builder::add(const Utf8Record &record)
+{
+    m_records.m_entries.push_back(m_records.place(*m_arena, record));
+}
+
+LicenseRecords LicenseRecords::Builder::finish() &&
+{
+    m_arena.reset();
+    return std::move(m_records);
+}
+
+} // namespace vantorel

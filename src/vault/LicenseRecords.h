@@ -1,0 +1,122 @@
+#pragma once
+
+#include "LicenseItem.h"
+#include "TextArena.h"
+#include "Utf8Record.h"
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vantorel {
+
+// The vault's records, compact: per record a small fixed-size entry (identity, dates, flags,
+// where each text lies), the texts themselves as UTF-8 in immutable arenas. The vault as
+// read fills one arena; a record added or changed later brings a small arena of its own.
+// A copy shares the arenas and copies only the entries, so a write's snapshot stays cheap.
+// Records are handed out as LicenseItem values, made on access; hot paths read view().
+class LicenseRecords {
+public:
+    LicenseRecords() = default;
+    explicit LicenseRecords(const std::vector<LicenseItem> &items);
+
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    // The record as a value of its own.
+    LicenseItem operator[](std::size_t position) const { return view(position).toItem(); }
+    // The record's texts where they lie, valid while this container or a copy holds them.
+    Utf8Record view(std::size_t position) const;
+    std::string_view appName(std::size_t position) const { return text(m_entries[position], AppName); }
+    const QUuid &id(std::size_t position) const { return m_entries[position].id; }
+    std::optional<std::size_t> find(const QUuid &id) const;
+    std::vector<LicenseItem> items() const;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = LicenseItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = LicenseItem;
+
+        const_iterator() = default;
+        const_iterator(const LicenseRecords *records, std::size_t position) : m_records(records), m_position(position) {}
+        LicenseItem operator*() const { return (*m_records)[m_position]; }
+        const_iterator &operator++() { ++m_position; return *this; }
+        const_iterator operator++(int) { auto before = *this; ++m_position; return before; }
+        const_iterator &operator+=(difference_type n) { m_position += std::size_t(n); return *this; }
+        const_iterator operator+(difference_type n) const { return {m_records, m_position + std::size_t(n)}; }
+        difference_type operator-(const_iterator other) const { return difference_type(m_position - other.m_position); }
+        bool operator==(const const_iterator &other) const { return m_position == other.m_position; }
+
+    private:
+        const LicenseRecords *m_records = nullptr;
+        std::size_t m_position = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    void reserve(std::size_t count) { m_entries.reserve(count); }
+    void push_back(const LicenseItem &item) { insert(size(), item); }
+    // Several records with their texts in one arena (an import).
+    void append(const std::vector<LicenseItem> &items);
+    void insert(std::size_t position, const LicenseItem &item);
+    void replace(std::size_t position, const LicenseItem &item);
+    void erase(std::size_t position);
+    void clear();
+
+    // Fills one arena in a single pass as records are read.
+    class Builder;
+
+private:
+    enum Text : std::uint8_t { AppName, Company, Email, Website, Notes, LicenseKey, IconFilename, TextCount };
+    // A text of an arena: its offset and length in bytes.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+    };
+    enum Flag : std::uint8_t { HasPurchaseDate = 1, HasRenewalDate = 2, IsFavorite = 4, HasIcon = 8 };
+    struct Entry {
+        QUuid id;
+        double purchaseDate = 0;
+        double renewalDate = 0;
+        double createdAt = 0;
+        double updatedAt = 0;
+        Span texts[TextCount];
+        std::uint32_t arena = 0;
+        std::uint32_t firstTag = 0; // in m_tags
+        std::uint32_t tagCount = 0;
+        std::uint8_t flags = 0;
+    };
+
+    std::string_view text(const Entry &entry, Text which) const { return spanText(entry, entry.texts[which]); }
+    std::string_view spanText(const Entry &entry, Span span) const
+    {
+        return {m_arenas[entry.arena]->data() + span.offset, span.length};
+    }
+    // The entry of a record whose texts are placed in `arena`, the last of m_arenas.
+    Entry place(TextArena &arena, const Utf8Record &record);
+    void adopt(std::shared_ptr<TextArena> arena) { m_arenas.push_back(std::move(arena)); }
+
+    std::vector<Entry> m_entries;
+    std::vector<Span> m_tags;
+    std::vector<std::shared_ptr<const TextArena>> m_arenas;
+};
+
+// Fills one arena in a single pass as records are read.
+class LicenseRecords::Builder {
+public:
+    // `textCapacity` bounds the UTF-8 bytes of every text added.
+    Builder(std::size_t textCapacity, std::size_t recordCount);
+    void add(const Utf8Record &record);
+    LicenseRecords finish() &&;
+
+private:
+    LicenseRecords m_records;
+    std::shared_ptr<TextArena> m_arena;
+};
+
+} // namespace vantorel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LicenseItem.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vantorel {
+
+// One record with its texts as UTF-8 views into memory someone else holds: how the vault
+// reader hands a record over and how LicenseRecords shows one without making QStrings.
+struct Utf8Record {
+    QUuid id;
+    std::string_view appName;
+    std::string_view company;
+    std::string_view email;
+    std::optional<Timestamp> purchaseDate;
+    std::optional<Timestamp> renewalDate;
+    std::string_view website;
+    std::string_view notes;
+    std::string_view licenseKey;
+    std::vector<std::string_view> tags;
+    bool isFavorite = false;
+    std::optional<std::string_view> iconFilename;
+    Timestamp createdAt;
+    Timestamp updatedAt;
+
+    // The record as a value of its own, its texts decoded.
+    LicenseItem toItem() const;
+};
+
+} // namespace vantorel
