@@ -110,22 +110,41 @@ public:
 
     // Puts the record of one undo back into `records`: its state before the change where the
     // list has it (or at its old place where not), and out of the list when the change added it.
-    static UndoneAt undo(std::vector<Record> &records, const RecordChange &change)
+    // `records` is a vector, or a container that changes records by position (LicenseRecords).
+    template <typename Records>
+    static UndoneAt undo(Records &records, const RecordChange &change)
     {
-        const auto found = std::find_if(records.begin(), records.end(),
-                                        [&change](const Record &record) { return record.id == change.id; });
-        const auto position = std::size_t(std::distance(records.begin(), found));
-        if (change.before && found != records.end()) {
-            *found = *change.before;
+        constexpr bool byPosition = requires(Records &r, const Record &x) { r.replace(0, x); };
+        auto idAt = [&records](std::size_t i) {
+            if constexpr (byPosition)
+                return records.id(i);
+            else
+                return records[i].id;
+        };
+        std::size_t position = 0;
+        while (position < records.size() && !(idAt(position) == change.id))
+            ++position;
+        const bool found = position < records.size();
+        if (change.before && found) {
+            if constexpr (byPosition)
+                records.replace(position, *change.before);
+            else
+                records[position] = *change.before;
             return {UndoneAt::Kind::replaced, position};
         }
         if (change.before) {
             const std::size_t at = std::min(change.positionBefore, records.size());
-            records.insert(records.begin() + std::ptrdiff_t(at), *change.before);
+            if constexpr (byPosition)
+                records.insert(at, *change.before);
+            else
+                records.insert(records.begin() + std::ptrdiff_t(at), *change.before);
             return {UndoneAt::Kind::inserted, at};
         }
-        if (found != records.end()) {
-            records.erase(found);
+        if (found) {
+            if constexpr (byPosition)
+                records.erase(position);
+            else
+                records.erase(records.begin() + std::ptrdiff_t(position));
             return {UndoneAt::Kind::erased, position};
         }
         return {};

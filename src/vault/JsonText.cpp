@@ -189,13 +189,19 @@ void appendUtf8(QByteArray &out, QStringView text)
     appendText<false, false>(out, text);
 }
 
-void appendString(QByteArray &out, std::string_view utf8)
+namespace {
+
+// UTF-8 bytes (already valid) quoted, or with `inString` escaped once more as well.
+template <bool inString>
+void appendUtf8Text(QByteArray &out, std::string_view utf8)
 {
     const char *p = utf8.data();
     const char *end = p + utf8.size();
     // Room for the text as it is and one escape in eight bytes; more grows as needed.
-    Writer writer(out, qsizetype(utf8.size()) + qsizetype(utf8.size()) / 8 + 2);
+    Writer writer(out, qsizetype(utf8.size()) + qsizetype(utf8.size()) / 8 + 4);
     char *&at = writer.at();
+    if constexpr (inString)
+        *at++ = '\\';
     *at++ = '"';
     while (p < end) {
         // Eight plain bytes at a time; most of a text needs no escape.
@@ -210,14 +216,32 @@ void appendString(QByteArray &out, std::string_view utf8)
         while (p < end && !needsEscape((unsigned char)*p))
             ++p;
         const qsizetype plain = p - run;
-        writer.ensure(plain + longestEscape + 1);
+        writer.ensure(plain + 2 * longestEscape + 2);
         std::memcpy(at, run, size_t(plain));
         at += plain;
-        if (p < end)
-            at = writeEscaped(at, (unsigned char)*p++);
+        if (p < end) {
+            if constexpr (inString)
+                at = writeEscapedInString(at, (unsigned char)*p++);
+            else
+                at = writeEscaped(at, (unsigned char)*p++);
+        }
     }
+    if constexpr (inString)
+        *at++ = '\\';
     *at++ = '"';
     writer.finish();
+}
+
+} // namespace
+
+void appendString(QByteArray &out, std::string_view utf8)
+{
+    appendUtf8Text<false>(out, utf8);
+}
+
+void appendStringInString(QByteArray &out, std::string_view utf8)
+{
+    appendUtf8Text<true>(out, utf8);
 }
 
 void appendNumber(QByteArray &out, double value)

@@ -19,6 +19,8 @@ void appendStringInString(QByteArray &out, QStringView text);
 void appendUtf8(QByteArray &out, QStringView text);
 // Appends UTF-8 bytes (already valid) as a quoted JSON string.
 void appendString(QByteArray &out, std::string_view utf8);
+// The same escaped once more, as appendStringInString does with a QString.
+void appendStringInString(QByteArray &out, std::string_view utf8);
 // Appends the shortest decimal form that reads back as the same double, also -0.0: fixed
 // notation (737000000.5) where that stays short, an exponent (1e+20) beyond, so that every
 // number written is one simdjson reads. NaN and infinities, which JSON cannot carry, are

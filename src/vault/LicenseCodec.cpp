@@ -208,8 +208,8 @@ void append(QByteArray &out, const Literal<size> &literal)
         out.append(literal.plain, qsizetype(size - 1));
 }
 
-template <bool inString>
-void appendText(QByteArray &out, QStringView text)
+template <bool inString, typename Text>
+void appendText(QByteArray &out, const Text &text)
 {
     if constexpr (inString)
         JsonText::appendStringInString(out, text);
@@ -265,8 +265,9 @@ constexpr Literal iconFilenameKey(",\"iconFilename\":");
 constexpr Literal createdAtKey(",\"createdAt\":");
 constexpr Literal updatedAtKey(",\"updatedAt\":");
 
-template <bool inString>
-void appendRecord(QByteArray &out, const LicenseItem &item)
+// A LicenseItem, or a Utf8Record whose texts are written as they lie: the same bytes.
+template <bool inString, typename Record>
+void appendRecord(QByteArray &out, const Record &item)
 {
     append<inString>(out, idKey);
     appendId<inString>(out, item.id);
@@ -291,10 +292,12 @@ void appendRecord(QByteArray &out, const LicenseItem &item)
     append<inString>(out, licenseKeyKey);
     appendText<inString>(out, item.licenseKey);
     append<inString>(out, tagsKey);
-    for (qsizetype i = 0; i < item.tags.size(); ++i) {
-        if (i)
+    bool firstTag = true;
+    for (const auto &tag : item.tags) {
+        if (!firstTag)
             out.append(',');
-        appendText<inString>(out, item.tags[i]);
+        firstTag = false;
+        appendText<inString>(out, tag);
     }
     if (item.isFavorite)
         append<inString>(out, favoriteTrue);
@@ -321,6 +324,8 @@ QByteArray encode(const LicenseItem &item)
     return out;
 }
 
+namespace {
+
 // UTF-16 units of a record's texts: about the bytes they take in the output.
 qsizetype textUnits(const LicenseItem &item)
 {
@@ -331,48 +336,70 @@ qsizetype textUnits(const LicenseItem &item)
     return units;
 }
 
+// The bytes of a record's texts.
+qsizetype textUnits(const Utf8Record &item)
+{
+    std::size_t bytes = item.appName.size() + item.company.size() + item.email.size() + item.website.size()
+                        + item.notes.size() + item.licenseKey.size() + (item.iconFilename ? item.iconFilename->size() : 0);
+    for (std::string_view tag : item.tags)
+        bytes += tag.size() + 3;
+    return qsizetype(bytes);
+}
+
 // Room for the keys, the identity, three dates and the punctuation of one record.
 constexpr qsizetype recordOverhead = 320;
 
-namespace {
+// The records of a vector one by one, as they are.
+struct ItemSource {
+    const std::vector<LicenseItem> &items;
+    std::size_t size() const { return items.size(); }
+    const LicenseItem &at(std::size_t i) const { return items[i]; }
+};
 
-// Records in order, comma-separated, into `out`.
-template <bool inString>
-void appendRecords(QByteArray &out, const LicenseItem *begin, const LicenseItem *end, bool first)
+// The records of a LicenseRecords one by one, their texts where they lie.
+struct RecordSource {
+    const LicenseRecords &records;
+    std::size_t size() const { return records.size(); }
+    Utf8Record at(std::size_t i) const { return records.view(i); }
+};
+
+// Records [begin, end) of `source` in order, comma-separated, into `out`.
+template <bool inString, typename Source>
+void appendRecords(QByteArray &out, const Source &source, std::size_t begin, std::size_t end, bool first)
 {
     qsizetype expected = out.size();
-    for (const LicenseItem *item = begin; item != end; ++item)
-        expected += (inString ? 2 : 1) * (textUnits(*item) + recordOverhead);
+    for (std::size_t i = begin; i != end; ++i)
+        expected += (inString ? 2 : 1) * (textUnits(source.at(i)) + recordOverhead);
     out.reserve(expected);
-    for (const LicenseItem *item = begin; item != end; ++item) {
+    for (std::size_t i = begin; i != end; ++i) {
+        const auto &item = source.at(i);
         // A reserve grows the buffer in place where an append would copy it, so make room for
         // the record's worst case first; escapes beyond it grow in place too.
-        const qsizetype bound = out.size() + (inString ? 2 : 1) * (3 * textUnits(*item) + recordOverhead);
+        const qsizetype bound = out.size() + (inString ? 2 : 1) * (3 * textUnits(item) + recordOverhead);
         if (bound > out.capacity())
             out.reserve(std::max(bound, out.capacity() + out.capacity() / 2));
         if (!first)
             out.append(',');
         first = false;
-        appendRecord<inString>(out, *item);
+        appendRecord<inString>(out, item);
     }
 }
 
 // From this many records on, the second half is written by a second thread meanwhile.
 constexpr std::size_t halvedRecordCount = 20000;
 
-template <bool inString>
-void appendVault(QByteArray &out, const std::vector<LicenseItem> &items)
+template <bool inString, typename Source>
+void appendVault(QByteArray &out, const Source &source)
 {
     out.append('[');
-    const LicenseItem *begin = items.data();
-    const LicenseItem *end = begin + items.size();
-    if (items.size() < halvedRecordCount) {
-        appendRecords<inString>(out, begin, end, true);
+    const std::size_t count = source.size();
+    if (count < halvedRecordCount) {
+        appendRecords<inString>(out, source, 0, count, true);
     } else {
-        const LicenseItem *middle = begin + items.size() / 2;
+        const std::size_t middle = count / 2;
         QByteArray second;
-        std::thread writer([&] { appendRecords<inString>(second, middle, end, false); });
-        appendRecords<inString>(out, begin, middle, true);
+        std::thread writer([&] { appendRecords<inString>(second, source, middle, count, false); });
+        appendRecords<inString>(out, source, 0, middle, true);
         writer.join();
         out.append(second);
     }
@@ -384,13 +411,25 @@ void appendVault(QByteArray &out, const std::vector<LicenseItem> &items)
 QByteArray encodeVault(const std::vector<LicenseItem> &items)
 {
     QByteArray out;
-    appendVault<false>(out, items);
+    appendVault<false>(out, ItemSource{items});
+    return out;
+}
+
+QByteArray encodeRecords(const LicenseRecords &records)
+{
+    QByteArray out;
+    appendVault<false>(out, RecordSource{records});
     return out;
 }
 
 void appendVaultInString(QByteArray &out, const std::vector<LicenseItem> &items)
 {
-    appendVault<true>(out, items);
+    appendVault<true>(out, ItemSource{items});
+}
+
+void appendRecordsInString(QByteArray &out, const LicenseRecords &records)
+{
+    appendVault<true>(out, RecordSource{records});
 }
 
 Result<LicenseItem> decode(const QByteArray &utf8Json)

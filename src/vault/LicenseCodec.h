@@ -19,6 +19,9 @@ QByteArray encodeVault(const std::vector<LicenseItem> &items);
 // The same text escaped as the inside of a JSON string (without its quotes), appended in
 // the same single pass: for a store that keeps the vault as a string of a JSON object.
 void appendVaultInString(QByteArray &out, const std::vector<LicenseItem> &items);
+// The same from compact records, their UTF-8 texts written as they lie: the same bytes.
+QByteArray encodeRecords(const LicenseRecords &records);
+void appendRecordsInString(QByteArray &out, const LicenseRecords &records);
 
 // Reads one record object. Unknown keys are ignored; "licenseKey" and "isFavorite" may be
 // missing or null; everything else the record requires must be there with the right type.

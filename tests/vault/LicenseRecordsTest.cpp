@@ -179,3 +179,27 @@ TEST(LicenseRecords, IteratesAsValuesInOrder)
     records.clear();
     EXPECT_TRUE(records.empty());
 }
+
+TEST(LicenseRecords, AreWrittenByteForByteAsTheirValuesAre)
+{
+    std::vector<LicenseItem> items = hostileRecords();
+    LicenseItem lone = record(30);
+    lone.notes = QStringLiteral("x") + QChar(char16_t(0xDC00));
+    items.push_back(lone);
+    const QByteArray expected = LicenseCodec::encodeVault(items);
+    QByteArray expectedInString("prefix");
+    LicenseCodec::appendVaultInString(expectedInString, items);
+
+    const auto decoded = LicenseCodec::decodeVaultRecords(expected);
+    ASSERT_TRUE(decoded.ok());
+    const struct {
+        const char *name;
+        LicenseRecords records;
+    } cases[] = {{"read from the vault", decoded.value()}, {"made from values", LicenseRecords(items)}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(LicenseCodec::encodeRecords(c.records), expected) << c.name;
+        QByteArray inString("prefix");
+        LicenseCodec::appendRecordsInString(inString, c.records);
+        EXPECT_EQ(inString, expectedInString) << c.name;
+    }
+}
