@@ -486,7 +486,7 @@ void BM_DomParse(benchmark::State &state)
 // keystroke or a sort is the index's own.
 class IndexBench {
 public:
-    explicit IndexBench(std::int64_t count) : m_items(RecordGenerator().records(std::size_t(count)))
+    explicit IndexBench(std::int64_t count) : m_items(LicenseRecords(RecordGenerator().records(std::size_t(count))))
     {
         m_index.reset(m_items.size());
         m_order = m_index.sorted(m_items, LicenseSortOrder::Favorites);
@@ -494,11 +494,11 @@ public:
     }
 
     LicenseIndex &index() { return m_index; }
-    const std::vector<LicenseItem> &items() const { return m_items; }
+    const LicenseRecords &items() const { return m_items; }
     const std::vector<int> &order() const { return m_order; }
 
 private:
-    std::vector<LicenseItem> m_items;
+    LicenseRecords m_items;
     LicenseIndex m_index;
     std::vector<int> m_order;
 };

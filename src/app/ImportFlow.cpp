@@ -124,7 +124,7 @@ void ImportFlow::importFile(const QUrl &file)
             case Read::Kind::backup:
                 return emit backupChosen(file);
             case Read::Kind::json: {
-                auto outcome = LicenseImport::fromJson(read->bytes.value(), m_store.items());
+                auto outcome = LicenseImport::fromJson(read->bytes.value(), m_store.items().values());
                 if (!outcome)
                     return m_activity.finish(QStringLiteral("Import Failed"), outcome.error().description);
                 return addImported(std::move(outcome).value());
@@ -142,7 +142,7 @@ void ImportFlow::importFile(const QUrl &file)
                 m_proposed.push_back(column.value_or(Column::ignored));
             }
             if (known)
-                return addImported(LicenseImport::fromTable(table, m_proposed, m_store.items(), m_clock));
+                return addImported(LicenseImport::fromTable(table, m_proposed, m_store.items().values(), m_clock));
             m_table = std::move(table);
             emit mappingChanged();
             emit mappingNeeded();
@@ -165,7 +165,7 @@ void ImportFlow::importWithColumns(const QVariantList &columns)
         chosen.push_back(i < columns.size() ? columnOf(columns[i]).value_or(Column::ignored) : Column::ignored);
     const CsvText::Table table = std::move(*m_table);
     m_activity.cancel();
-    addImported(LicenseImport::fromTable(table, chosen, m_store.items(), m_clock));
+    addImported(LicenseImport::fromTable(table, chosen, m_store.items().values(), m_clock));
 }
 
 void ImportFlow::addImported(LicenseImport::Outcome outcome)

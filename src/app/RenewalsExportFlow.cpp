@@ -20,7 +20,7 @@ void RenewalsExportFlow::requestRenewalsExport()
 {
     if (!m_activity.canBegin())
         return;
-    if (RenewalCalendar::eventCount(m_store.items()) == 0)
+    if (RenewalCalendar::eventCount(m_store.items().values()) == 0)
         return m_activity.finish(QStringLiteral("No Renewal Dates"),
                                  QStringLiteral("None of your licenses has a renewal date. Give a license one in its "
                                                 "editor, then export the renewals."));

@@ -33,7 +33,7 @@ void TrayPanelSearch::setSearchText(const QString &text)
 
 void TrayPanelSearch::refresh()
 {
-    static const std::vector<LicenseItem> none;
+    static const LicenseRecords none;
     if (m_store)
         m_model->update(m_store->items(), m_store->search(m_searchText));
     else

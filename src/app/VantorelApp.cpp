@@ -165,7 +165,7 @@ void VantorelApp::startReminders()
         return;
     m_reminders = std::make_unique<RenewalReminders>(RenewalReminders::Environment{
         m_settings, m_defaults, m_clock, m_scheduler, m_systemEvents, m_notifications,
-        [this](Timestamp from, Timestamp until) { return renewalsBetween(m_store->items(), from, until); },
+        [this](Timestamp from, Timestamp until) { return renewalsBetween(m_store->items().values(), from, until); },
         [this] { return m_authentication->isUnlocked(); }, &DateText::abbreviatedDate});
     connect(m_reminders.get(), &RenewalReminders::dayChanged, m_store.get(), &LicenseStore::dayChanged);
     connect(&m_notifications, &Notifications::showChosen, this, &VantorelApp::showRecord);

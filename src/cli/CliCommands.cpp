@@ -148,7 +148,7 @@ int CliCommands::search(const CliRequest &request)
 
 int CliCommands::printRecords(const std::vector<int> &positions, bool json)
 {
-    const std::vector<LicenseItem> &items = m_store.items();
+    const LicenseRecords &items = m_store.items();
     if (json) {
         QJsonArray array;
         for (int position : positions)
@@ -158,24 +158,25 @@ int CliCommands::printRecords(const std::vector<int> &positions, bool json)
     }
     // Tab-separated, one record a line, for reading and for cut and awk alike.
     for (int position : positions) {
-        const LicenseItem &item = items[std::size_t(position)];
+        const LicenseItem item = items[std::size_t(position)];
         m_out << shown(item.displayName()) << '\t' << shown(item.company) << '\t' << shown(item.email) << '\t'
               << item.idText() << '\n';
     }
     return done;
 }
 
-std::variant<const LicenseItem *, int> CliCommands::find(const QString &nameOrId)
+std::variant<LicenseItem, int> CliCommands::find(const QString &nameOrId)
 {
-    const std::vector<LicenseItem> &items = m_store.items();
+    const LicenseRecords &items = m_store.items();
     if (const auto id = parseCanonicalUuid(nameOrId.trimmed()))
-        for (const LicenseItem &item : items)
-            if (item.id == *id)
-                return &item;
-    std::vector<const LicenseItem *> named;
-    for (const LicenseItem &item : items)
-        if (item.appName.trimmed().compare(nameOrId.trimmed(), Qt::CaseInsensitive) == 0)
-            named.push_back(&item);
+        if (const auto position = items.find(*id))
+            return items[*position];
+    std::vector<LicenseItem> named;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view name = items.appName(i);
+        if (QString::fromUtf8(name.data(), qsizetype(name.size())).trimmed().compare(nameOrId.trimmed(), Qt::CaseInsensitive) == 0)
+            named.push_back(items[i]);
+    }
     if (named.size() == 1)
         return named.front();
     if (named.empty()) {
@@ -184,8 +185,8 @@ std::variant<const LicenseItem *, int> CliCommands::find(const QString &nameOrId
     }
     m_err << QStringLiteral("vantorel-cli: %1 licenses are named \"%2\"; give one's ID:").arg(named.size()).arg(shown(nameOrId))
           << '\n';
-    for (const LicenseItem *item : named)
-        m_err << "  " << item->idText() << '\t' << shown(item->company) << '\t' << shown(item->email) << '\n';
+    for (const LicenseItem &item : named)
+        m_err << "  " << item.idText() << '\t' << shown(item.company) << '\t' << shown(item.email) << '\n';
     return notFound;
 }
 
@@ -195,7 +196,7 @@ int CliCommands::show(const CliRequest &request)
     const auto found = find(request.arguments.front());
     if (const int *code = std::get_if<int>(&found))
         return *code;
-    const LicenseItem &item = *std::get<const LicenseItem *>(found);
+    const LicenseItem &item = std::get<LicenseItem>(found);
     if (reveal)
         if (const auto refused = refuseUnlessOwner(revealReason))
             return *refused;
@@ -235,7 +236,7 @@ int CliCommands::copy(const CliRequest &request)
     const auto found = find(request.arguments.front());
     if (const int *code = std::get_if<int>(&found))
         return *code;
-    const LicenseItem &item = *std::get<const LicenseItem *>(found);
+    const LicenseItem &item = std::get<LicenseItem>(found);
     if (!item.hasLicenseKey()) {
         m_err << QStringLiteral("vantorel-cli: \"%1\" has no license key.").arg(shown(item.displayName())) << '\n';
         return notFound;
@@ -318,7 +319,7 @@ int CliCommands::importFile(const CliRequest &request)
         return vaultError;
     LicenseImport::Outcome outcome;
     if (bytes->trimmed().startsWith('[')) {
-        auto fromJson = LicenseImport::fromJson(*bytes, m_store.items());
+        auto fromJson = LicenseImport::fromJson(*bytes, m_store.items().values());
         if (!fromJson) {
             m_err << "vantorel-cli: " << fromJson.error().description << '\n';
             return vaultError;
@@ -341,7 +342,7 @@ int CliCommands::importFile(const CliRequest &request)
         }
         if (!unknown.isEmpty())
             m_err << "vantorel-cli: columns left out, not recognised: " << shown(unknown.join(QStringLiteral(", "))) << '\n';
-        auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, m_store.items(), m_clock);
+        auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, m_store.items().values(), m_clock);
         if (!fromCsv) {
             m_err << "vantorel-cli: " << fromCsv.error().description << '\n';
             return vaultError;

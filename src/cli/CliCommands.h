@@ -66,7 +66,7 @@ private:
     bool writeFile(const QString &path, const QByteArray &data);
     int printRecords(const std::vector<int> &positions, bool json);
     // The one record a name or identity names, or an exit code after saying why not.
-    std::variant<const LicenseItem *, int> find(const QString &nameOrId);
+    std::variant<LicenseItem, int> find(const QString &nameOrId);
     int usageError(const QString &message);
 
     LicenseStore &m_store;

@@ -38,10 +38,17 @@ void sortByKey(std::vector<int> &positions, const std::vector<Key> &keys, Before
 }
 
 // The local calendar day a record renews, as a Julian day; after every date when it has none.
-qint64 renewalDay(const LicenseItem &item, const LocalDates &dates)
+qint64 renewalDay(const std::optional<Timestamp> &renewalDate, const LocalDates &dates)
 {
-    return item.renewalDate ? dates.of(*item.renewalDate).toJulianDay()
-                            : std::numeric_limits<qint64>::max();
+    return renewalDate ? dates.of(*renewalDate).toJulianDay() : std::numeric_limits<qint64>::max();
+}
+
+// The name a record shows, by LicenseItem's rule, from its stored UTF-8.
+QString displayName(std::string_view appName)
+{
+    LicenseItem named;
+    named.appName = QString::fromUtf8(appName.data(), qsizetype(appName.size()));
+    return named.displayName();
 }
 
 } // namespace
@@ -88,7 +95,7 @@ void LicenseIndex::inserted(std::size_t index)
     invalidateSearch();
 }
 
-void LicenseIndex::prepare(const std::vector<LicenseItem> &items)
+void LicenseIndex::prepare(const LicenseRecords &items)
 {
     if (!m_bufferValid)
         buildBuffer(items);
@@ -111,7 +118,7 @@ void LicenseIndex::invalidateSearch()
     m_lastValid = false;
 }
 
-std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, LicenseSortOrder order)
+std::vector<int> LicenseIndex::sorted(const LicenseRecords &items, LicenseSortOrder order)
 {
     std::vector<int> positions(items.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
@@ -125,7 +132,7 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
         };
         std::vector<Key> keys(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            keys[i] = {items[i].isFavorite, items[i].updatedAt};
+            keys[i] = {items.isFavorite(i), items.updatedAt(i)};
         sortByKey(positions, keys, [](const Key &x, const Key &y) {
             if (x.isFavorite != y.isFavorite)
                 return x.isFavorite;
@@ -136,7 +143,7 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
     case LicenseSortOrder::RecentlyUpdated: {
         std::vector<Timestamp> keys(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            keys[i] = items[i].updatedAt;
+            keys[i] = items.updatedAt(i);
         sortByKey(positions, keys, [](Timestamp x, Timestamp y) { return x > y; });
         break;
     }
@@ -167,7 +174,7 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
         for (std::size_t i = 0; i < items.size(); ++i) {
             // Each record's day is kept until it changes.
             if (!m_renewalDays[i])
-                m_renewalDays[i] = renewalDay(items[i], dates);
+                m_renewalDays[i] = renewalDay(items.renewalDate(i), dates);
             keys[i] = {*m_renewalDays[i], m_nameRanks[i]};
         }
         sortByKey(positions, keys, [](const Key &x, const Key &y) {
@@ -181,7 +188,7 @@ std::vector<int> LicenseIndex::sorted(const std::vector<LicenseItem> &items, Lic
     return positions;
 }
 
-bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector<int> &order, int position,
+bool LicenseIndex::reposition(const LicenseRecords &items, std::vector<int> &order, int position,
                               LicenseSortOrder sortOrder) const
 {
     const bool byName = sortOrder == LicenseSortOrder::Name || sortOrder == LicenseSortOrder::RenewalDate;
@@ -191,19 +198,20 @@ bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector
     const std::optional<LocalDates> dates =
         sortOrder == LicenseSortOrder::RenewalDate ? std::make_optional<LocalDates>() : std::nullopt;
     auto before = [&](int a, int b) {
-        const LicenseItem &x = items[std::size_t(a)];
-        const LicenseItem &y = items[std::size_t(b)];
+        const auto x = std::size_t(a);
+        const auto y = std::size_t(b);
         switch (sortOrder) {
         case LicenseSortOrder::Favorites:
-            if (x.isFavorite != y.isFavorite)
-                return x.isFavorite;
+            if (items.isFavorite(x) != items.isFavorite(y))
+                return items.isFavorite(x);
             [[fallthrough]];
         case LicenseSortOrder::RecentlyUpdated:
-            if (x.updatedAt != y.updatedAt)
-                return x.updatedAt > y.updatedAt;
+            if (items.updatedAt(x) != items.updatedAt(y))
+                return items.updatedAt(x) > items.updatedAt(y);
             break;
         case LicenseSortOrder::RenewalDate:
-            if (const qint64 dayX = renewalDay(x, *dates), dayY = renewalDay(y, *dates); dayX != dayY)
+            if (const qint64 dayX = renewalDay(items.renewalDate(x), *dates), dayY = renewalDay(items.renewalDate(y), *dates);
+                dayX != dayY)
                 return dayX < dayY;
             [[fallthrough]];
         case LicenseSortOrder::Name:
@@ -223,12 +231,12 @@ bool LicenseIndex::reposition(const std::vector<LicenseItem> &items, std::vector
 
 // Sorts by collation key and numbers the names in that order, so that later sorts by name
 // compare integers until a name changes.
-void LicenseIndex::rankNames(const std::vector<LicenseItem> &items, std::vector<int> &positions)
+void LicenseIndex::rankNames(const LicenseRecords &items, std::vector<int> &positions)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!m_nameKeys[i])
             // Lower-cased first: some locales (C among them) collate case-sensitively.
-            m_nameKeys[i] = m_collator.sortKey(items[i].displayName().toLower());
+            m_nameKeys[i] = m_collator.sortKey(displayName(items.appName(i)).toLower());
     std::stable_sort(positions.begin(), positions.end(), [this](int a, int b) {
         return m_nameKeys[std::size_t(a)]->compare(*m_nameKeys[std::size_t(b)]) < 0;
     });
@@ -248,7 +256,7 @@ QString LicenseIndex::normalizedQuery(const QString &searchText)
     return searchText.trimmed().toLower();
 }
 
-void LicenseIndex::buildBuffer(const std::vector<LicenseItem> &items)
+void LicenseIndex::buildBuffer(const LicenseRecords &items)
 {
     // Room for every text, so that the buffer is never copied while it grows: a kept text's
     // size is known, and a made one takes about a byte per UTF-16 unit of its fields.
@@ -259,18 +267,18 @@ void LicenseIndex::buildBuffer(const std::vector<LicenseItem> &items)
             size += span.length + 1;
             continue;
         }
-        const LicenseItem &item = items[i];
-        size += item.appName.size() + item.company.size() + item.email.size() + item.website.size()
-                + item.notes.size() + 8;
-        for (const QString &tag : item.tags)
-            size += tag.size() + 1;
+        const Utf8Record item = items.view(i);
+        size += qsizetype(item.appName.size() + item.company.size() + item.email.size() + item.website.size()
+                          + item.notes.size() + 8);
+        for (std::string_view tag : item.tags)
+            size += qsizetype(tag.size()) + 1;
     }
     QByteArray buffer;
     buffer.reserve(size + size / 8);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Span &span = m_spans[i];
         const qsizetype start = buffer.size();
-        const QByteArray made = span.start >= 0 ? QByteArray() : items[i].searchableText().toUtf8();
+        const QByteArray made = span.start >= 0 ? QByteArray() : items.view(i).searchableUtf8();
         const qsizetype length = span.start >= 0 ? span.length : made.size();
         // A reserve grows the buffer in place where an append would copy it.
         if (start + length + 1 > buffer.capacity())
@@ -320,7 +328,7 @@ std::vector<char> LicenseIndex::matchAll(const QByteArray &query) const
     return matches;
 }
 
-std::vector<int> LicenseIndex::filter(const std::vector<LicenseItem> &items, const std::vector<int> &order,
+std::vector<int> LicenseIndex::filter(const LicenseRecords &items, const std::vector<int> &order,
                                       const QString &searchText)
 {
     const QByteArray query = normalizedQuery(searchText).toUtf8();

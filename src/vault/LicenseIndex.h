@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicenseItem.h"
+#include "LicenseRecords.h"
 
 #include "services/SettingsChoices.h"
 
@@ -27,18 +28,18 @@ public:
 
     // Makes every search text and name collation key now, so that neither the first search
     // nor the first sort by name makes them (for a vault read in the background).
-    void prepare(const std::vector<LicenseItem> &items);
+    void prepare(const LicenseRecords &items);
 
     // Positions of the records in the given order; stable, so ties keep stored order.
-    std::vector<int> sorted(const std::vector<LicenseItem> &items, LicenseSortOrder order);
+    std::vector<int> sorted(const LicenseRecords &items, LicenseSortOrder order);
     // Moves the record at `position` within `order` (as sorted() gave it, every other record
     // unchanged since) to where sorted() would put it now, in one linear pass; false, with
     // `order` untouched, when that needs a full sort (a changed name in an order by name).
-    bool reposition(const std::vector<LicenseItem> &items, std::vector<int> &order, int position,
+    bool reposition(const LicenseRecords &items, std::vector<int> &order, int position,
                     LicenseSortOrder sortOrder) const;
     // The positions of `order` whose record's search text contains the query, kept in that
     // order. The query is trimmed and lower-cased here; an empty one keeps everything.
-    std::vector<int> filter(const std::vector<LicenseItem> &items, const std::vector<int> &order,
+    std::vector<int> filter(const LicenseRecords &items, const std::vector<int> &order,
                             const QString &searchText);
 
     // The query a search text stands for: trimmed and lower-cased.
@@ -52,10 +53,10 @@ private:
     };
 
     void invalidateSearch();
-    void buildBuffer(const std::vector<LicenseItem> &items);
+    void buildBuffer(const LicenseRecords &items);
     std::vector<char> matchAll(const QByteArray &query) const;
     bool recordContains(std::size_t index, const QByteArray &query) const;
-    void rankNames(const std::vector<LicenseItem> &items, std::vector<int> &positions);
+    void rankNames(const LicenseRecords &items, std::vector<int> &positions);
 
     QCollator m_collator;
     std::vector<std::optional<QCollatorSortKey>> m_nameKeys;

@@ -33,21 +33,24 @@ int LicenseListModel::rowOf(const QString &id) const
 
 QString LicenseListModel::idAt(int row) const
 {
-    const LicenseItem *item = itemAt(row);
-    return item ? item->idText() : QString();
+    if (!m_items || row < 0 || row >= int(m_rows.size()) || std::size_t(m_rows[std::size_t(row)]) >= m_items->size())
+        return QString();
+    return canonicalUuidText(m_items->id(std::size_t(m_rows[std::size_t(row)])));
 }
 
-const LicenseItem *LicenseListModel::itemAt(int row) const
+std::optional<LicenseItem> LicenseListModel::itemAt(int row) const
 {
     if (!m_items || row < 0 || row >= int(m_rows.size()))
-        return nullptr;
+        return std::nullopt;
     const auto position = std::size_t(m_rows[std::size_t(row)]);
-    return position < m_items->size() ? &(*m_items)[position] : nullptr;
+    if (position >= m_items->size())
+        return std::nullopt;
+    return (*m_items)[position];
 }
 
 QVariant LicenseListModel::data(const QModelIndex &index, int role) const
 {
-    const LicenseItem *item = itemAt(index.row());
+    const std::optional<LicenseItem> item = itemAt(index.row());
     if (!item)
         return {};
     switch (role) {
@@ -92,26 +95,26 @@ QHash<int, QByteArray> LicenseListModel::roleNames() const
     };
 }
 
-std::vector<int> LicenseListModel::currentPositions(const std::vector<LicenseItem> &items) const
+std::vector<int> LicenseListModel::currentPositions(const LicenseRecords &items) const
 {
     // Records keep their positions unless some were inserted or erased before them (a
     // deletion, a load): checked row by row, and only then found again by identity.
     std::vector<int> current = m_rows;
     const bool kept = std::all_of(current.begin(), current.end(), [&, row = std::size_t(0)](int position) mutable {
-        return std::size_t(position) < items.size() && items[std::size_t(position)].id == m_rowIds[row++];
+        return std::size_t(position) < items.size() && items.id(std::size_t(position)) == m_rowIds[row++];
     });
     if (kept)
         return current;
     QHash<QUuid, int> positionOfId;
     positionOfId.reserve(qsizetype(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i)
-        positionOfId.insert(items[i].id, int(i));
+        positionOfId.insert(items.id(i), int(i));
     for (std::size_t row = 0; row < current.size(); ++row)
         current[row] = positionOfId.value(m_rowIds[row], -1);
     return current;
 }
 
-void LicenseListModel::reset(const std::vector<LicenseItem> &items, const std::vector<int> &positions)
+void LicenseListModel::reset(const LicenseRecords &items, const std::vector<int> &positions)
 {
     const int oldCount = int(m_rows.size());
     beginResetModel();
@@ -119,7 +122,7 @@ void LicenseListModel::reset(const std::vector<LicenseItem> &items, const std::v
     m_rowIds.clear();
     m_rowIds.reserve(positions.size());
     for (int position : positions)
-        m_rowIds.push_back(items[std::size_t(position)].id);
+        m_rowIds.push_back(items.id(std::size_t(position)));
     endResetModel();
     if (oldCount != int(m_rows.size()))
         emit countChanged();
@@ -171,7 +174,7 @@ bool LicenseListModel::reorder(const std::vector<int> &target)
     return true;
 }
 
-void LicenseListModel::update(const std::vector<LicenseItem> &items, const std::vector<int> &positions,
+void LicenseListModel::update(const LicenseRecords &items, const std::vector<int> &positions,
                               bool recordsChanged)
 {
     const int oldCount = int(m_rows.size());
@@ -242,7 +245,7 @@ void LicenseListModel::update(const std::vector<LicenseItem> &items, const std::
                       positions.begin() + std::ptrdiff_t(last + 1));
         std::vector<QUuid> ids;
         for (std::size_t k = i; k <= last; ++k)
-            ids.push_back(items[std::size_t(positions[k])].id);
+            ids.push_back(items.id(std::size_t(positions[k])));
         m_rowIds.insert(m_rowIds.begin() + std::ptrdiff_t(row), ids.begin(), ids.end());
         endInsertRows();
         row += last - i + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicenseItem.h"
+#include "LicenseRecords.h"
 #include "RenewalOutlook.h"
 
 #include <QAbstractListModel>
@@ -45,12 +46,12 @@ public:
     // Shows these positions of `items`. The model keeps a reference to `items`, which
     // must outlive it and be passed again on every change. Without `recordsChanged` (a new
     // search over the same records) the rows shown keep their data.
-    void update(const std::vector<LicenseItem> &items, const std::vector<int> &positions,
+    void update(const LicenseRecords &items, const std::vector<int> &positions,
                 bool recordsChanged = true);
     // What "renews soon" is reckoned against; every row's mark follows a change.
     void setRenewalWindow(const RenewalWindow &window);
     // The record of a row; nothing outside the model's rows.
-    const LicenseItem *itemAt(int row) const;
+    std::optional<LicenseItem> itemAt(int row) const;
     // For keyboard navigation: the row showing a record (-1 when none), a row's record id.
     Q_INVOKABLE int rowOf(const QString &id) const;
     Q_INVOKABLE QString idAt(int row) const;
@@ -63,12 +64,12 @@ signals:
 
 private:
     // Where each row's record stands in `items` now, -1 for one that is gone.
-    std::vector<int> currentPositions(const std::vector<LicenseItem> &items) const;
+    std::vector<int> currentPositions(const LicenseRecords &items) const;
     // Puts the kept rows in the order of `target` (the same rows), by one move or a reset.
     bool reorder(const std::vector<int> &target);
-    void reset(const std::vector<LicenseItem> &items, const std::vector<int> &positions);
+    void reset(const LicenseRecords &items, const std::vector<int> &positions);
 
-    const std::vector<LicenseItem> *m_items = nullptr;
+    const LicenseRecords *m_items = nullptr;
     RenewalWindow m_renewalWindow;
     std::vector<int> m_rows;      // positions in *m_items, one per row
     std::vector<QUuid> m_rowIds;  // the record of each row, as of the last update

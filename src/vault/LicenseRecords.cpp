@@ -100,7 +100,7 @@ std::optional<std::size_t> LicenseRecords::find(const QUuid &id) const
     return std::size_t(found - m_entries.begin());
 }
 
-std::vector<LicenseItem> LicenseRecords::items() const
+std::vector<LicenseItem> LicenseRecords::values() const
 {
     std::vector<LicenseItem> result;
     result.reserve(size());
@@ -179,6 +179,12 @@ void LicenseRecords::replace(std::size_t position, const LicenseItem &item)
     auto arena = std::make_shared<TextArena>(encoded.bytes());
     adopt(arena);
     m_entries[position] = place(*arena, encoded.record());
+}
+
+void LicenseRecords::setFavorite(std::size_t position, bool favorite)
+{
+    Entry &entry = m_entries[position];
+    entry.flags = favorite ? (entry.flags | IsFavorite) : (entry.flags & ~IsFavorite);
 }
 
 void LicenseRecords::erase(std::size_t position)

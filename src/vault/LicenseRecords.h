@@ -29,10 +29,21 @@ public:
     LicenseItem operator[](std::size_t position) const { return view(position).toItem(); }
     // The record's texts where they lie, valid while this container or a copy holds them.
     Utf8Record view(std::size_t position) const;
-    std::string_view appName(std::size_t position) const { return text(m_entries[position], AppName); }
+    LicenseItem front() const { return (*this)[0]; }
+    LicenseItem back() const { return (*this)[size() - 1]; }
+    // Single fields, for sorting and searching without making the record.
     const QUuid &id(std::size_t position) const { return m_entries[position].id; }
+    std::string_view appName(std::size_t position) const { return text(m_entries[position], AppName); }
+    bool isFavorite(std::size_t position) const { return m_entries[position].flags & IsFavorite; }
+    Timestamp updatedAt(std::size_t position) const { return Timestamp(m_entries[position].updatedAt); }
+    std::optional<Timestamp> renewalDate(std::size_t position) const
+    {
+        const Entry &entry = m_entries[position];
+        return entry.flags & HasRenewalDate ? std::optional<Timestamp>(Timestamp(entry.renewalDate)) : std::nullopt;
+    }
     std::optional<std::size_t> find(const QUuid &id) const;
-    std::vector<LicenseItem> items() const;
+    // Every record as a value of its own.
+    std::vector<LicenseItem> values() const;
 
     class const_iterator {
     public:
@@ -45,6 +56,12 @@ public:
         const_iterator() = default;
         const_iterator(const LicenseRecords *records, std::size_t position) : m_records(records), m_position(position) {}
         LicenseItem operator*() const { return (*m_records)[m_position]; }
+        // The record made for one member access.
+        struct Arrow {
+            LicenseItem item;
+            const LicenseItem *operator->() const { return &item; }
+        };
+        Arrow operator->() const { return {**this}; }
         const_iterator &operator++() { ++m_position; return *this; }
         const_iterator operator++(int) { auto before = *this; ++m_position; return before; }
         const_iterator &operator+=(difference_type n) { m_position += std::size_t(n); return *this; }
@@ -65,6 +82,8 @@ public:
     void append(const std::vector<LicenseItem> &items);
     void insert(std::size_t position, const LicenseItem &item);
     void replace(std::size_t position, const LicenseItem &item);
+    // Changes no text, so needs no arena.
+    void setFavorite(std::size_t position, bool favorite);
     void erase(std::size_t position);
     void clear();
 

@@ -24,31 +24,35 @@ namespace {
 // Every change finds its record by identity, so a repeated one would make an edit of the
 // later record overwrite the earlier. The later one gets a new identity, stored with the
 // next save.
-std::vector<LicenseItem> withUniqueIds(std::vector<LicenseItem> items)
+LicenseRecords withUniqueIds(LicenseRecords records)
 {
     QSet<QUuid> seen;
-    seen.reserve(qsizetype(items.size()));
-    for (LicenseItem &item : items) {
-        while (seen.contains(item.id))
-            item.id = QUuid::createUuid();
-        seen.insert(item.id);
+    seen.reserve(qsizetype(records.size()));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (seen.contains(records.id(i))) {
+            LicenseItem item = records[i];
+            while (seen.contains(item.id))
+                item.id = QUuid::createUuid();
+            records.replace(i, item);
+        }
+        seen.insert(records.id(i));
     }
-    return items;
+    return records;
 }
 
 // `stored` with the records of `changed` as `mine` holds them: replaced where stored has them,
 // appended where not, taken out where mine no longer has them. One pass over each list, so a
 // large import merges in linear time.
-std::vector<LicenseItem> overlay(std::vector<LicenseItem> stored, const std::vector<LicenseItem> &mine,
+std::vector<LicenseItem> overlay(std::vector<LicenseItem> stored, const LicenseRecords &mine,
                                  const std::vector<QUuid> &changed)
 {
-    QHash<QUuid, const LicenseItem *> state; // none once mine is read: deleted here
+    QHash<QUuid, std::optional<LicenseItem>> state; // none once mine is read: deleted here
     state.reserve(qsizetype(changed.size()));
     for (const QUuid &id : changed)
-        state.insert(id, nullptr);
-    for (const LicenseItem &item : mine)
-        if (const auto found = state.find(item.id); found != state.end() && !*found)
-            *found = &item;
+        state.insert(id, std::nullopt);
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (const auto found = state.find(mine.id(i)); found != state.end() && !*found)
+            *found = mine[i];
     QSet<QUuid> placed;
     std::vector<LicenseItem> merged;
     merged.reserve(stored.size() + changed.size());
@@ -63,7 +67,7 @@ std::vector<LicenseItem> overlay(std::vector<LicenseItem> stored, const std::vec
             merged.push_back(**found);
     }
     for (const QUuid &id : changed) {
-        const LicenseItem *item = state.value(id);
+        const std::optional<LicenseItem> item = state.value(id);
         if (item && !placed.contains(id)) {
             placed.insert(id);
             merged.push_back(*item);
@@ -109,7 +113,7 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
     if (m_environment.isDemoMode) {
         LoadOutcome demo;
         demo.kind = LoadOutcome::Kind::loaded;
-        demo.items = ScreenshotDemo::demoItems(m_environment.clock);
+        demo.items = LicenseRecords(ScreenshotDemo::demoItems(m_environment.clock));
         demo.index.reset(demo.items.size());
         finishLoading(std::move(demo));
         return;
@@ -170,7 +174,7 @@ void LicenseStore::readVault(LoadOutcome &outcome, LicenseSortOrder order)
     // The first process after a restart marks the vault it found, so later writes are told apart.
     if (guard && m_revision.isEmpty())
         m_revision = m_environment.lock->markWritten();
-    auto decoded = LicenseCodec::decodeVault(stored.value());
+    auto decoded = LicenseCodec::decodeVaultRecords(stored.value());
     stored = QByteArray(); // the vault's text is not needed once it is read
     if (!decoded) {
         outcome.failure = decoded.error().description;
@@ -197,7 +201,7 @@ void LicenseStore::finishLoading(LoadOutcome outcome)
     case LoadOutcome::Kind::nothingStored: adoptLegacyOrSample(); break;
     }
     if (!records().empty())
-        m_selectedUuid = records().front().id;
+        m_selectedUuid = records().id(0);
     refreshDerived();
     emit itemsChanged();
     emit selectedIdChanged();
@@ -239,14 +243,14 @@ void LicenseStore::adoptLegacyOrSample()
     LegacyVault legacyVault(m_environment.standardDefaults, m_environment.preferences);
     const std::optional<QByteArray> legacy = legacyVault.find();
     if (!legacy) {
-        setItems(SampleData::sampleItems(m_environment.clock));
+        setItems(LicenseRecords(SampleData::sampleItems(m_environment.clock)));
         return;
     }
 
     auto decoded = LicenseCodec::decodeVault(*legacy);
     if (!decoded)
         return failOpening(decoded.error().description);
-    setItems(withUniqueIds(std::move(decoded).value()));
+    setItems(withUniqueIds(LicenseRecords(decoded.value())));
     // Written here, on the GUI thread, while nothing else reads or writes the store.
     if (auto persisted = persist(records()); !persisted)
         return failOpening(persisted.error().description);
@@ -254,13 +258,13 @@ void LicenseStore::adoptLegacyOrSample()
 }
 
 // On the worker, or on the GUI thread while no write runs.
-Result<void> LicenseStore::persist(const std::vector<LicenseItem> &items)
+Result<void> LicenseStore::persist(const LicenseRecords &items)
 {
     // Demo records never reach the user's stored vault.
     if (m_environment.isDemoMode)
         return {};
     auto saved = m_keychain.saveWritten(
-        [&items](QByteArray &out) { LicenseCodec::appendVaultInString(out, items); }, vaultAccount);
+        [&items](QByteArray &out) { LicenseCodec::appendRecordsInString(out, items); }, vaultAccount);
     if (!saved)
         return Error{saved.error().description()};
     return {};
@@ -289,7 +293,7 @@ Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
             return stored.error();
         job.merged = overlay(std::move(stored).value(), *job.items, job.changed);
     }
-    auto saved = persist(job.merged ? *job.merged : *job.items);
+    auto saved = job.merged ? persist(LicenseRecords(*job.merged)) : persist(*job.items);
     if (saved && guard)
         m_revision = m_environment.lock->markWritten();
     return saved;
@@ -298,9 +302,9 @@ Result<void> LicenseStore::persistShared(VaultWriter::Job &job)
 void LicenseStore::adoptStoredElsewhere(std::vector<LicenseItem> stored)
 {
     // Changes not yet stored here keep their records, by identity.
-    setItems(withUniqueIds(overlay(std::move(stored), records(), m_journal.changedIds())));
+    setItems(withUniqueIds(LicenseRecords(overlay(std::move(stored), records(), m_journal.changedIds()))));
     if (m_selectedUuid && !positionOf(*m_selectedUuid))
-        m_selectedUuid = records().empty() ? std::nullopt : std::optional<QUuid>(records().front().id);
+        m_selectedUuid = records().empty() ? std::nullopt : std::optional<QUuid>(records().id(0));
     refreshDerived();
     emit itemsChanged();
     emit selectedIdChanged();
@@ -387,26 +391,26 @@ bool LicenseStore::refuseChangeAfterFailedOpen()
     return true;
 }
 
-std::vector<LicenseItem> &LicenseStore::changeableRecords()
+LicenseRecords &LicenseStore::changeableRecords()
 {
     // Only this thread adds references, so one seen is one held; a write that let go may
     // have read the records to the last moment, which the fence orders before this change.
     // The views hold the list by reference: every change that copies it shows them the copy.
     if (m_items.use_count() > 1)
-        m_items = std::make_shared<std::vector<LicenseItem>>(*m_items);
+        m_items = std::make_shared<LicenseRecords>(*m_items);
     std::atomic_thread_fence(std::memory_order_acquire);
     return *m_items;
 }
 
-void LicenseStore::replaceRecords(std::vector<LicenseItem> records)
+void LicenseStore::replaceRecords(LicenseRecords records)
 {
     if (m_items.use_count() > 1)
-        m_items = std::make_shared<std::vector<LicenseItem>>(std::move(records));
+        m_items = std::make_shared<LicenseRecords>(std::move(records));
     else
         *m_items = std::move(records);
 }
 
-void LicenseStore::setItems(std::vector<LicenseItem> items)
+void LicenseStore::setItems(LicenseRecords items)
 {
     replaceRecords(std::move(items));
     m_index.reset(records().size());
@@ -415,10 +419,7 @@ void LicenseStore::setItems(std::vector<LicenseItem> items)
 std::optional<std::size_t> LicenseStore::positionOf(const QUuid &id) const
 {
     waitUntilLoaded();
-    for (std::size_t i = 0; i < records().size(); ++i)
-        if (records()[i].id == id)
-            return i;
-    return std::nullopt;
+    return records().find(id);
 }
 
 void LicenseStore::updateRenewalWindow()
@@ -542,7 +543,8 @@ void LicenseStore::saveDraft()
     LicenseItem item = m_draft.makeItem(m_environment.clock);
     item.updatedAt = m_environment.clock.now();
     const auto existing = positionOf(item.id);
-    const LicenseItem *stored = existing ? &records()[*existing] : nullptr;
+    const std::optional<LicenseItem> storedItem = existing ? std::optional<LicenseItem>(records()[*existing]) : std::nullopt;
+    const LicenseItem *stored = storedItem ? &*storedItem : nullptr;
     PendingChange change;
     if (stored) {
         change.records.push_back({item.id, *stored, *existing});
@@ -554,7 +556,7 @@ void LicenseStore::saveDraft()
         return setErrorMessage(icon.error().description);
 
     if (existing) {
-        changeableRecords()[*existing] = item;
+        changeableRecords().replace(*existing, item);
         m_index.replaced(*existing);
         refreshAfterChangeAt(*existing);
     } else {
@@ -581,17 +583,16 @@ void LicenseStore::deleteItem(LicenseItem item)
 
     PendingChange change;
     for (std::size_t i = records().size(); i-- > 0;) {
-        if (records()[i].id == item.id) {
+        if (records().id(i) == item.id) {
             change.records.push_back({item.id, records()[i], i});
-            std::vector<LicenseItem> &list = changeableRecords();
-            list.erase(list.begin() + std::ptrdiff_t(i));
+            changeableRecords().erase(i);
             m_index.erased(i);
         }
     }
     refreshDerived();
     if (m_selectedUuid == item.id)
         m_selectedUuid = m_filtered.empty() ? std::nullopt
-                                          : std::optional<QUuid>(records()[std::size_t(m_filtered.front())].id);
+                                          : std::optional<QUuid>(records().id(std::size_t(m_filtered.front())));
     change.selectionOnFailure = item.id;
     change.selectionChanges = true;
     change.afterStored = [this, icon = item.iconFilename] {
@@ -613,8 +614,8 @@ void LicenseStore::toggleFavorite(const QUuid &id)
     PendingChange change;
     change.records.push_back({id, records()[*position], *position});
     change.selectionOnFailure = m_selectedUuid;
-    LicenseItem &toggled = changeableRecords()[*position];
-    toggled.isFavorite = !toggled.isFavorite;
+    LicenseRecords &list = changeableRecords();
+    list.setFavorite(*position, !list.isFavorite(*position));
     refreshAfterChangeAt(*position);
     submit(std::move(change));
 }
@@ -628,15 +629,13 @@ void LicenseStore::addItems(std::vector<LicenseItem> items, Finished finished)
         return report(finished, true);
     PendingChange change;
     change.records.reserve(items.size());
-    // Grown at most once: a large import would otherwise hold an old and a new array several times.
-    std::vector<LicenseItem> &list = changeableRecords();
-    if (const std::size_t needed = list.size() + items.size(); needed > list.capacity())
-        list.reserve(std::max(needed, 2 * list.capacity()));
-    for (LicenseItem &item : items) {
-        change.records.push_back({item.id, std::nullopt, list.size()});
-        list.push_back(std::move(item));
+    // The texts of all of them go into one arena.
+    LicenseRecords &list = changeableRecords();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        change.records.push_back({items[i].id, std::nullopt, list.size() + i});
         m_index.appended();
     }
+    list.append(items);
     reportTo(change, std::move(finished));
     refreshDerived();
     submit(std::move(change));
@@ -660,7 +659,7 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     std::vector<const LicenseItem *> brought;
     for (const LicenseItem &item : backup.items) {
         const auto position = mode == RestoreMode::merge ? positionOf(item.id) : std::nullopt;
-        if (!position || records()[*position].updatedAt < item.updatedAt)
+        if (!position || records().updatedAt(*position) < item.updatedAt)
             brought.push_back(&item);
     }
     for (const LicenseItem *item : brought) {
@@ -680,14 +679,14 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     if (mode == RestoreMode::replace) {
         // Last first, so that undoing in reverse puts each back at its place.
         for (std::size_t i = records().size(); i-- > 0;)
-            change.records.push_back({records()[i].id, records()[i], i});
+            change.records.push_back({records().id(i), records()[i], i});
         changeableRecords().clear();
         m_index.reset(0);
     }
     for (const LicenseItem *item : brought) {
         if (const auto position = positionOf(item->id)) {
             change.records.push_back({item->id, records()[*position], *position});
-            changeableRecords()[*position] = *item;
+            changeableRecords().replace(*position, *item);
             m_index.replaced(*position);
         } else {
             change.records.push_back({item->id, std::nullopt, records().size()});
@@ -701,7 +700,7 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
     if (m_selectedUuid && !positionOf(*m_selectedUuid)) {
         change.selectionOnFailure = m_selectedUuid;
         change.selectionChanges = true;
-        m_selectedUuid = records().empty() ? std::nullopt : std::optional<QUuid>(records().front().id);
+        m_selectedUuid = records().empty() ? std::nullopt : std::optional<QUuid>(records().id(0));
     }
     reportTo(change, std::move(finished));
     refreshDerived();
@@ -730,7 +729,7 @@ Result<void> LicenseStore::applyDraftIcon(LicenseItem &item, const LicenseItem *
 VaultBackup::Contents LicenseStore::backupContents() const
 {
     VaultBackup::Contents contents;
-    contents.items = items();
+    contents.items = items().values();
     contents.createdAt = m_environment.clock.now();
     for (const LicenseItem &item : contents.items)
         if (item.iconFilename)

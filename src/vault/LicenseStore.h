@@ -80,7 +80,7 @@ public:
     // Blocks until every change made so far is stored or undone (at quit).
     void waitUntilWritten();
 
-    const std::vector<LicenseItem> &items() const { waitUntilLoaded(); return records(); }
+    const LicenseRecords &items() const { waitUntilLoaded(); return records(); }
     int itemCount() const { return int(items().size()); }
     std::optional<QUuid> selectedUuid() const { waitUntilLoaded(); return m_selectedUuid; }
     QString searchText() const { return m_searchText; }
@@ -173,7 +173,7 @@ private:
     // What the background read found.
     struct LoadOutcome {
         enum class Kind { loaded, nothingStored, failed } kind = Kind::failed;
-        std::vector<LicenseItem> items;
+        LicenseRecords items;
         LicenseIndex index;
         QString failure;
     };
@@ -192,7 +192,7 @@ private:
     // Nothing stored yet: the vault an older version kept in the preferences, else the sample.
     void adoptLegacyOrSample();
     void failOpening(const QString &description);
-    Result<void> persist(const std::vector<LicenseItem> &items);
+    Result<void> persist(const LicenseRecords &items);
     // On the worker: stores a write's vault under the lock, merged over another process's
     // change when there was one.
     Result<void> persistShared(VaultWriter::Job &job);
@@ -208,12 +208,12 @@ private:
     void undo(const RecordChange &change);
     // Refuses a change while the vault failed to open, so a partial list never replaces it.
     bool refuseChangeAfterFailedOpen();
-    void setItems(std::vector<LicenseItem> items);
-    const std::vector<LicenseItem> &records() const { return *m_items; }
+    void setItems(LicenseRecords items);
+    const LicenseRecords &records() const { return *m_items; }
     // The records to change, no longer shared with a write that still reads them.
-    std::vector<LicenseItem> &changeableRecords();
+    LicenseRecords &changeableRecords();
     // The same for a whole new list, which needs no copy of the old one.
-    void replaceRecords(std::vector<LicenseItem> records);
+    void replaceRecords(LicenseRecords records);
     std::optional<std::size_t> positionOf(const QUuid &id) const;
     void refreshDerived();
     // After only the record at `position` changed: moves it rather than sorting again.
@@ -238,7 +238,7 @@ private:
     bool m_preparing = false;
     // Shared with the write storing them, so a write takes no copy; a change while that
     // write runs copies them first (changeableRecords()).
-    std::shared_ptr<std::vector<LicenseItem>> m_items = std::make_shared<std::vector<LicenseItem>>();
+    std::shared_ptr<LicenseRecords> m_items = std::make_shared<LicenseRecords>();
     std::optional<QUuid> m_selectedUuid;
     QString m_searchText;
     std::optional<QString> m_errorMessage;

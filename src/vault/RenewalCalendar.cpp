@@ -42,7 +42,7 @@ std::vector<Event> eventsInOrder(const std::vector<LicenseItem> &items)
     index.reset(items.size());
     std::vector<Event> events;
     const LocalDates dates;
-    for (const int position : index.sorted(items, LicenseSortOrder::RenewalDate)) {
+    for (const int position : index.sorted(LicenseRecords(items), LicenseSortOrder::RenewalDate)) {
         const LicenseItem &item = items[std::size_t(position)];
         if (const std::optional<QDate> day = renewalDay(item, dates))
             events.push_back({&item, *day});

@@ -34,4 +34,35 @@ LicenseItem Utf8Record::toItem() const
     return item;
 }
 
+QByteArray Utf8Record::searchableUtf8() const
+{
+    // The fields LicenseItem::searchableText() joins, in its order.
+    std::size_t size = appName.size() + company.size() + email.size() + website.size() + notes.size() + 4;
+    for (std::string_view tag : tags)
+        size += tag.size() + 1;
+    QByteArray joined;
+    joined.reserve(qsizetype(size));
+    auto add = [&joined](std::string_view text, bool first) {
+        if (!first)
+            joined.append(' ');
+        joined.append(text.data(), qsizetype(text.size()));
+    };
+    add(appName, true);
+    add(company, false);
+    add(email, false);
+    add(website, false);
+    add(notes, false);
+    for (std::string_view tag : tags)
+        add(tag, false);
+    bool ascii = true;
+    for (char c : joined)
+        ascii = ascii && (unsigned char)c < 0x80;
+    if (!ascii)
+        return QString::fromUtf8(joined).toLower().toUtf8();
+    for (char &c : joined)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return joined;
+}
+
 } // namespace vantorel

@@ -28,6 +28,8 @@ struct Utf8Record {
 
     // The record as a value of its own, its texts decoded.
     LicenseItem toItem() const;
+    // LicenseItem::searchableText() in UTF-8, made without decoding texts that are ASCII.
+    QByteArray searchableUtf8() const;
 };
 
 } // namespace vantorel

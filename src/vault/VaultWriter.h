@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicenseItem.h"
+#include "LicenseRecords.h"
 
 #include "platform/BackgroundRunner.h"
 #include "platform/Result.h"
@@ -27,7 +28,7 @@ public:
     // its changes replaced every record, which leaves nothing of the stored vault to keep.
     struct Job {
         // Shared with the owner, which copies them before it changes them while this runs.
-        std::shared_ptr<const std::vector<LicenseItem>> items;
+        std::shared_ptr<const LicenseRecords> items;
         std::vector<QUuid> changed;
         bool replacesAll = false;
         std::optional<std::vector<LicenseItem>> merged;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     (void)LicenseCodec::decode(json);
     const auto vault = LicenseCodec::decodeVault(json);
     const auto records = LicenseCodec::decodeVaultRecords(json);
-    if (records.ok() != vault.ok() || (records.ok() && records.value().items() != vault.value()))
+    if (records.ok() != vault.ok() || (records.ok() && records.value().values() != vault.value()))
         std::abort();
     if (!vault)
         return 0;

@@ -232,8 +232,9 @@ TEST(LicenseListModelLongList, AMovedRecordIsOneMoveAndANewSearchReReadsNoRow)
         items[std::size_t(i)].id = QUuid::createUuid();
         positions[std::size_t(i)] = i;
     }
+    const LicenseRecords records(items);
     LicenseListModel model;
-    model.update(items, positions);
+    model.update(records, positions);
     SignalReplay replay(model);
     QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
@@ -243,7 +244,7 @@ TEST(LicenseListModelLongList, AMovedRecordIsOneMoveAndANewSearchReReadsNoRow)
         const int position = positions[std::size_t(from)];
         positions.erase(positions.begin() + from);
         positions.insert(positions.begin() + to, position);
-        model.update(items, positions);
+        model.update(records, positions);
     }
     EXPECT_EQ(moves.count(), 2);
     EXPECT_EQ(replay.resets, 0);
@@ -253,10 +254,10 @@ TEST(LicenseListModelLongList, AMovedRecordIsOneMoveAndANewSearchReReadsNoRow)
     for (int i = 0; i < count; i += 3)
         found.push_back(positions[std::size_t(i)]);
     changes.clear();
-    model.update(items, found, false);
+    model.update(records, found, false);
     EXPECT_EQ(model.rowCount(), int(found.size()));
     EXPECT_EQ(changes.count(), 0) << "a search changes which rows show, not what a row shows";
-    model.update(items, positions, false);
+    model.update(records, positions, false);
     EXPECT_EQ(replay.replayed(), replay.ids());
     EXPECT_EQ(model.idAt(3), items[std::size_t(unmoved[std::size_t(count - 10)])].idText());
 }
@@ -304,11 +305,11 @@ TEST_F(LicenseListModelTest, RolesCarryWhatTheRowsShow)
     for (const char *role : {"id", "displayName", "company", "email", "tags", "isFavorite", "hasLicenseKey"})
         EXPECT_TRUE(roles.values().contains(role)) << role;
     const QModelIndex first = model.index(0);
-    const LicenseItem *item = model.itemAt(0);
-    ASSERT_NE(item, nullptr);
+    const std::optional<LicenseItem> item = model.itemAt(0);
+    ASSERT_TRUE(item);
     EXPECT_EQ(model.data(first, LicenseListModel::DisplayNameRole).toString(), item->displayName());
     EXPECT_EQ(model.data(first, LicenseListModel::IdRole).toString(), item->idText());
-    EXPECT_EQ(model.itemAt(model.rowCount()), nullptr);
+    EXPECT_FALSE(model.itemAt(model.rowCount()));
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST(LicenseRecords, IteratesAsValuesInOrder)
     for (const LicenseItem &item : records)
         expectExactly(item, record(++n), "iterated");
     EXPECT_EQ(n, 3);
-    EXPECT_EQ(records.items().size(), 3u);
+    EXPECT_EQ(records.values().size(), 3u);
     records.clear();
     EXPECT_TRUE(records.empty());
 }
@@ -202,4 +202,16 @@ TEST(LicenseRecords, AreWrittenByteForByteAsTheirValuesAre)
         LicenseCodec::appendRecordsInString(inString, c.records);
         EXPECT_EQ(inString, expectedInString) << c.name;
     }
+}
+
+TEST(LicenseRecords, SearchTextsInUtf8AreTheRecordsSearchTexts)
+{
+    std::vector<LicenseItem> items = hostileRecords();
+    LicenseItem mixed = record(40);
+    mixed.appName = QStringLiteral("ÄPFEL Straße ΣΟΦΙΑ");
+    mixed.tags = {QStringLiteral("MiXeD"), QStringLiteral("İstanbul")};
+    items.push_back(mixed);
+    const LicenseRecords records(items);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(records.view(i).searchableUtf8(), items[i].searchableText().toUtf8()) << i;
 }

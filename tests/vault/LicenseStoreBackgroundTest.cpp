@@ -66,6 +66,7 @@ public:
         const QJsonObject object = QJsonDocument::fromJson(*secrets.data(Keychain::service, Keychain::secureStoreAccount)).object();
         return LicenseCodec::decodeVault(object.value(LicenseStore::vaultAccount).toString().toUtf8()).value();
     }
+    static QStringList names(const LicenseRecords &records) { return names(records.values()); }
     static QStringList names(const std::vector<LicenseItem> &items)
     {
         QStringList result;

@@ -62,6 +62,7 @@ public:
         return decoded.ok() ? std::optional(decoded.value()) : std::nullopt;
     }
 
+    static QStringList names(const LicenseRecords &records) { return names(records.values()); }
     static QStringList names(const std::vector<LicenseItem> &items)
     {
         QStringList result;
