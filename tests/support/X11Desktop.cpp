@@ -61,6 +61,10 @@ QString X11Desktop::missingPrograms(Tray tray)
     return missing.isEmpty() ? QString() : QStringLiteral("needs ") + missing.join(QStringLiteral(", "));
 }
 
+// Generous: a wait on a condition costs nothing when the machine is quick, and a loaded one
+// (a whole suite on two cores) has taken more than ten seconds to start a tray host.
+constexpr int startDeadlineMs = 30000;
+
 QString X11Desktop::start(Tray tray)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -75,7 +79,7 @@ QString X11Desktop::start(Tray tray)
     if (!pollUntil([] { return selectionIsOwned("WM_S0")
                                && xtool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                                       .contains(QLatin1String("window id")); },
-                   10000))
+                   startDeadlineMs))
         return QStringLiteral("openbox did not take the screen");
     if (tray == Tray::none)
         return {};
@@ -87,7 +91,7 @@ QString X11Desktop::start(Tray tray)
                                && !xtool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                                     QStringLiteral("--class"), QStringLiteral("trayer")})
                                        .isEmpty(); },
-                   10000))
+                   startDeadlineMs))
         return QStringLiteral("trayer did not take the tray");
     return {};
 }
