@@ -1,4 +1,4 @@
-// seed_vault N: stores N generated records as the vault of the application's own secret
+// fill_vault N: stores N generated records as the vault of the application's own secret
 // store (the Secret Service when one answers, else the encrypted file store), replacing
 // what is there. Only inside scripts/test-session, so never over a real vault.
 
@@ -21,11 +21,11 @@ int main(int argc, char **argv)
     bool ok = false;
     const qulonglong count = argc == 2 ? QByteArray(argv[1]).toULongLong(&ok) : 0;
     if (!ok) {
-        std::fputs("usage: seed_vault RECORDS\n", stderr);
+        std::fputs("usage: fill_vault RECORDS\n", stderr);
         return 2;
     }
     if (qEnvironmentVariable("VANTOREL_TEST_SESSION") != QLatin1String("inner")) {
-        std::fputs("seed_vault runs only under scripts/test-session\n", stderr);
+        std::fputs("fill_vault runs only under scripts/test-session\n", stderr);
         return 2;
     }
     SelectingSecretItemStore secrets;
