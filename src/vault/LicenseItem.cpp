@@ -53,6 +53,13 @@ bool LicenseItem::operator==(const LicenseItem &other) const
         return false;
     if (iconFilename && !sameText(*iconFilename, *other.iconFilename))
         return false;
+    if (details.size() != other.details.size())
+        return false;
+    for (qsizetype i = 0; i < details.size(); ++i) {
+        const LicenseDetail &a = details[i], &b = other.details[i];
+        if (a.secret != b.secret || !sameText(a.name, b.name) || !sameText(a.value, b.value))
+            return false;
+    }
     return createdAt == other.createdAt && updatedAt == other.updatedAt;
 }
 

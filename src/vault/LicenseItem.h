@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LicenseDetail.h"
 #include "platform/Clock.h"
 #include "platform/Timestamp.h"
 
@@ -25,6 +26,7 @@ struct LicenseItem {
     QStringList tags;
     bool isFavorite = false;
     std::optional<QString> iconFilename;
+    LicenseDetails details;
     Timestamp createdAt;
     Timestamp updatedAt;
 
