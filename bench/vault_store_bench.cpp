@@ -180,11 +180,16 @@ void countRecords(benchmark::State &state)
     state.counters["records"] = double(state.range(1));
 }
 
-// Bytes malloc has handed out and not had back, in every arena and mapping.
-std::size_t heapInUse()
+// Anonymous memory resident in the process: malloc's and what the records map themselves.
+std::size_t anonymousMemory()
 {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return std::size_t(line.mid(8).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    return 0;
 }
 
 // Reads the item, decrypts it, decodes the vault and sorts it into the list model:
@@ -199,21 +204,27 @@ void BM_ColdLoad(benchmark::State &state)
     fakes::ManualBackgroundRunner runner; // outlives the store, which waits on it
     std::unique_ptr<LicenseStore> store;
     std::size_t before = 0;
+    std::size_t loaded = 0;
     const FaultCounter faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         runner.waitForIdle();
         bench->close(store);
         malloc_trim(0);
-        before = heapInUse();
+        before = anonymousMemory();
         state.ResumeTiming();
         store = bench->open(&runner);
         runner.runNext();
         benchmark::DoNotOptimize(store.get());
+        state.PauseTiming();
+        loaded = anonymousMemory();
+        state.ResumeTiming();
     }
-    // What the open vault keeps, search texts included, against the size of its JSON.
+    // What the open vault keeps against the size of its JSON: the records with their list
+    // order, then with the search texts too.
+    state.counters["records/json"] = (double(loaded) - double(before)) / jsonBytes;
     runner.waitForIdle();
-    state.counters["memory/json"] = double(heapInUse() - before) / jsonBytes;
+    state.counters["memory/json"] = (double(anonymousMemory()) - double(before)) / jsonBytes;
     if (store && (store->errorMessage() || std::int64_t(store->itemCount()) != state.range(1)))
         state.SkipWithError("the vault did not open");
     countRecords(state);

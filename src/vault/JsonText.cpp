@@ -1,10 +1,15 @@
 #include "JsonText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vantorel::JsonText {
 
@@ -373,6 +378,115 @@ std::optional<QByteArray> widenLongIntegers(std::string_view json)
     if (widened)
         widened->append(copied, end - copied);
     return widened;
+}
+
+namespace {
+
+// What each one-character escape stands for, by the character after the backslash; zero
+// for every other character.
+constexpr auto simpleEscapes = [] {
+    std::array<char, 256> table{};
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['/'] = '/';
+    table['b'] = '\b';
+    table['f'] = '\f';
+    table['n'] = '\n';
+    table['r'] = '\r';
+    table['t'] = '\t';
+    return table;
+}();
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Writes the character of the \u escape at `p` (its backslash); answers the escape's end, or
+// null for a surrogate or any other escape.
+const char *unescapeUnicode(const char *p, const char *close, char *&out)
+{
+    if (close - p < 6 || p[1] != 'u')
+        return nullptr;
+    char32_t unit = 0;
+    for (int i = 2; i < 6; ++i) {
+        const int digit = hexValue(p[i]);
+        if (digit < 0)
+            return nullptr;
+        unit = (unit << 4) | char32_t(digit);
+    }
+    if (unit >= 0xD800 && unit <= 0xDFFF)
+        return nullptr;
+    if (unit < 0x80) {
+        *out++ = char(unit);
+    } else if (unit < 0x800) {
+        *out++ = char(0xC0 | (unit >> 6));
+        *out++ = char(0x80 | (unit & 0x3F));
+    } else {
+        *out++ = char(0xE0 | (unit >> 12));
+        *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+        *out++ = char(0x80 | (unit & 0x3F));
+    }
+    return p + 6;
+}
+
+} // namespace
+
+const char *unescape(const char *p, const char *end, char *&out)
+{
+    for (;;) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the next quote, escape or control character.
+        while (end - p >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+            const __m128i quotes = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
+            const unsigned stops = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(controls, quotes), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
+            // A whole block may be stored unless, in place, it would overwrite bytes not yet read.
+            if (stops == 0 || out + 16 <= p || out >= p + 16) {
+                if (out != p)
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), block);
+            } else {
+                std::memmove(out, p, std::size_t(__builtin_ctz(stops)));
+            }
+            if (stops) {
+                const int plain = __builtin_ctz(stops);
+                p += plain;
+                out += plain;
+                break;
+            }
+            p += 16;
+            out += 16;
+        }
+#endif
+        if (p == end)
+            return nullptr;
+        if (*p == '"')
+            return p;
+        if (*p == '\\') {
+            if (end - p < 2)
+                return nullptr;
+            if (const char simple = simpleEscapes[(unsigned char)p[1]]) {
+                *out++ = simple;
+                p += 2;
+                continue;
+            }
+            p = unescapeUnicode(p, end, out);
+            if (!p)
+                return nullptr;
+        } else if ((unsigned char)*p < 0x20) {
+            return nullptr;
+        } else {
+            *out++ = *p++;
+        }
+    }
 }
 
 } // namespace vantorel::JsonText

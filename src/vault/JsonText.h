@@ -36,6 +36,12 @@ std::optional<double> parseNumber(std::string_view token);
 // the text holds no such integer.
 std::optional<QByteArray> widenLongIntegers(std::string_view json);
 
+// Unescapes the text of a JSON string, from `p` just after its opening quote, into `out`
+// and answers where its closing quote is; null when the text runs to `end` unclosed, holds a
+// control character or a \u escape of a surrogate (left to a full parser). `out` may be `p`
+// itself, to unescape in place; a separate destination needs 15 bytes of room beyond.
+const char *unescape(const char *p, const char *end, char *&out);
+
 // Whether any of eight bytes, read as one word, is a quote, a backslash or below 0x20: a
 // byte a JSON string cannot hold as it is. Lets plain text be scanned a word at a time.
 inline bool anyNeedsEscape(std::uint64_t eightBytes)

@@ -11,13 +11,9 @@ namespace vantorel {
 
 namespace {
 
-std::optional<Keychain::Dictionary> decodeDictionary(const QByteArray &data)
+// The item's object of texts by simdjson's DOM, which reads every form of JSON text.
+std::optional<Keychain::Dictionary> fullDictionary(const QByteArray &data)
 {
-    if (!simdjson::validate_utf8(data.constData(), size_t(data.size())))
-        return std::nullopt;
-    if (auto dictionary = KeychainDictionaryReader(data).read())
-        return dictionary;
-
     simdjson::dom::parser parser;
     simdjson::dom::object object;
     if (parser.parse(data.constData(), size_t(data.size())).get(object))
@@ -123,10 +119,21 @@ Result<Keychain::Dictionary, KeychainError> Keychain::loadStore(Need need, const
     if (auto cached = m_cache.values(need, account))
         return std::move(*cached);
 
-    const SecretLookup lookup = m_store.find(service, secureStoreAccount);
+    SecretLookup lookup = m_store.find(service, secureStoreAccount);
     Dictionary dictionary;
     if (lookup.status == SecretStatus::success) {
-        auto decoded = decodeDictionary(lookup.data);
+        if (!simdjson::validate_utf8(lookup.data.constData(), size_t(lookup.data.size())))
+            return KeychainError::invalidData();
+        auto decoded = KeychainDictionaryReader::readInPlace(lookup.data);
+        if (!decoded) {
+            // The quick reader may have taken its copy apart: the full parser reads the item again.
+            const SecretLookup again = m_store.find(service, secureStoreAccount);
+            if (again.status != SecretStatus::success)
+                return KeychainError::unexpectedStatus(again.status);
+            if (!simdjson::validate_utf8(again.data.constData(), size_t(again.data.size())))
+                return KeychainError::invalidData();
+            decoded = fullDictionary(again.data);
+        }
         if (!decoded)
             return KeychainError::invalidData();
         dictionary = std::move(*decoded);

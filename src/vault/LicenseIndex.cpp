@@ -2,6 +2,7 @@
 
 #include "SubstringSearch.h"
 
+#include "platform/LargeBuffer.h"
 #include "platform/LocalDates.h"
 
 #include <QLocale>
@@ -12,6 +13,17 @@
 namespace vantorel {
 
 namespace {
+
+// A fresh array of `count` empty values, one per record, on huge pages when it is large.
+template <typename T>
+void resetPerRecord(std::vector<T> &values, std::size_t count)
+{
+    std::vector<T> fresh;
+    fresh.reserve(count);
+    adviseHugePages(fresh.data(), count * sizeof(T));
+    fresh.resize(count);
+    values = std::move(fresh);
+}
 
 // Sorts positions by a key made once per record, kept beside the position so that the
 // comparisons read one small array rather than the records. The position breaks ties,
@@ -60,11 +72,11 @@ LicenseIndex::LicenseIndex() : m_collator(QLocale())
 
 void LicenseIndex::reset(std::size_t count)
 {
-    m_nameKeys.assign(count, std::nullopt);
-    m_renewalDays.assign(count, std::nullopt);
+    resetPerRecord(m_nameKeys, count);
+    resetPerRecord(m_renewalDays, count);
     m_nameRanksValid = false;
     m_buffer.clear();
-    m_spans.assign(count, Span{});
+    resetPerRecord(m_spans, count);
     invalidateSearch();
 }
 

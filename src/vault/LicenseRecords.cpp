@@ -2,6 +2,7 @@
 
 #include "JsonText.h"
 
+#include "platform/LargeBuffer.h"
 #include "platform/SecretWipe.h"
 
 #include <algorithm>
@@ -111,10 +112,15 @@ std::vector<LicenseItem> LicenseRecords::values() const
 
 LicenseRecords::Entry LicenseRecords::place(TextArena &arena, const Utf8Record &record)
 {
-    auto span = [&arena](std::string_view text) {
+    return placeWith(std::uint32_t(m_arenas.size() - 1), record, [&arena](std::string_view text) {
         const std::string_view placed = arena.append(text);
         return Span{std::uint32_t(placed.data() - arena.data()), std::uint32_t(placed.size())};
-    };
+    });
+}
+
+template <typename SpanOf>
+LicenseRecords::Entry LicenseRecords::placeWith(std::uint32_t arena, const Utf8Record &record, SpanOf span)
+{
     Entry entry;
     entry.id = record.id;
     entry.texts[AppName] = span(record.appName);
@@ -143,7 +149,7 @@ LicenseRecords::Entry LicenseRecords::place(TextArena &arena, const Utf8Record &
     entry.tagCount = std::uint32_t(record.tags.size());
     for (std::string_view tag : record.tags)
         m_tags.push_back(span(tag));
-    entry.arena = std::uint32_t(m_arenas.size() - 1);
+    entry.arena = arena;
     return entry;
 }
 
@@ -199,21 +205,48 @@ void LicenseRecords::clear()
     m_arenas.clear();
 }
 
-LicenseRecords::Builder::Builder(std::size_t textCapacity, std::size_t recordCount)
-    : m_arena(std::make_shared<TextArena>(textCapacity))
+LicenseRecords::Builder::Builder(const QByteArray &source, std::size_t recordCount)
+    : m_source(std::make_shared<TextArena>(source))
 {
-    m_records.adopt(m_arena);
+    m_records.adopt(m_source);
     m_records.m_entries.reserve(recordCount);
+    adviseHugePages(m_records.m_entries.data(), recordCount * sizeof(Entry));
 }
 
 void LicenseRecords::Builder::add(const Utf8Record &record)
 {
-    m_records.m_entries.push_back(m_records.place(*m_arena, record));
+    const auto begin = reinterpret_cast<std::uintptr_t>(m_source->data());
+    const std::uintptr_t end = begin + m_source->size();
+    const auto inSource = [begin, end](std::string_view text) {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        return text.empty() || (at >= begin && at + text.size() <= end);
+    };
+    const bool allInSource = inSource(record.appName) && inSource(record.company) && inSource(record.email)
+        && inSource(record.website) && inSource(record.notes) && inSource(record.licenseKey)
+        && (!record.iconFilename || inSource(*record.iconFilename))
+        && std::all_of(record.tags.begin(), record.tags.end(), inSource);
+    if (allInSource) {
+        m_records.m_entries.push_back(m_records.placeWith(0, record, [begin](std::string_view text) {
+            return Span{text.empty() ? 0 : std::uint32_t(reinterpret_cast<std::uintptr_t>(text.data()) - begin),
+                        std::uint32_t(text.size())};
+        }));
+        return;
+    }
+    // A record with an escaped text has every text copied, so that its texts share an arena.
+    if (!m_copies) {
+        m_copies = std::make_shared<TextArena>(m_source->size());
+        m_records.adopt(m_copies);
+    }
+    m_records.m_entries.push_back(m_records.place(*m_copies, record));
 }
 
 LicenseRecords LicenseRecords::Builder::finish() &&
 {
-    m_arena.reset();
+    m_source.reset();
+    m_copies.reset();
+    // The count reserved was a bound; one far off is given back.
+    if (m_records.m_entries.capacity() > m_records.m_entries.size() + m_records.m_entries.size() / 8 + 64)
+        m_records.m_entries.shrink_to_fit();
     return std::move(m_records);
 }
 

@@ -118,6 +118,9 @@ private:
     }
     // The entry of a record whose texts are placed in `arena`, the last of m_arenas.
     Entry place(TextArena &arena, const Utf8Record &record);
+    // The entry of a record whose texts `span` gives places for in the arena numbered `arena`.
+    template <typename SpanOf>
+    Entry placeWith(std::uint32_t arena, const Utf8Record &record, SpanOf span);
     void adopt(std::shared_ptr<TextArena> arena) { m_arenas.push_back(std::move(arena)); }
 
     std::vector<Entry> m_entries;
@@ -125,17 +128,20 @@ private:
     std::vector<std::shared_ptr<const TextArena>> m_arenas;
 };
 
-// Fills one arena in a single pass as records are read.
+// Makes the records of a vault in a single pass as they are read. The vault's text becomes
+// their arena: a text without escapes stays where it lies in it, and only the records with
+// an escaped text have their texts copied, into a second arena.
 class LicenseRecords::Builder {
 public:
-    // `textCapacity` bounds the UTF-8 bytes of every text added.
-    Builder(std::size_t textCapacity, std::size_t recordCount);
+    // `source` holds the texts of every record added, but escaped ones.
+    Builder(const QByteArray &source, std::size_t recordCount);
     void add(const Utf8Record &record);
     LicenseRecords finish() &&;
 
 private:
     LicenseRecords m_records;
-    std::shared_ptr<TextArena> m_arena;
+    std::shared_ptr<TextArena> m_source;
+    std::shared_ptr<TextArena> m_copies;
 };
 
 } // namespace vantorel

@@ -183,26 +183,34 @@ void LicenseStore::readVault(LoadOutcome &outcome, LicenseSortOrder order)
     outcome.kind = LoadOutcome::Kind::loaded;
     outcome.items = withUniqueIds(std::move(decoded).value());
     outcome.index.reset(outcome.items.size());
-    // The orders by name and by renewal date need collation keys, slow to make for many
-    // records: they are made here, off the window's thread.
-    if (order == LicenseSortOrder::Name || order == LicenseSortOrder::RenewalDate)
-        outcome.index.sorted(outcome.items, order);
+    // Sorted here, off the window's thread: by name or renewal date it needs collation keys,
+    // and any order of a large vault takes longer than a frame.
+    outcome.sorted = outcome.index.sorted(outcome.items, order);
+    outcome.order = order;
 }
 
 void LicenseStore::finishLoading(LoadOutcome outcome)
 {
     m_loaded = true;
+    bool sortedOnRead = false;
     switch (outcome.kind) {
     case LoadOutcome::Kind::failed: failOpening(outcome.failure); break;
     case LoadOutcome::Kind::loaded:
         replaceRecords(std::move(outcome.items));
         m_index = std::move(outcome.index);
+        // Unless the order was changed while the vault was read.
+        sortedOnRead = outcome.order == m_settings.sortOrder();
+        if (sortedOnRead)
+            m_sorted = std::move(outcome.sorted);
         break;
     case LoadOutcome::Kind::nothingStored: adoptLegacyOrSample(); break;
     }
     if (!records().empty())
         m_selectedUuid = records().id(0);
-    refreshDerived();
+    if (sortedOnRead)
+        showDerived();
+    else
+        refreshDerived();
     emit itemsChanged();
     emit selectedIdChanged();
     if (m_errorMessage)

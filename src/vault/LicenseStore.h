@@ -175,13 +175,16 @@ private:
         enum class Kind { loaded, nothingStored, failed } kind = Kind::failed;
         LicenseRecords items;
         LicenseIndex index;
+        // The records in the order the list showed when the read began.
+        std::vector<int> sorted;
+        LicenseSortOrder order = LicenseSortOrder::Favorites;
         QString failure;
     };
     using Journal = ChangeJournal<QUuid, LicenseItem>;
     using RecordChange = Journal::RecordChange;
     using PendingChange = Journal::Change;
 
-    // Worker side of the read; the names' collation keys too when the list is sorted by name.
+    // Worker side of the read, sorting included: the names' collation keys are slow to make.
     void readVault(LoadOutcome &outcome, LicenseSortOrder order);
     void updateRenewalWindow();
     // GUI side: applies what the read found, then has the search prepared in the background.

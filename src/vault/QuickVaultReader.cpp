@@ -4,50 +4,53 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <string_view>
-#include <utility>
 
 namespace vantorel {
 
 namespace {
 
-namespace ondemand = simdjson::ondemand;
-
+// One pass over the text, byte by byte where it must and eight bytes at a time through
+// plain text, with no index of the document made first: for a vault of tens of megabytes the
+// index alone costs more than reading the records.
 class QuickVaultReaderImpl {
 public:
-    // Hands each record to `sink.add`, after `sink.reserve` with their count; false on
-    // anything the reader leaves to the full parser.
-    template <typename Sink>
-    bool read(const QByteArray &json, Sink &sink)
-    {
-        const auto size = size_t(json.size());
-        simdjson::padded_string copy;
-        simdjson::padded_string_view input;
-        if (size_t(json.capacity()) >= size + simdjson::SIMDJSON_PADDING) {
-            input = simdjson::padded_string_view(json.constData(), size, size_t(json.capacity()));
-        } else {
-            copy = simdjson::padded_string(json.constData(), size);
-            input = copy;
-        }
+    explicit QuickVaultReaderImpl(const QByteArray &json) : m_at(json.constData()), m_end(m_at + json.size()) {}
 
-        ondemand::parser parser;
-        ondemand::document document;
-        ondemand::array records;
-        size_t count = 0;
-        if (parser.iterate(input).get(document) || document.get_array().get(records)
-            || records.count_elements().get(count))
+    // Hands each record to `sink.add`, after `sink.reserve` with a bound on their count;
+    // false on anything the reader leaves to the full parser.
+    template <typename Sink>
+    bool read(Sink &sink)
+    {
+        if (!simdjson::validate_utf8(m_at, std::size_t(m_end - m_at)))
             return false;
-        sink.reserve(count);
-        Utf8Record record;
-        for (auto value : records) {
-            ondemand::object object;
-            if (value.get_object().get(object) || !readRecord(object, record))
-                return false;
-            sink.add(record);
+        // Every record opens with a brace; only a text holding one makes this more.
+        sink.reserve(std::size_t(std::count(m_at, m_end, '{')));
+        skipSpace();
+        if (!take('['))
+            return false;
+        skipSpace();
+        if (!take(']')) {
+            Utf8Record record;
+            for (;;) {
+                if (!readRecord(record))
+                    return false;
+                sink.add(record);
+                skipSpace();
+                if (take(']'))
+                    break;
+                if (!take(','))
+                    return false;
+                skipSpace();
+            }
         }
-        // Nothing may follow the list.
-        const char *trailing = nullptr;
-        return document.current_location().get(trailing) == simdjson::OUT_OF_BOUNDS;
+        skipSpace();
+        return m_at == m_end;
     }
 
 private:
@@ -62,27 +65,38 @@ private:
             {"licenseKey", LicenseKey}, {"tags", Tags}, {"isFavorite", IsFavorite},
             {"iconFilename", IconFilename}, {"createdAt", CreatedAt}, {"updatedAt", UpdatedAt}};
         for (const auto &[text, key] : keys)
-            if (text == name)
+            if (text.size() == name.size() && text == name)
                 return key;
         return Unknown;
     }
 
-    // The key as written, when it holds no escape; none when it does.
-    static std::optional<std::string_view> plainKey(ondemand::field &field)
+    bool take(char c)
     {
-        const char *start = field.key().raw();
-        for (const char *p = start;; ++p) {
-            if (*p == '"')
-                return std::string_view(start, size_t(p - start));
-            if (*p == '\\')
-                return std::nullopt;
-        }
+        if (m_at == m_end || *m_at != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    bool takeWord(std::string_view word)
+    {
+        if (std::size_t(m_end - m_at) < word.size() || std::memcmp(m_at, word.data(), word.size()) != 0)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
     }
 
     // Each key read in turn; a repeated key replaces what an earlier one set, as in the
     // full parser.
-    bool readRecord(ondemand::object object, Utf8Record &item)
+    bool readRecord(Utf8Record &item)
     {
+        m_scratchUsed = 0;
         item.tags.clear();
         item.purchaseDate.reset();
         item.renewalDate.reset();
@@ -90,52 +104,66 @@ private:
         item.isFavorite = false;
         item.iconFilename.reset();
         bool seen[Unknown] = {};
-        for (auto entry : object) {
-            ondemand::field field;
-            if (std::move(entry).get(field))
+        if (!take('{'))
+            return false;
+        skipSpace();
+        if (take('}'))
+            return false; // no identity
+        for (;;) {
+            std::string_view name;
+            if (!readPlainKey(name))
                 return false;
-            const auto name = plainKey(field);
-            if (!name)
+            skipSpace();
+            if (!take(':'))
                 return false;
-            const Key key = keyOf(*name);
-            ondemand::value value = field.value();
+            skipSpace();
+            const Key key = keyOf(name);
             bool ok = false;
             switch (key) {
-            case Id: ok = readId(value, item.id); break;
-            case AppName: ok = readText(value, item.appName); break;
-            case Company: ok = readText(value, item.company); break;
-            case Email: ok = readText(value, item.email); break;
-            case Website: ok = readText(value, item.website); break;
-            case Notes: ok = readText(value, item.notes); break;
-            case LicenseKey: ok = readOptionalText(value, item.licenseKey); break;
-            case IconFilename: {
-                std::string_view text;
-                bool null = false;
-                ok = isNull(value, null) && (null || readText(value, text));
-                if (null)
+            case Id: ok = readId(item.id); break;
+            case AppName: ok = readString(item.appName); break;
+            case Company: ok = readString(item.company); break;
+            case Email: ok = readString(item.email); break;
+            case Website: ok = readString(item.website); break;
+            case Notes: ok = readString(item.notes); break;
+            case LicenseKey:
+                item.licenseKey = {};
+                ok = takeWord("null") || readString(item.licenseKey);
+                break;
+            case IconFilename:
+                if (takeWord("null")) {
                     item.iconFilename.reset();
-                else if (ok)
-                    item.iconFilename = text;
+                    ok = true;
+                } else {
+                    ok = readString(item.iconFilename.emplace());
+                }
                 break;
-            }
-            case PurchaseDate: ok = readOptionalDate(value, item.purchaseDate); break;
-            case RenewalDate: ok = readOptionalDate(value, item.renewalDate); break;
-            case CreatedAt: ok = readDate(value, item.createdAt); break;
-            case UpdatedAt: ok = readDate(value, item.updatedAt); break;
-            case Tags: ok = readTags(value, item.tags); break;
-            case IsFavorite: {
-                bool null = false;
-                ok = isNull(value, null) && (null || !value.get_bool().get(item.isFavorite));
-                if (null)
+            case PurchaseDate: ok = readOptionalDate(item.purchaseDate); break;
+            case RenewalDate: ok = readOptionalDate(item.renewalDate); break;
+            case CreatedAt: ok = readDate(item.createdAt); break;
+            case UpdatedAt: ok = readDate(item.updatedAt); break;
+            case Tags: ok = readTags(item.tags); break;
+            case IsFavorite:
+                ok = true;
+                if (takeWord("true"))
+                    item.isFavorite = true;
+                else if (takeWord("false") || takeWord("null"))
                     item.isFavorite = false;
+                else
+                    ok = false;
                 break;
-            }
-            case Unknown: ok = skip(value, 0); break;
+            case Unknown: ok = skip(0); break;
             }
             if (!ok)
                 return false;
             if (key != Unknown)
                 seen[key] = true;
+            skipSpace();
+            if (take('}'))
+                break;
+            if (!take(','))
+                return false;
+            skipSpace();
         }
         for (Key required : {Id, AppName, Company, Email, Website, Notes, Tags, CreatedAt, UpdatedAt})
             if (!seen[required])
@@ -143,40 +171,72 @@ private:
         return true;
     }
 
-    static bool isNull(ondemand::value &value, bool &null)
+    // The first byte from `p` that a string cannot hold as it is, or the end.
+    const char *skipPlain(const char *p) const
     {
-        return !value.is_null().get(null);
-    }
-
-    // The text of a string value in UTF-8: where it lies in the input when it holds no
-    // escape, else unescaped by the parser.
-    static bool readUtf8(ondemand::value &value, std::string_view &utf8)
-    {
-        ondemand::json_type type;
-        if (value.type().get(type) || type != ondemand::json_type::string)
-            return false;
-        // The token runs from the opening quote to the closing one, then any spaces.
-        std::string_view token = value.raw_json_token();
-        while (token.back() != '"')
-            token.remove_suffix(1);
-        utf8 = token.substr(1, token.size() - 2);
-        if (utf8.find('\\') == std::string_view::npos) {
-            ondemand::raw_json_string consumed;
-            return !value.get_raw_json_string().get(consumed);
+        while (m_end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (JsonText::anyNeedsEscape(word))
+                break;
+            p += 8;
         }
-        return !value.get_string().get(utf8);
+        while (p != m_end && *p != '"' && *p != '\\' && (unsigned char)*p >= 0x20)
+            ++p;
+        return p;
     }
 
-    static bool readText(ondemand::value &value, std::string_view &out)
+    // A key as written, which must hold no escape.
+    bool readPlainKey(std::string_view &name)
     {
-        return readUtf8(value, out);
+        if (!take('"'))
+            return false;
+        const char *close = skipPlain(m_at);
+        if (close == m_end || *close != '"')
+            return false;
+        name = std::string_view(m_at, std::size_t(close - m_at));
+        m_at = close + 1;
+        return true;
     }
 
-    static bool readId(ondemand::value &value, QUuid &out)
+    // A string's text in UTF-8: where it lies in the input when it holds no escape, else
+    // unescaped into scratch space kept until the next record.
+    bool readString(std::string_view &text)
+    {
+        if (!take('"'))
+            return false;
+        const char *start = m_at;
+        const char *p = skipPlain(start);
+        if (p == m_end || (unsigned char)*p < 0x20)
+            return false;
+        if (*p == '"') {
+            text = std::string_view(start, std::size_t(p - start));
+            m_at = p + 1;
+            return true;
+        }
+        const char *close = p;
+        for (; close != m_end && *close != '"'; ++close)
+            if (*close == '\\' && ++close == m_end)
+                return false;
+        if (close == m_end)
+            return false;
+        if (m_scratchUsed == m_scratch.size())
+            m_scratch.emplace_back();
+        std::string &space = m_scratch[m_scratchUsed++];
+        space.resize(std::size_t(close - start) + 16); // the unescaping may write 15 bytes ahead
+        char *out = space.data();
+        if (JsonText::unescape(start, m_end, out) != close)
+            return false;
+        text = std::string_view(space.data(), std::size_t(out - space.data()));
+        m_at = close + 1;
+        return true;
+    }
+
+    bool readId(QUuid &id)
     {
         std::string_view utf8;
         // The canonical form is 36 ASCII characters; anything else is left to the full parser.
-        if (!readUtf8(value, utf8) || utf8.size() != 36)
+        if (!readString(utf8) || utf8.size() != 36)
             return false;
         char16_t text[36];
         for (std::size_t i = 0; i < 36; ++i)
@@ -184,144 +244,139 @@ private:
         const auto uuid = parseCanonicalUuid(QStringView(text, 36));
         if (!uuid)
             return false;
-        out = *uuid;
+        id = *uuid;
         return true;
     }
 
-    static bool readOptionalText(ondemand::value &value, std::string_view &out)
+    // A number as simdjson reads it: integers of up to 19 characters as 64-bit integers made
+    // double, others as the nearest double. Negative zero written as an integer is left to
+    // the full parser.
+    bool readNumber(double &value)
     {
-        bool null = false;
-        if (!isNull(value, null))
+        const char *start = m_at;
+        bool integer = true;
+        for (; m_at != m_end; ++m_at) {
+            const char c = *m_at;
+            if (c == '.' || c == 'e' || c == 'E' || c == '+')
+                integer = false;
+            else if (!(c >= '0' && c <= '9') && c != '-')
+                break;
+        }
+        const std::string_view token(start, std::size_t(m_at - start));
+        if (token.empty())
             return false;
-        if (null) {
-            out = {};
+        if (!integer || token.size() > maximumIntegerLength) {
+            const auto parsed = JsonText::parseNumber(token);
+            if (parsed)
+                value = *parsed;
+            return parsed.has_value();
+        }
+        // -?(0|[1-9][0-9]*), and nothing else.
+        const bool negative = token.front() == '-';
+        const std::string_view digits = token.substr(negative);
+        if (digits.empty() || (digits.front() == '0' && digits.size() > 1) || digits.find('-') != std::string_view::npos
+            || (negative && digits == "0"))
+            return false;
+        std::int64_t signedValue = 0;
+        if (std::from_chars(token.data(), token.data() + token.size(), signedValue).ec == std::errc()) {
+            value = double(signedValue);
             return true;
         }
-        return readText(value, out);
-    }
-
-    static std::string_view numberToken(ondemand::value &value)
-    {
-        std::string_view token = value.raw_json_token();
-        while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r'
-                                  || token.back() == '\t'))
-            token.remove_suffix(1);
-        return token;
-    }
-
-    static bool readDate(ondemand::value &value, Timestamp &out)
-    {
-        // simdjson 3.0's on-demand number reads some numbers of 20 digits or more as 0, so
-        // those are read from their text; the value is then skipped with the record.
-        const std::string_view token = numberToken(value);
-        if (token.size() > maximumNumberLength) {
-            ondemand::json_type type;
-            if (value.type().get(type) || type != ondemand::json_type::number)
-                return false;
-            const auto seconds = JsonText::parseNumber(token);
-            if (!seconds)
-                return false;
-            out = Timestamp(*seconds);
-            return true;
-        }
-        ondemand::number number;
-        if (value.get_number().get(number))
+        std::uint64_t unsignedValue = 0;
+        if (negative || std::from_chars(digits.data(), digits.data() + digits.size(), unsignedValue).ec != std::errc())
             return false;
-        switch (number.get_number_type()) {
-        case ondemand::number_type::signed_integer: out = Timestamp(double(number.get_int64())); return true;
-        case ondemand::number_type::unsigned_integer: out = Timestamp(double(number.get_uint64())); return true;
-        case ondemand::number_type::floating_point_number: out = Timestamp(number.get_double()); return true;
-        }
-        return false;
-    }
-
-    static bool readOptionalDate(ondemand::value &value, std::optional<Timestamp> &out)
-    {
-        bool null = false;
-        if (!isNull(value, null))
-            return false;
-        if (null) {
-            out.reset();
-            return true;
-        }
-        Timestamp date;
-        if (!readDate(value, date))
-            return false;
-        out = date;
+        value = double(unsignedValue);
         return true;
     }
 
-    static bool readTags(ondemand::value &value, std::vector<std::string_view> &out)
+    bool readDate(Timestamp &date)
     {
-        ondemand::array tags;
-        if (value.get_array().get(tags))
+        double seconds = 0;
+        if (!readNumber(seconds))
             return false;
-        out.clear();
-        for (auto entry : tags) {
-            ondemand::value tag;
-            if (entry.get(tag) || !readText(tag, out.emplace_back()))
-                return false;
-        }
+        date = Timestamp(seconds);
         return true;
+    }
+
+    bool readOptionalDate(std::optional<Timestamp> &date)
+    {
+        if (takeWord("null")) {
+            date.reset();
+            return true;
+        }
+        return readDate(date.emplace());
+    }
+
+    bool readTags(std::vector<std::string_view> &tags)
+    {
+        tags.clear();
+        if (!take('['))
+            return false;
+        skipSpace();
+        if (take(']'))
+            return true;
+        for (;;) {
+            if (!readString(tags.emplace_back()))
+                return false;
+            skipSpace();
+            if (take(']'))
+                return true;
+            if (!take(','))
+                return false;
+            skipSpace();
+        }
     }
 
     // Reads a value nothing uses, so that it is checked as the full parser checks it.
-    static bool skip(ondemand::value &value, int depth)
+    bool skip(int depth)
     {
-        if (depth > maximumSkippedDepth)
+        if (depth > maximumSkippedDepth || m_at == m_end)
             return false;
-        ondemand::json_type type;
-        if (value.type().get(type))
-            return false;
-        switch (type) {
-        case ondemand::json_type::array: {
-            ondemand::array array;
-            if (value.get_array().get(array))
-                return false;
-            for (auto entry : array) {
-                ondemand::value element;
-                if (entry.get(element) || !skip(element, depth + 1))
+        std::string_view text;
+        double number = 0;
+        switch (*m_at) {
+        case '"': return readString(text);
+        case 't': return takeWord("true");
+        case 'f': return takeWord("false");
+        case 'n': return takeWord("null");
+        case '[':
+        case '{': {
+            const bool object = *m_at++ == '{';
+            const char close = object ? '}' : ']';
+            skipSpace();
+            if (take(close))
+                return true;
+            for (;;) {
+                if (object) {
+                    if (!readString(text))
+                        return false;
+                    skipSpace();
+                    if (!take(':'))
+                        return false;
+                    skipSpace();
+                }
+                if (!skip(depth + 1))
                     return false;
-            }
-            return true;
-        }
-        case ondemand::json_type::object: {
-            ondemand::object object;
-            if (value.get_object().get(object))
-                return false;
-            for (auto entry : object) {
-                ondemand::field field;
-                std::string_view name;
-                if (std::move(entry).get(field) || field.unescaped_key().get(name) || !skip(field.value(), depth + 1))
+                skipSpace();
+                if (take(close))
+                    return true;
+                if (!take(','))
                     return false;
+                skipSpace();
             }
-            return true;
         }
-        case ondemand::json_type::number: {
-            const std::string_view token = numberToken(value);
-            if (token.size() > maximumNumberLength)
-                return JsonText::parseNumber(token).has_value();
-            ondemand::number number;
-            return !value.get_number().get(number);
+        default: return readNumber(number);
         }
-        case ondemand::json_type::string: {
-            std::string_view text;
-            return !value.get_string().get(text);
-        }
-        case ondemand::json_type::boolean: {
-            bool flag = false;
-            return !value.get_bool().get(flag);
-        }
-        case ondemand::json_type::null: {
-            bool null = false;
-            return isNull(value, null) && null;
-        }
-        }
-        return false;
     }
 
     static constexpr int maximumSkippedDepth = 32;
-    static constexpr std::size_t maximumNumberLength = 19;
+    static constexpr std::size_t maximumIntegerLength = 19;
+
+    const char *m_at;
+    const char *m_end;
+    // Unescaped texts of the record being read, each in a place of its own that stays put.
+    std::deque<std::string> m_scratch;
+    std::size_t m_scratchUsed = 0;
 };
 
 } // namespace
@@ -333,21 +388,20 @@ std::optional<std::vector<LicenseItem>> QuickVaultReader::read(const QByteArray 
         void reserve(std::size_t count) { items.reserve(count); }
         void add(const Utf8Record &record) { items.push_back(record.toItem()); }
     } sink;
-    if (!QuickVaultReaderImpl().read(json, sink))
+    if (!QuickVaultReaderImpl(json).read(sink))
         return std::nullopt;
     return std::move(sink.items);
 }
 
 std::optional<LicenseRecords> QuickVaultReader::readRecords(const QByteArray &json) const
 {
-    // Un-escaped texts are never longer than the JSON they were read from.
     struct Records {
-        std::size_t textCapacity;
+        const QByteArray &json;
         std::optional<LicenseRecords::Builder> builder;
-        void reserve(std::size_t count) { builder.emplace(textCapacity, count); }
+        void reserve(std::size_t count) { builder.emplace(json, count); }
         void add(const Utf8Record &record) { builder->add(record); }
-    } sink{std::size_t(json.size()), {}};
-    if (!QuickVaultReaderImpl().read(json, sink))
+    } sink{json, {}};
+    if (!QuickVaultReaderImpl(json).read(sink))
         return std::nullopt;
     return std::move(*sink.builder).finish();
 }

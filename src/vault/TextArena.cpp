@@ -1,12 +1,14 @@
 #include "TextArena.h"
 
+#include "platform/SecretWipe.h"
+
 #include <sys/mman.h>
 
-#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace vantorel {
 
@@ -45,8 +47,19 @@ TextArena::TextArena(std::size_t capacity) : m_capacity(capacity)
         throw std::bad_alloc();
 }
 
+// Only read from, so a buffer still shared with the reader is not copied.
+TextArena::TextArena(QByteArray texts)
+    : m_data(const_cast<char *>(texts.constData())), m_size(std::size_t(texts.size())), m_capacity(m_size),
+      m_adopted(std::move(texts)), m_isAdopted(true)
+{
+}
+
 TextArena::~TextArena()
 {
+    if (m_isAdopted) {
+        wipeSecret(m_adopted);
+        return;
+    }
     explicit_bzero(m_data, m_size);
     if (m_mapped)
         munmap(m_data, m_mapped);
@@ -56,7 +69,9 @@ TextArena::~TextArena()
 
 std::string_view TextArena::append(std::string_view text)
 {
-    assert(m_size + text.size() <= m_capacity);
+    // Sized by its filler from what it will hold; running over would write past the mapping.
+    if (text.size() > m_capacity - m_size)
+        throw std::length_error("text arena overrun");
     char *at = m_data + m_size;
     if (!text.empty())
         std::memcpy(at, text.data(), text.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstddef>
 #include <string_view>
 
@@ -13,6 +15,9 @@ class TextArena {
 public:
     // Room for `capacity` bytes, which no append may exceed.
     explicit TextArena(std::size_t capacity);
+    // The texts where they already lie, in a buffer kept whole (the vault's text as read):
+    // full from the start, so nothing can be appended.
+    explicit TextArena(QByteArray texts);
     ~TextArena();
     TextArena(const TextArena &) = delete;
     TextArena &operator=(const TextArena &) = delete;
@@ -28,6 +33,8 @@ private:
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::size_t m_mapped = 0; // bytes mapped, 0 when allocated from the heap
+    QByteArray m_adopted; // the buffer of an arena made of texts already in place
+    bool m_isAdopted = false;
 };
 
 } // namespace vantorel

@@ -66,7 +66,7 @@ QString randomText(std::mt19937_64 &random)
 
 using Dictionary = KeychainDictionaryReader::Dictionary;
 
-// simdjson's DOM: what decodeDictionary falls back to.
+// simdjson's DOM: what Keychain falls back to.
 std::optional<Dictionary> fullDictionary(const QByteArray &data)
 {
     simdjson::dom::parser parser;
@@ -104,7 +104,8 @@ TEST(FastReaderDifferential, DictionaryReaderAnswersOnlyWhatTheFullParserReads)
         // The reader's contract: its input is already known to be UTF-8.
         if (!simdjson::validate_utf8(data.constData(), size_t(data.size())))
             continue;
-        const auto fast = KeychainDictionaryReader(data).read();
+        QByteArray inPlace = data;
+        const auto fast = KeychainDictionaryReader::readInPlace(inPlace);
         const auto full = fullDictionary(data);
         fastAnswers += fast.has_value();
         fullAnswers += full.has_value();

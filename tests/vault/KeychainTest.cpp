@@ -49,6 +49,38 @@ TEST_F(KeychainTest, AWrittenValueSitsAmongTheOthersAndALargeOneIsReadAgainNotKe
     EXPECT_FALSE(storeItem().contains(QStringLiteral("z"))) << "a large value is removed though not in the cache";
 }
 
+TEST_F(KeychainTest, TextsTheQuickReaderLeavesAreReadAgainWholeByTheFullParser)
+{
+    // The quick reader unescapes in place and stops at an escaped surrogate pair, by then
+    // having rewritten part of its copy; the values must come out whole all the same.
+    const QByteArray large = QByteArray(200'000, 'v') + R"(\"quoted\" \\ \u00e9)";
+    const struct {
+        const char *name;
+        QByteArray item;
+        QByteArray expectedLarge;
+        QByteArray expectedSmall;
+    } cases[] = {
+        {"surrogate after the large value", R"({"large":")" + large + R"(","small":"\ud83d\ude00"})",
+         QByteArray(200'000, 'v') + "\"quoted\" \\ \xc3\xa9", "\xf0\x9f\x98\x80"},
+        {"surrogate in the large value", R"({"large":"\ud83d\ude00)" + large + R"(","small":"s"})",
+         "\xf0\x9f\x98\x80" + QByteArray(200'000, 'v') + "\"quoted\" \\ \xc3\xa9", "s"},
+        {"no surrogate", R"({"small":"s\"","large":")" + large + R"("})",
+         QByteArray(200'000, 'v') + "\"quoted\" \\ \xc3\xa9", "s\""},
+    };
+    for (const auto &c : cases) {
+        fakes::MemorySecretItemStore subjectStore;
+        subjectStore.put(Keychain::service, Keychain::secureStoreAccount, c.item);
+        KeychainCache subjectCache;
+        Keychain subject(subjectStore, subjectCache);
+        const auto read = subject.read(QStringLiteral("large"));
+        ASSERT_TRUE(read.ok()) << c.name;
+        EXPECT_EQ(read.value(), c.expectedLarge) << c.name;
+        EXPECT_EQ(subject.read(QStringLiteral("small")).value(), c.expectedSmall) << c.name;
+        EXPECT_EQ(subjectStore.data(Keychain::service, Keychain::secureStoreAccount), c.item)
+            << c.name << ": the stored item is never touched";
+    }
+}
+
 TEST_F(KeychainTest, FirstReadOfAnEmptyKeychainCreatesAnEmptyStoreItem)
 {
     const auto value = keychain.read(QStringLiteral("license-items"));

@@ -1,6 +1,8 @@
 #include "FileSecretItemStore.h"
 
 #include "AtomicFile.h"
+#include "platform/LargeBuffer.h"
+#include "platform/SecretWipe.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,7 +64,8 @@ std::int32_t writeFailure(int code)
     return code == ENOENT ? SecretStatus::internalError : statusForErrno(code);
 }
 
-// Reads a whole regular file; answers 0 or the errno of the failure.
+// Reads a whole regular file straight into its buffer, with room after it for a parser that
+// reads ahead; answers 0 or the errno of the failure.
 int readFile(const QString &path, QByteArray &contents)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -73,11 +76,17 @@ int readFile(const QString &path, QByteArray &contents)
         ::close(fd);
         return EINVAL;
     }
-    contents.clear();
-    contents.reserve(qsizetype(status.st_size));
-    char chunk[65536];
+    // One byte more than the file holds, so that its end is seen without a second buffer.
+    QByteArray buffer = largeBuffer(qsizetype(status.st_size) + 1);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (filled == buffer.size()) { // the file grew since it was measured
+            QByteArray larger = largeBuffer(buffer.size() * 2);
+            std::memcpy(larger.data(), buffer.constData(), size_t(filled));
+            wipeSecret(buffer);
+            buffer = std::move(larger);
+        }
+        const ssize_t count = ::read(fd, buffer.data() + filled, size_t(buffer.size() - filled));
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -87,9 +96,11 @@ int readFile(const QString &path, QByteArray &contents)
         }
         if (count == 0)
             break;
-        contents.append(chunk, qsizetype(count));
+        filled += count;
     }
     ::close(fd);
+    buffer.truncate(filled); // keeps the allocation
+    contents = std::move(buffer);
     return 0;
 }
 

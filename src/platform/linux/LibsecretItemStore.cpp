@@ -4,6 +4,7 @@
 #include "SecretServiceUnlock.h"
 #include "SessionBus.h"
 
+#include "platform/LargeBuffer.h"
 #include "platform/LogCategories.h"
 
 #include <QtGlobal>
@@ -19,6 +20,7 @@
 #include "GLibOwned.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -285,7 +287,8 @@ SecretLookup LibsecretItemStore::find(const QString &service, const QString &acc
             return SecretStatus::internalError;
         gsize length = 0;
         const gchar *bytes = secret_value_get(value.get(), &length);
-        lookup.data = QByteArray(bytes, qsizetype(length));
+        lookup.data = largeBuffer(qsizetype(length));
+        std::memcpy(lookup.data.data(), bytes, length);
         return SecretStatus::success;
     });
     return lookup;
