@@ -15,6 +15,11 @@ inline constexpr qsizetype largeBufferSlack = 64;
 // page fault per 2 MiB rather than per 4 KiB.
 QByteArray largeBuffer(qsizetype size);
 
+// Gives the memory after the data of a buffer made by largeBuffer (and its slack) back to the
+// system, for one whose data shrank in place: the pages stay mapped and read as zero if
+// touched again. A buffer shared with another holder is left as it is.
+void releaseUnusedTail(const QByteArray &buffer);
+
 // Asks for huge pages under the whole 2 MiB pages inside the range; smaller ranges are left.
 void adviseHugePages(void *data, std::size_t size);
 

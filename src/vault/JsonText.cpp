@@ -438,6 +438,23 @@ const char *unescapeUnicode(const char *p, const char *close, char *&out)
 
 } // namespace
 
+const char *plainEnd(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+        const unsigned stops = unsigned(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(controls, _mm_cmpeq_epi8(block, _mm_set1_epi8('"'))), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
+        if (stops)
+            return p + __builtin_ctz(stops);
+    }
+#endif
+    while (p != end && *p != '"' && *p != '\\' && (unsigned char)*p >= 0x20)
+        ++p;
+    return p;
+}
+
 const char *unescape(const char *p, const char *end, char *&out)
 {
     for (;;) {

@@ -36,6 +36,9 @@ std::optional<double> parseNumber(std::string_view token);
 // the text holds no such integer.
 std::optional<QByteArray> widenLongIntegers(std::string_view json);
 
+// The first byte from `p` on that a JSON string cannot hold as it is (a quote, a backslash or
+// a control character), or `end`.
+const char *plainEnd(const char *p, const char *end);
 // Unescapes the text of a JSON string, from `p` just after its opening quote, into `out`
 // and answers where its closing quote is; null when the text runs to `end` unclosed, holds a
 // control character or a \u escape of a surrogate (left to a full parser). `out` may be `p`

@@ -85,6 +85,7 @@ public:
             QByteArray value = std::move(m_data);
             value.truncate(span.offset + span.size);
             value.remove(0, span.offset); // moves where the buffer starts; nothing is copied
+            releaseUnusedTail(value); // what the unescaping freed
             dictionary.insert(largestKey, std::move(value));
         }
         return dictionary;

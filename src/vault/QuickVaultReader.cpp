@@ -171,20 +171,7 @@ private:
         return true;
     }
 
-    // The first byte from `p` that a string cannot hold as it is, or the end.
-    const char *skipPlain(const char *p) const
-    {
-        while (m_end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if (JsonText::anyNeedsEscape(word))
-                break;
-            p += 8;
-        }
-        while (p != m_end && *p != '"' && *p != '\\' && (unsigned char)*p >= 0x20)
-            ++p;
-        return p;
-    }
+    const char *skipPlain(const char *p) const { return JsonText::plainEnd(p, m_end); }
 
     // A key as written, which must hold no escape.
     bool readPlainKey(std::string_view &name)
