@@ -62,8 +62,8 @@ public:
     {
         // One pass over the members; each known key is remembered, the rest ignored.
         element id, appName, company, email, purchase, renewal, website, notes, key, tags, favorite, icon,
-            created, updated;
-        bool seen[14] = {};
+            created, updated, details;
+        bool seen[15] = {};
         for (auto [name, value] : m_record) {
             auto take = [&](int index, element &slot) { slot = value; seen[index] = true; };
             if (name == "id") take(0, id);
@@ -80,6 +80,7 @@ public:
             else if (name == "iconFilename") take(11, icon);
             else if (name == "createdAt") take(12, created);
             else if (name == "updatedAt") take(13, updated);
+            else if (name == "details") take(14, details);
         }
 
         if (!seen[0]) return missing("id");
@@ -117,6 +118,9 @@ public:
             item.iconFilename = toQString(std::string_view(icon));
         }
 
+        if (seen[14] && !details.is_null())
+            if (auto problem = readDetails(details, item.details)) return problem;
+
         std::optional<Timestamp> createdAt, updatedAt;
         if (auto problem = requiredDate("createdAt", seen[12], created, createdAt)) return problem;
         if (auto problem = requiredDate("updatedAt", seen[13], updated, updatedAt)) return problem;
@@ -126,6 +130,35 @@ public:
     }
 
 private:
+    // Each detail an object with the texts "name" and "value" and an optional "secret" flag;
+    // other keys are ignored and a repeated key replaces an earlier one, as in a record.
+    static std::optional<FieldProblem> readDetails(element list, LicenseDetails &out)
+    {
+        if (!list.is_array()) return wrongType("details", "a list of details", list.type());
+        qsizetype position = 0;
+        for (element entry : simdjson::dom::array(list)) {
+            ++position;
+            auto problem = [position](const QString &what) {
+                return FieldProblem{QStringLiteral("detail %1 of \"details\" %2").arg(position).arg(what)};
+            };
+            if (!entry.is_object()) return problem(QStringLiteral("is %1, not an object").arg(typeName(entry.type())));
+            element name, value, secret;
+            bool seenName = false, seenValue = false, seenSecret = false;
+            for (auto [key, member] : object(entry)) {
+                if (key == "name") name = member, seenName = true;
+                else if (key == "value") value = member, seenValue = true;
+                else if (key == "secret") secret = member, seenSecret = true;
+            }
+            if (!seenName || !name.is_string()) return problem(QStringLiteral("has no text \"name\""));
+            if (!seenValue || !value.is_string()) return problem(QStringLiteral("has no text \"value\""));
+            if (seenSecret && !secret.is_null() && !secret.is_bool())
+                return problem(QStringLiteral("has a \"secret\" that is %1, not true or false").arg(typeName(secret.type())));
+            out.append({toQString(std::string_view(name)), toQString(std::string_view(value)),
+                        seenSecret && secret.is_bool() && bool(secret)});
+        }
+        return std::nullopt;
+    }
+
     static std::optional<FieldProblem> requiredText(const char *key, bool seen, element value, QString &out)
     {
         if (!seen) return missing(key);
@@ -262,8 +295,34 @@ constexpr Literal tagsKey(",\"tags\":[");
 constexpr Literal favoriteTrue("],\"isFavorite\":true");
 constexpr Literal favoriteFalse("],\"isFavorite\":false");
 constexpr Literal iconFilenameKey(",\"iconFilename\":");
+constexpr Literal detailsKey(",\"details\":[");
+constexpr Literal detailNameKey("{\"name\":");
+constexpr Literal detailValueKey(",\"value\":");
+constexpr Literal detailSecret(",\"secret\":true}");
+constexpr Literal detailNotSecret(",\"secret\":false}");
 constexpr Literal createdAtKey(",\"createdAt\":");
 constexpr Literal updatedAtKey(",\"updatedAt\":");
+
+// The details' objects, comma-separated, and the list's closing bracket.
+template <bool inString, typename Details>
+void appendDetails(QByteArray &out, const Details &details)
+{
+    bool first = true;
+    for (const auto &detail : details) {
+        if (!first)
+            out.append(',');
+        first = false;
+        append<inString>(out, detailNameKey);
+        appendText<inString>(out, detail.name);
+        append<inString>(out, detailValueKey);
+        appendText<inString>(out, detail.value);
+        if (detail.secret)
+            append<inString>(out, detailSecret);
+        else
+            append<inString>(out, detailNotSecret);
+    }
+    out.append(']');
+}
 
 // A LicenseItem, or a Utf8Record whose texts are written as they lie: the same bytes.
 template <bool inString, typename Record>
@@ -307,6 +366,11 @@ void appendRecord(QByteArray &out, const Record &item)
         append<inString>(out, iconFilenameKey);
         appendText<inString>(out, *item.iconFilename);
     }
+    // Left out when empty, so that a record without details keeps the bytes it always had.
+    if (!item.details.empty()) {
+        append<inString>(out, detailsKey);
+        appendDetails<inString>(out, item.details);
+    }
     append<inString>(out, createdAtKey);
     JsonText::appendNumber(out, item.createdAt.secondsSinceReferenceDate());
     append<inString>(out, updatedAtKey);
@@ -315,6 +379,13 @@ void appendRecord(QByteArray &out, const Record &item)
 }
 
 } // namespace
+
+QByteArray encodeDetails(const LicenseDetails &details)
+{
+    QByteArray out("[");
+    appendDetails<false>(out, details);
+    return out;
+}
 
 QByteArray encode(const LicenseItem &item)
 {
@@ -326,6 +397,9 @@ QByteArray encode(const LicenseItem &item)
 
 namespace {
 
+// The keys and punctuation of one detail.
+constexpr qsizetype detailOverhead = 40;
+
 // UTF-16 units of a record's texts: about the bytes they take in the output.
 qsizetype textUnits(const LicenseItem &item)
 {
@@ -333,6 +407,8 @@ qsizetype textUnits(const LicenseItem &item)
                       + item.notes.size() + item.licenseKey.size() + (item.iconFilename ? item.iconFilename->size() : 0);
     for (const QString &tag : item.tags)
         units += tag.size() + 3;
+    for (const LicenseDetail &detail : item.details)
+        units += detail.name.size() + detail.value.size() + detailOverhead;
     return units;
 }
 
@@ -343,6 +419,8 @@ qsizetype textUnits(const Utf8Record &item)
                         + item.notes.size() + item.licenseKey.size() + (item.iconFilename ? item.iconFilename->size() : 0);
     for (std::string_view tag : item.tags)
         bytes += tag.size() + 3;
+    for (const Utf8Detail &detail : item.details)
+        bytes += detail.name.size() + detail.value.size() + detailOverhead;
     return qsizetype(bytes);
 }
 

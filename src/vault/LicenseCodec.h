@@ -14,6 +14,8 @@ namespace vantorel::LicenseCodec {
 // A record as a compact JSON object: upper-case identifier, dates as seconds since
 // 2001-01-01 UTC in their shortest exact form, absent optional dates and icon omitted.
 QByteArray encode(const LicenseItem &item);
+// A record's "details" member alone: a JSON array of {"name", "value", "secret"} objects.
+QByteArray encodeDetails(const LicenseDetails &details);
 // The whole vault: a compact JSON array of record objects, in order.
 QByteArray encodeVault(const std::vector<LicenseItem> &items);
 // The same text escaped as the inside of a JSON string (without its quotes), appended in

@@ -30,6 +30,9 @@ QString LicenseItem::searchableText() const
 {
     QStringList parts{appName, company, email, website, notes};
     parts += tags;
+    for (const LicenseDetail &detail : details)
+        if (!detail.secret)
+            parts.append(detail.value);
     return parts.join(QLatin1Char(' ')).toLower();
 }
 

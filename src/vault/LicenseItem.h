@@ -40,7 +40,8 @@ struct LicenseItem {
     // The name as stored, or "Untitled app" when it is blank.
     QString displayName() const;
     bool hasLicenseKey() const;
-    // The lower-cased text that search matches: name, company, e-mail, website, notes, tags.
+    // The lower-cased text that search matches: name, company, e-mail, website, notes, tags,
+    // and the values of the details that are not secret.
     QString searchableText() const;
     // The identity in canonical upper-case 8-4-4-4-12 form.
     QString idText() const;

@@ -17,7 +17,7 @@ class EncodedItem {
 public:
     explicit EncodedItem(const LicenseItem &item)
     {
-        m_texts.reserve(std::size_t(7 + item.tags.size()));
+        m_texts.reserve(std::size_t(7 + item.tags.size() + 2 * item.details.size()));
         m_record.id = item.id;
         m_record.appName = encode(item.appName);
         m_record.company = encode(item.company);
@@ -32,6 +32,8 @@ public:
         m_record.isFavorite = item.isFavorite;
         if (item.iconFilename)
             m_record.iconFilename = encode(*item.iconFilename);
+        for (const LicenseDetail &detail : item.details)
+            m_record.details.push_back({encode(detail.name), encode(detail.value), detail.secret});
         m_record.createdAt = item.createdAt;
         m_record.updatedAt = item.updatedAt;
     }
@@ -88,6 +90,14 @@ Utf8Record LicenseRecords::view(std::size_t position) const
     record.isFavorite = entry.flags & IsFavorite;
     if (entry.flags & HasIcon)
         record.iconFilename = text(entry, IconFilename);
+    if (entry.flags & HasDetails) {
+        const Span list = m_tags[entry.firstTag + entry.tagCount];
+        record.details.reserve(list.length);
+        for (std::uint32_t i = 0; i < list.length; ++i) {
+            const DetailSpans &detail = m_details[list.offset + i];
+            record.details.push_back({spanText(entry, detail.name), spanText(entry, detail.value), detail.secret});
+        }
+    }
     record.createdAt = Timestamp(entry.createdAt);
     record.updatedAt = Timestamp(entry.updatedAt);
     return record;
@@ -149,6 +159,12 @@ LicenseRecords::Entry LicenseRecords::placeWith(std::uint32_t arena, const Utf8R
     entry.tagCount = std::uint32_t(record.tags.size());
     for (std::string_view tag : record.tags)
         m_tags.push_back(span(tag));
+    if (!record.details.empty()) {
+        entry.flags |= HasDetails;
+        m_tags.push_back({std::uint32_t(m_details.size()), std::uint32_t(record.details.size())});
+        for (const Utf8Detail &detail : record.details)
+            m_details.push_back({span(detail.name), span(detail.value), detail.secret});
+    }
     entry.arena = arena;
     return entry;
 }
@@ -202,6 +218,7 @@ void LicenseRecords::clear()
 {
     m_entries.clear();
     m_tags.clear();
+    m_details.clear();
     m_arenas.clear();
 }
 
@@ -224,7 +241,9 @@ void LicenseRecords::Builder::add(const Utf8Record &record)
     const bool allInSource = inSource(record.appName) && inSource(record.company) && inSource(record.email)
         && inSource(record.website) && inSource(record.notes) && inSource(record.licenseKey)
         && (!record.iconFilename || inSource(*record.iconFilename))
-        && std::all_of(record.tags.begin(), record.tags.end(), inSource);
+        && std::all_of(record.tags.begin(), record.tags.end(), inSource)
+        && std::all_of(record.details.begin(), record.details.end(),
+                       [&inSource](const Utf8Detail &detail) { return inSource(detail.name) && inSource(detail.value); });
     if (allInSource) {
         m_records.m_entries.push_back(m_records.placeWith(0, record, [begin](std::string_view text) {
             return Span{text.empty() ? 0 : std::uint32_t(reinterpret_cast<std::uintptr_t>(text.data()) - begin),

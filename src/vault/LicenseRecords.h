@@ -97,7 +97,14 @@ private:
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
     };
-    enum Flag : std::uint8_t { HasPurchaseDate = 1, HasRenewalDate = 2, IsFavorite = 4, HasIcon = 8 };
+    enum Flag : std::uint8_t { HasPurchaseDate = 1, HasRenewalDate = 2, IsFavorite = 4, HasIcon = 8, HasDetails = 16 };
+    // One detail's texts. A record with details has, after its tags in m_tags, one more span
+    // {first detail in m_details, count}: a record without any pays nothing for them.
+    struct DetailSpans {
+        Span name;
+        Span value;
+        bool secret = false;
+    };
     struct Entry {
         QUuid id;
         double purchaseDate = 0;
@@ -125,6 +132,7 @@ private:
 
     std::vector<Entry> m_entries;
     std::vector<Span> m_tags;
+    std::vector<DetailSpans> m_details;
     std::vector<std::shared_ptr<const TextArena>> m_arenas;
 };
 

@@ -55,7 +55,7 @@ public:
 
 private:
     enum Key { Id, AppName, Company, Email, PurchaseDate, RenewalDate, Website, Notes, LicenseKey, Tags,
-               IsFavorite, IconFilename, CreatedAt, UpdatedAt, Unknown };
+               IsFavorite, IconFilename, CreatedAt, UpdatedAt, Details, Unknown };
 
     static Key keyOf(std::string_view name)
     {
@@ -63,7 +63,8 @@ private:
             {"id", Id}, {"appName", AppName}, {"company", Company}, {"email", Email},
             {"purchaseDate", PurchaseDate}, {"renewalDate", RenewalDate}, {"website", Website}, {"notes", Notes},
             {"licenseKey", LicenseKey}, {"tags", Tags}, {"isFavorite", IsFavorite},
-            {"iconFilename", IconFilename}, {"createdAt", CreatedAt}, {"updatedAt", UpdatedAt}};
+            {"iconFilename", IconFilename}, {"createdAt", CreatedAt}, {"updatedAt", UpdatedAt},
+            {"details", Details}};
         for (const auto &[text, key] : keys)
             if (text.size() == name.size() && text == name)
                 return key;
@@ -103,6 +104,7 @@ private:
         item.licenseKey = {};
         item.isFavorite = false;
         item.iconFilename.reset();
+        item.details.clear();
         bool seen[Unknown] = {};
         if (!take('{'))
             return false;
@@ -143,6 +145,7 @@ private:
             case CreatedAt: ok = readDate(item.createdAt); break;
             case UpdatedAt: ok = readDate(item.updatedAt); break;
             case Tags: ok = readTags(item.tags); break;
+            case Details: ok = readDetails(item.details); break;
             case IsFavorite:
                 ok = true;
                 if (takeWord("true"))
@@ -312,6 +315,77 @@ private:
                 return false;
             skipSpace();
         }
+    }
+
+    // As the full reader: null for none, else objects with the texts "name" and "value" and
+    // an optional "secret" that is true, false or null; other keys skipped, a repeated one
+    // replacing an earlier one.
+    bool readDetails(std::vector<Utf8Detail> &details)
+    {
+        details.clear();
+        if (takeWord("null"))
+            return true;
+        if (!take('['))
+            return false;
+        skipSpace();
+        if (take(']'))
+            return true;
+        for (;;) {
+            if (!readDetail(details.emplace_back()))
+                return false;
+            skipSpace();
+            if (take(']'))
+                return true;
+            if (!take(','))
+                return false;
+            skipSpace();
+        }
+    }
+
+    bool readDetail(Utf8Detail &detail)
+    {
+        if (!take('{'))
+            return false;
+        bool seenName = false;
+        bool seenValue = false;
+        skipSpace();
+        if (!take('}')) {
+            for (;;) {
+                std::string_view name;
+                if (!readPlainKey(name))
+                    return false;
+                skipSpace();
+                if (!take(':'))
+                    return false;
+                skipSpace();
+                bool ok = true;
+                if (name == "name") {
+                    ok = readString(detail.name);
+                    seenName = true;
+                } else if (name == "value") {
+                    ok = readString(detail.value);
+                    seenValue = true;
+                } else if (name == "secret") {
+                    if (takeWord("true"))
+                        detail.secret = true;
+                    else if (takeWord("false") || takeWord("null"))
+                        detail.secret = false;
+                    else
+                        ok = false;
+                } else {
+                    ok = skip(1);
+                }
+                if (!ok)
+                    return false;
+                skipSpace();
+                if (take('}'))
+                    break;
+                if (!take(','))
+                    return false;
+                skipSpace();
+            }
+        }
+        return seenName && seenValue;
     }
 
     // Reads a value nothing uses, so that it is checked as the full parser checks it.

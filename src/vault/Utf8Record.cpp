@@ -29,6 +29,9 @@ LicenseItem Utf8Record::toItem() const
     item.isFavorite = isFavorite;
     if (iconFilename)
         item.iconFilename = decoded(*iconFilename);
+    item.details.reserve(qsizetype(details.size()));
+    for (const Utf8Detail &detail : details)
+        item.details.append({decoded(detail.name), decoded(detail.value), detail.secret});
     item.createdAt = createdAt;
     item.updatedAt = updatedAt;
     return item;
@@ -40,6 +43,8 @@ QByteArray Utf8Record::searchableUtf8() const
     std::size_t size = appName.size() + company.size() + email.size() + website.size() + notes.size() + 4;
     for (std::string_view tag : tags)
         size += tag.size() + 1;
+    for (const Utf8Detail &detail : details)
+        size += detail.value.size() + 1;
     QByteArray joined;
     joined.reserve(qsizetype(size));
     auto add = [&joined](std::string_view text, bool first) {
@@ -54,6 +59,9 @@ QByteArray Utf8Record::searchableUtf8() const
     add(notes, false);
     for (std::string_view tag : tags)
         add(tag, false);
+    for (const Utf8Detail &detail : details)
+        if (!detail.secret)
+            add(detail.value, false);
     bool ascii = true;
     for (char c : joined)
         ascii = ascii && (unsigned char)c < 0x80;

@@ -8,6 +8,13 @@
 
 namespace vantorel {
 
+// A detail's texts as UTF-8 views, like the record's own.
+struct Utf8Detail {
+    std::string_view name;
+    std::string_view value;
+    bool secret = false;
+};
+
 // One record with its texts as UTF-8 views into memory someone else holds: how the vault
 // reader hands a record over and how LicenseRecords shows one without making QStrings.
 struct Utf8Record {
@@ -23,6 +30,7 @@ struct Utf8Record {
     std::vector<std::string_view> tags;
     bool isFavorite = false;
     std::optional<std::string_view> iconFilename;
+    std::vector<Utf8Detail> details;
     Timestamp createdAt;
     Timestamp updatedAt;
 

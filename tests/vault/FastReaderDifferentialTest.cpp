@@ -133,7 +133,7 @@ bool sameRecord(const LicenseItem &a, const LicenseItem &b)
     return a.id == b.id && a.appName == b.appName && a.company == b.company && a.email == b.email
         && sameDate(a.purchaseDate, b.purchaseDate) && sameDate(a.renewalDate, b.renewalDate)
         && a.website == b.website && a.notes == b.notes && a.licenseKey == b.licenseKey && a.tags == b.tags
-        && a.isFavorite == b.isFavorite && a.iconFilename == b.iconFilename
+        && a.isFavorite == b.isFavorite && a.iconFilename == b.iconFilename && a.details == b.details
         && sameDate(a.createdAt, b.createdAt) && sameDate(a.updatedAt, b.updatedAt);
 }
 
@@ -182,6 +182,8 @@ LicenseItem randomRecord(std::mt19937_64 &random)
     item.isFavorite = random() % 2;
     if (random() % 2)
         item.iconFilename = randomText(random);
+    for (int n = int(random() % 4) - 1; n > 0; --n)
+        item.details.append({randomText(random), randomText(random), random() % 2 == 0});
     if (random() % 2)
         item.purchaseDate = Timestamp(dates[random() % std::size(dates)]);
     item.createdAt = Timestamp(dates[random() % std::size(dates)]);
@@ -204,6 +206,11 @@ TEST(FastReaderDifferential, QuickVaultReaderAnswersOnlyWhatTheFullReaderReads)
             json.replace("{\"id\"", R"({"\u0078":0,"id")");
         if (i % 8 == 2)
             json.replace("{\"id\"", "{\"x\":" + QByteArray(40, '[') + QByteArray(40, ']') + ",\"id\"");
+        // Detail forms only the full reader words an error for, or reads with a key escaped.
+        if (i % 8 == 5)
+            json.replace("{\"name\"", R"({"value":null,"name")");
+        if (i % 8 == 6)
+            json.replace(",\"secret\"", R"(,"\u0073ecret")");
         if (i % 4 == 3)
             json = mutate(json, random);
         if (!simdjson::validate_utf8(json.constData(), size_t(json.size())))

@@ -427,4 +427,99 @@ TEST(LicenseCodec, VaultKeepsOrderAndAnEmptyArrayIsAnEmptyVault)
     EXPECT_TRUE(LicenseCodec::decodeVault("[]").value().empty());
 }
 
+// The complete record with `"details":` and the raw text given, just before its dates.
+QByteArray withDetails(const QByteArray &raw)
+{
+    return QByteArray(completeRecord).replace(",\"createdAt\"", ",\"details\":" + raw + ",\"createdAt\"");
+}
+
+TEST(LicenseCodec, ARecordWithoutDetailsIsWrittenAsItAlwaysWas)
+{
+    const QByteArray expected =
+        R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","appName":"Pixel Forge","company":"Forge Co",)"
+        R"("email":"me@example.com","purchaseDate":700000000.25,"renewalDate":731536000,)"
+        R"("website":"https://example.com","notes":"line one\nline two","licenseKey":"ABCD-1234",)"
+        R"("tags":["design","pro"],"isFavorite":true,"iconFilename":"6F9619FF-8B86-D011-B42D-00C04FC964FF.png",)"
+        R"("createdAt":699999999.123456,"updatedAt":700000001})";
+    const LicenseItem item = LicenseCodec::decode(completeRecord).value();
+    EXPECT_TRUE(item.details.isEmpty());
+    EXPECT_EQ(LicenseCodec::encode(item), expected);
+    EXPECT_EQ(LicenseCodec::encodeRecords(LicenseRecords({item})), "[" + expected + "]");
+}
+
+TEST(LicenseCodec, DetailsAreWrittenInOrderAfterTheIconAndReadBackByEveryReader)
+{
+    LicenseItem item = LicenseCodec::decode(completeRecord).value();
+    item.details = {{QStringLiteral("Seats"), QStringLiteral("5"), false},
+                    {QStringLiteral("Activation Code"), QStringLiteral("S3CR\"ET\n\x01"), true},
+                    {QStringLiteral("Seats"), QString(100000, QChar(u'\u00e9')), false},
+                    {QString(), QString(), false}};
+    const QByteArray json = LicenseCodec::encode(item);
+    EXPECT_TRUE(json.contains(R"(.png","details":[{"name":"Seats","value":"5","secret":false},)"
+                              R"({"name":"Activation Code","value":"S3CR\"ET\n\u0001","secret":true},)"))
+        << json.left(400).constData();
+    EXPECT_TRUE(json.endsWith(R"({"name":"","value":"","secret":false}],"createdAt":699999999.123456,"updatedAt":700000001})"));
+
+    const QByteArray vault = "[" + json + "]";
+    const auto single = LicenseCodec::decode(json);
+    const auto items = LicenseCodec::decodeVault(vault);
+    const auto records = LicenseCodec::decodeVaultRecords(vault);
+    ASSERT_TRUE(single.ok() && items.ok() && records.ok());
+    EXPECT_EQ(single.value().details, item.details);
+    EXPECT_EQ(items.value().front().details, item.details);
+    EXPECT_EQ(records.value().front().details, item.details);
+    EXPECT_EQ(LicenseCodec::encodeRecords(records.value()), vault);
+    EXPECT_EQ(LicenseCodec::encodeRecords(LicenseRecords({item})), vault);
+}
+
+TEST(LicenseCodec, MalformedDetailsAreTreatedAsEveryOtherOptionalMember)
+{
+    using Details = LicenseDetails;
+    const LicenseDetail seats{QStringLiteral("Seats"), QStringLiteral("5"), false};
+    const struct {
+        const char *name;
+        QByteArray raw;
+        bool ok;
+        Details expected; // when read
+    } cases[] = {
+        {"null", "null", true, {}},
+        {"an empty list", "[]", true, {}},
+        {"secret left out", R"([{"name":"Seats","value":"5"}])", true, {seats}},
+        {"secret null", R"([{"name":"Seats","value":"5","secret":null}])", true, {seats}},
+        {"unknown keys ignored, nested too", R"([{"x":{"y":[1,{"z":null}]},"name":"Seats","value":"5","secret":false}])", true, {seats}},
+        {"a repeated key replaces the earlier one", R"([{"name":"Seats","value":"1","value":"5","secret":true,"secret":false}])", true, {seats}},
+        {"duplicate names are both kept", R"([{"name":"Seats","value":"5"},{"name":"Seats","value":"5"}])", true, {seats, seats}},
+        {"escaped texts", R"([{"name":"Se\u0061ts","value":"\u0035"}])", true, {seats}},
+        {"not a list", R"("Seats: 5")", false, {}},
+        {"an object instead of a list", R"({"name":"Seats","value":"5"})", false, {}},
+        {"a detail that is text", R"(["Seats"])", false, {}},
+        {"a detail without a name", R"([{"value":"5"}])", false, {}},
+        {"a detail without a value", R"([{"name":"Seats"}])", false, {}},
+        {"a name that is a number", R"([{"name":5,"value":"5"}])", false, {}},
+        {"a value that is null", R"([{"name":"Seats","value":null}])", false, {}},
+        {"a value that is a list", R"([{"name":"Seats","value":["5"]}])", false, {}},
+        {"secret as text", R"([{"name":"Seats","value":"5","secret":"yes"}])", false, {}},
+        {"secret as a number", R"([{"name":"Seats","value":"5","secret":1}])", false, {}},
+    };
+    for (const auto &c : cases) {
+        const QByteArray record = withDetails(c.raw);
+        const auto single = LicenseCodec::decode(record);
+        const auto items = LicenseCodec::decodeVault("[" + record + "]");
+        const auto records = LicenseCodec::decodeVaultRecords("[" + record + "]");
+        ASSERT_EQ(single.ok(), c.ok) << c.name;
+        ASSERT_EQ(items.ok(), c.ok) << c.name;
+        ASSERT_EQ(records.ok(), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(single.value().details, c.expected) << c.name;
+            EXPECT_EQ(items.value().front().details, c.expected) << c.name;
+            EXPECT_EQ(records.value().front().details, c.expected) << c.name;
+        } else {
+            EXPECT_TRUE(single.error().description.contains(QLatin1String("\"details\"")))
+                << c.name << ": " << single.error().description.toStdString();
+            EXPECT_EQ(records.error().description, items.error().description) << c.name;
+            EXPECT_TRUE(items.error().description.startsWith(QLatin1String("Record 1 "))) << c.name;
+        }
+    }
+}
+
 } // namespace

@@ -80,6 +80,16 @@ TEST(LicenseItem, SearchableTextHasEveryFieldInOrderButNoKeyOrDates)
     EXPECT_EQ(item.searchableText(), QStringLiteral("a b c@x w n\nm t1 t2"));
 }
 
+TEST(LicenseItem, SearchableTextHasTheValuesOfDetailsThatAreNotSecret)
+{
+    LicenseItem item = record();
+    item.appName = QStringLiteral("A");
+    item.details = {{QStringLiteral("Licensed To"), QStringLiteral("Ada LOVELACE"), false},
+                    {QStringLiteral("Activation Code"), QStringLiteral("HIDDEN-CODE"), true},
+                    {QStringLiteral("Seats"), QStringLiteral("5"), false}};
+    EXPECT_EQ(item.searchableText(), QStringLiteral("a     ada lovelace 5"));
+}
+
 TEST(LicenseItem, EqualityComparesEveryFieldAndTextsByCanonicalEquivalence)
 {
     const LicenseItem base = record();

@@ -29,6 +29,7 @@ void expectExactly(const LicenseItem &actual, const LicenseItem &expected, const
     EXPECT_EQ(actual.tags, expected.tags);
     EXPECT_EQ(actual.isFavorite, expected.isFavorite);
     EXPECT_EQ(actual.iconFilename, expected.iconFilename);
+    EXPECT_EQ(actual.details, expected.details);
     EXPECT_EQ(actual.createdAt.secondsSinceReferenceDate(), expected.createdAt.secondsSinceReferenceDate());
     EXPECT_EQ(actual.updatedAt.secondsSinceReferenceDate(), expected.updatedAt.secondsSinceReferenceDate());
 }
@@ -68,6 +69,10 @@ const HostileCase hostileCases[] = {
          i.isFavorite = true; }},
     {"an empty icon name and empty tags", [](LicenseItem &i) {
          i.iconFilename = QString(); i.tags = {QString(), QStringLiteral("\""), QString()}; }},
+    {"details, one secret, with hostile texts", [](LicenseItem &i) {
+         i.details = {{QStringLiteral("Licensed To"), QStringLiteral("ÄDA \"Lovelace\"\n"), false},
+                      {QStringLiteral("Activation Code"), QStringLiteral("HIDDEN\x01"), true},
+                      {QString(), QString(70000, QChar(u'ü')), false}}; }},
 };
 
 std::vector<LicenseItem> hostileRecords()

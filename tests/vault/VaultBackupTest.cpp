@@ -123,6 +123,8 @@ TEST(VaultBackup, RoundTripsTrickyRecordsAndIcons)
     quoted.purchaseDate = Timestamp(700000000.123456);
     quoted.iconFilename = QStringLiteral("00000001-1111-4222-8333-444455556666.png");
     quoted.createdAt = Timestamp(-12345.5);
+    quoted.details = {{QStringLiteral("Licensed To"), QStringLiteral("Ünï \"Co\"\n"), false},
+                      {QStringLiteral("Activation Code"), QStringLiteral("SECRET-\u0001"), true}};
 
     LicenseItem empty = record(2, QString());
 
