@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace vantorel {
 
 namespace {
@@ -22,12 +24,18 @@ QString isoDate(const std::optional<Timestamp> &date)
 QByteArray LicenseExport::toCsv(const std::vector<LicenseItem> &items)
 {
     QByteArray out;
-    CsvText::appendRow(out, OwnCsv::headers());
+    // The details column only when a record has details: other exports stay as they were.
+    const bool withDetails = std::any_of(items.begin(), items.end(), [](const LicenseItem &item) {
+        return !item.details.isEmpty();
+    });
+    CsvText::appendRow(out, withDetails ? OwnCsv::headers() + QStringList{OwnCsv::detailsHeader} : OwnCsv::headers());
     for (const LicenseItem &item : items) {
         QStringList cells{item.appName, item.company, item.email, item.licenseKey, isoDate(item.purchaseDate),
                           isoDate(item.renewalDate), item.website, item.notes, item.tags.join(QStringLiteral(", ")),
                           item.isFavorite ? QStringLiteral("true") : QStringLiteral("false"), item.idText(),
                           isoDate(item.createdAt), isoDate(item.updatedAt)};
+        if (withDetails)
+            cells.append(item.details.isEmpty() ? QString() : QString::fromUtf8(LicenseCodec::encodeDetails(item.details)));
         for (QString &cell : cells)
             cell = OwnCsv::markedCell(cell);
         CsvText::appendRow(out, cells);

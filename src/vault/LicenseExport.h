@@ -14,7 +14,9 @@ namespace LicenseExport {
 // Our CSV: a header line, then one record per row; dates in ISO 8601, tags joined by ", ".
 // A cell that starts with =, +, -, @, a tab, a carriage return or an apostrophe gets a
 // leading apostrophe, so a spreadsheet shows it as text instead of running it; importing
-// our CSV takes the mark off again.
+// our CSV takes the mark off again. When a record has details, a last column "Details" holds
+// each record's details as the vault stores them, a JSON array, secret values included
+// as the key is.
 QByteArray toCsv(const std::vector<LicenseItem> &items);
 // The vault's own record array, as it is stored.
 QByteArray toJson(const std::vector<LicenseItem> &items);

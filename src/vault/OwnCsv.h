@@ -11,6 +11,8 @@ namespace OwnCsv {
 
 // Our export's headers, in their order; a file that starts with exactly these is ours.
 const QStringList &headers();
+// The column after them that an export with details adds.
+inline const QString detailsHeader = QStringLiteral("Details");
 
 // A cell a spreadsheet would run as a formula (OWASP's CSV injection) is written with a
 // leading apostrophe, which spreadsheets show as text; so is one that starts with an

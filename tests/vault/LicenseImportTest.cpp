@@ -1,5 +1,6 @@
 #include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
+#include "vault/OwnCsv.h"
 
 #include "support/ManualClock.h"
 
@@ -245,6 +246,28 @@ TEST(LicenseExport, CsvAndJsonExportsImportBackAsTheSameVault)
     ASSERT_TRUE(again.ok());
     EXPECT_TRUE(again.value().items.empty());
     EXPECT_EQ(again.value().duplicates, 4);
+}
+
+TEST(LicenseExport, DetailsGoOutInTheJsonAndInALastCsvColumnOnlyWhenThereAreAny)
+{
+    fakes::ManualClock clock{Timestamp(1000)};
+    std::vector<LicenseItem> items = exportable(clock);
+    const QByteArray withoutDetails = LicenseExport::toCsv(items);
+    EXPECT_TRUE(withoutDetails.startsWith(OwnCsv::headers().join(u',').toUtf8() + "\r\n")) << withoutDetails.left(200).constData();
+
+    items[1].details = {{QStringLiteral("Seats"), QStringLiteral("=5"), false},
+                        {QStringLiteral("Activation Code"), QStringLiteral("AC \"1\""), true}};
+    const auto table = CsvText::read(LicenseExport::toCsv(items));
+    ASSERT_TRUE(table.ok());
+    EXPECT_EQ(table.value().headers, OwnCsv::headers() + QStringList{QStringLiteral("Details")});
+    EXPECT_EQ(table.value().rows[0].fields.last(), QString());
+    EXPECT_EQ(table.value().rows[1].fields.last(),
+              QStringLiteral(R"([{"name":"Seats","value":"=5","secret":false},)"
+                             R"({"name":"Activation Code","value":"AC \"1\"","secret":true}])"));
+
+    const auto fromJson = LicenseImport::fromJson(LicenseExport::toJson(items), {});
+    ASSERT_TRUE(fromJson.ok());
+    EXPECT_EQ(fromJson.value().items, items);
 }
 
 // A spreadsheet opening our export must show every cell as text, never run it, and our
