@@ -32,6 +32,16 @@ QJsonObject toJson(const LicenseItem &item, Detail detail)
         object.insert(QStringLiteral("notes"), item.notes);
     if (detail == Detail::revealed)
         object.insert(QStringLiteral("licenseKey"), item.licenseKey);
+    if (detail != Detail::summary) {
+        QJsonArray details;
+        for (const LicenseDetail &field : item.details) {
+            const bool shown = !field.secret || detail == Detail::revealed;
+            details.append(QJsonObject{{QStringLiteral("name"), field.name},
+                                       {QStringLiteral("value"), shown ? QJsonValue(field.value) : QJsonValue()},
+                                       {QStringLiteral("secret"), field.secret}});
+        }
+        object.insert(QStringLiteral("details"), details);
+    }
     return object;
 }
 

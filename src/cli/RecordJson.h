@@ -8,8 +8,9 @@ namespace vantorel::RecordJson {
 
 // A record as the command line prints it with --json. The shape is kept stable for scripts:
 // id, name, company, email, website, tags, favorite, purchaseDate and renewalDate (ISO 8601
-// dates, null when unset), hasLicenseKey; with details also notes, and the licence key only
-// when it is revealed.
+// dates, null when unset), hasLicenseKey; with details also notes and the record's details
+// in order ({name, value, secret}, a secret value null unless revealed), and the licence
+// key only when it is revealed.
 enum class Detail { summary, details, revealed };
 QJsonObject toJson(const LicenseItem &item, Detail detail = Detail::summary);
 

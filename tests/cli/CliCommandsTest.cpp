@@ -34,9 +34,11 @@ public:
     // A vault of three records in the keyring; the ID of the first.
     QString storeVault()
     {
-        const std::vector<LicenseItem> items{
+        std::vector<LicenseItem> items{
             record(QStringLiteral("Tessel Text"), QStringLiteral("Tessel Labs"), QStringLiteral("TESSEL-KEY")),
             record(QStringLiteral("Twin"), QStringLiteral("A Ltd"), {}), record(QStringLiteral("Twin"), QStringLiteral("B Ltd"), {})};
+        items.front().details = {{QStringLiteral("Licensed To"), QStringLiteral("Ada Quill"), false},
+                                 {QStringLiteral("Activation Code"), QStringLiteral("TESSEL-CODE"), true}};
         const QJsonObject vault{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
         secrets.put(Keychain::service, Keychain::secureStoreAccount, QJsonDocument(vault).toJson(QJsonDocument::Compact));
         return items.front().idText();
@@ -264,6 +266,26 @@ TEST_F(CliCommandsTest, ListAndShowAsJson)
     EXPECT_EQ(QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("licenseKey")).toString(),
               QStringLiteral("TESSEL-KEY"));
     EXPECT_EQ(reasons, QStringList{CliCommands::revealReason});
+}
+
+TEST_F(CliCommandsTest, ShowAsJsonListsTheDetailsInOrderASecretValueOnlyRevealed)
+{
+    auto details = [this](QStringList arguments) {
+        const Outcome shown = run(arguments);
+        EXPECT_EQ(shown.exitCode, 0);
+        return QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("details")).toArray();
+    };
+    const QJsonArray hidden = details({"show", tessel, "--json"});
+    ASSERT_EQ(hidden.size(), 2);
+    EXPECT_EQ(hidden[0].toObject(), (QJsonObject{{"name", "Licensed To"}, {"value", "Ada Quill"}, {"secret", false}}));
+    EXPECT_EQ(hidden[1].toObject(), (QJsonObject{{"name", "Activation Code"}, {"value", QJsonValue()}, {"secret", true}}));
+    const QJsonArray revealed = details({"show", tessel, "--json", "--reveal"});
+    ASSERT_EQ(revealed.size(), 2);
+    EXPECT_EQ(revealed[1].toObject().value(QStringLiteral("value")).toString(), QStringLiteral("TESSEL-CODE"));
+    // A search finds the plain detail, never the secret one.
+    EXPECT_TRUE(run({"search", "ada quill"}).out.contains(QStringLiteral("Tessel Text")));
+    EXPECT_FALSE(run({"search", "TESSEL-CODE"}).out.contains(QStringLiteral("Tessel Text")));
+    EXPECT_FALSE(run({"show", tessel}).out.contains(QStringLiteral("TESSEL-CODE")));
 }
 
 TEST_F(CliCommandsTest, CopyPutsTheKeyOnTheClipboardOnlyWithADisplayAndTheOwner)
