@@ -1,12 +1,15 @@
 #include "LicenseEditor.h"
 
 #include "DateText.h"
+#include "LicenseCard.h"
 #include "LicenseIconProvider.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTime>
+
+#include <algorithm>
 
 namespace vantorel {
 
@@ -77,6 +80,66 @@ void LicenseEditor::setLicenseKey(const QString &value) { change([&](LicenseDraf
 void LicenseEditor::setNotes(const QString &value) { change([&](LicenseDraft &d) { d.notes = value; }); }
 void LicenseEditor::setHasPurchaseDate(bool value) { change([&](LicenseDraft &d) { d.hasPurchaseDate = value; }); }
 void LicenseEditor::setHasRenewalDate(bool value) { change([&](LicenseDraft &d) { d.hasRenewalDate = value; }); }
+
+template <typename Change>
+void LicenseEditor::changeDetail(int row, Change change)
+{
+    if (row >= 0 && row < detailCount())
+        this->change([&](LicenseDraft &d) { change(d.details[row]); });
+}
+
+QVariantList LicenseEditor::details() const
+{
+    return LicenseCard::detailRows(draft().details);
+}
+
+QStringList LicenseEditor::unusedDetailNames() const
+{
+    QStringList names;
+    for (const QString &name : suggestedDetailNames) {
+        const auto &details = draft().details;
+        const bool used = std::any_of(details.begin(), details.end(), [&name](const LicenseDetail &detail) {
+            return detail.name.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!used)
+            names.append(name);
+    }
+    return names;
+}
+
+int LicenseEditor::addDetail(const QString &name)
+{
+    if (!m_store)
+        return -1;
+    change([&](LicenseDraft &d) { d.details.append({name, {}, false}); });
+    return detailCount() - 1;
+}
+
+int LicenseEditor::addDetailChoice(int choice)
+{
+    return addDetail(detailChoiceIsNamed(choice) ? unusedDetailNames().at(choice) : QString());
+}
+
+bool LicenseEditor::detailChoiceIsNamed(int choice) const
+{
+    return choice >= 0 && choice < unusedDetailNames().size();
+}
+
+void LicenseEditor::removeDetail(int row)
+{
+    if (row >= 0 && row < detailCount())
+        change([&](LicenseDraft &d) { d.details.removeAt(row); });
+}
+
+void LicenseEditor::moveDetail(int row, int to)
+{
+    if (row >= 0 && row < detailCount() && to >= 0 && to < detailCount())
+        change([&](LicenseDraft &d) { d.details.move(row, to); });
+}
+
+void LicenseEditor::setDetailName(int row, const QString &name) { changeDetail(row, [&](LicenseDetail &d) { d.name = name; }); }
+void LicenseEditor::setDetailValue(int row, const QString &value) { changeDetail(row, [&](LicenseDetail &d) { d.value = value; }); }
+void LicenseEditor::setDetailSecret(int row, bool secret) { changeDetail(row, [&](LicenseDetail &d) { d.secret = secret; }); }
 
 void LicenseEditor::setPurchaseDate(const QDate &value)
 {

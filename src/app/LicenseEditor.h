@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace vantorel {
@@ -38,6 +39,13 @@ class LicenseEditor : public QObject {
     Q_PROPERTY(QString iconStatus READ iconStatus NOTIFY draftChanged)
     Q_PROPERTY(QString previewSource READ previewSource NOTIFY draftChanged)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY draftChanged)
+    // The draft's details in order, each {name, value, secret}; rows come and go with
+    // detailCount, so typing into one does not rebuild the rows.
+    Q_PROPERTY(QVariantList details READ details NOTIFY draftChanged)
+    Q_PROPERTY(int detailCount READ detailCount NOTIFY draftChanged)
+    // The common names not used yet, offered when a detail is added, then "Other…".
+    Q_PROPERTY(QStringList unusedDetailNames READ unusedDetailNames NOTIFY draftChanged)
+    Q_PROPERTY(QStringList detailChoices READ detailChoices NOTIFY draftChanged)
 
 public:
     static inline const QString newTitle = QStringLiteral("New License");
@@ -54,6 +62,9 @@ public:
                                                        QStringLiteral("ICNS image (*.icns *.ICNS)"),
                                                        QStringLiteral("TIFF image (*.tif *.tiff *.TIF *.TIFF)")};
     Q_PROPERTY(QStringList iconNameFilters READ iconFilters CONSTANT)
+    static inline const QStringList suggestedDetailNames = {
+        QStringLiteral("Licensed To"), QStringLiteral("Version"), QStringLiteral("Order Number"),
+        QStringLiteral("Seats"), QStringLiteral("Registration E-mail"), QStringLiteral("Download Link")};
 
     explicit LicenseEditor(QObject *parent = nullptr);
 
@@ -99,6 +110,25 @@ public:
     // A preview image can be read (Remove is offered only then).
     bool hasPreview() const;
     QStringList iconFilters() const { return iconNameFilters; }
+    QVariantList details() const;
+    int detailCount() const { return int(draft().details.size()); }
+    QStringList unusedDetailNames() const;
+
+    static inline const QString otherDetailChoice = QStringLiteral("Other\u2026");
+    QStringList detailChoices() const { return unusedDetailNames() << otherDetailChoice; }
+
+    // A detail at the end, named `name` (which may be empty); returns its row.
+    Q_INVOKABLE int addDetail(const QString &name);
+    // A detail named by the choice of detailChoices, unnamed for "Other…"; returns its row.
+    Q_INVOKABLE int addDetailChoice(int choice);
+    // The choice brings a name, so the value is what the user types next.
+    Q_INVOKABLE bool detailChoiceIsNamed(int choice) const;
+    Q_INVOKABLE void removeDetail(int row);
+    // Moves the row to `to`; a row or a place outside the list changes nothing.
+    Q_INVOKABLE void moveDetail(int row, int to);
+    Q_INVOKABLE void setDetailName(int row, const QString &name);
+    Q_INVOKABLE void setDetailValue(int row, const QString &value);
+    Q_INVOKABLE void setDetailSecret(int row, bool secret);
 
     Q_INVOKABLE void chooseIcon(const QUrl &file);
     // Where the icon chooser opens: the user's Pictures folder, else the home folder.
@@ -126,6 +156,8 @@ private:
     const LicenseDraft &draft() const;
     template <typename Change>
     void change(Change change);
+    template <typename Change>
+    void changeDetail(int row, Change change);
     const Preview &preview() const;
     void forgetPreview();
 

@@ -24,6 +24,7 @@ LicenseDraft LicenseDraft::from(const LicenseItem &item, const Clock &clock)
     draft.notes = item.notes;
     draft.isFavorite = item.isFavorite;
     draft.iconFilename = item.iconFilename;
+    draft.details = item.details;
     draft.createdAt = item.createdAt;
     if (item.purchaseDate) {
         draft.purchaseDate = *item.purchaseDate;
@@ -55,6 +56,11 @@ LicenseItem LicenseDraft::makeItem(const Clock &clock) const
     item.isFavorite = isFavorite;
     if (!removedIcon)
         item.iconFilename = iconFilename;
+    for (const LicenseDetail &detail : details) {
+        const LicenseDetail trimmed{detail.name.trimmed(), detail.value.trimmed(), detail.secret};
+        if (!trimmed.name.isEmpty() || !trimmed.value.isEmpty())
+            item.details.append(trimmed);
+    }
     item.createdAt = createdAt;
     item.updatedAt = clock.now();
     return item;

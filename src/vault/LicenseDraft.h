@@ -25,6 +25,8 @@ struct LicenseDraft {
     std::optional<QString> iconFilename;
     std::optional<QUrl> selectedIconURL;
     bool removedIcon = false;
+    // As typed, in order; rows with neither a name nor a value are dropped on save.
+    LicenseDetails details;
     Timestamp createdAt;
 
     // A draft for a new record: a new identity, empty texts, both dates at the current time.
@@ -33,7 +35,7 @@ struct LicenseDraft {
     static LicenseDraft from(const LicenseItem &item, const Clock &clock);
 
     // The record the draft describes: texts trimmed, tags split at commas, switched-off
-    // dates dropped. `selectedIconURL` is left to the store, which imports the file.
+    // dates and blank details dropped. `selectedIconURL` is left to the store, which imports the file.
     LicenseItem makeItem(const Clock &clock) const;
     // Save is offered only for a name that is not blank.
     bool canSave() const;

@@ -268,6 +268,102 @@ TEST_F(LicenseEditorTest, SaveAndCancel)
     EXPECT_EQ(store->item(store->draft().id)->appName, QStringLiteral("Nova"));
 }
 
+// The names of the draft's details in order, and which are secret, as "Name*".
+QStringList detailNames(const LicenseDraft &draft)
+{
+    QStringList names;
+    for (const LicenseDetail &detail : draft.details)
+        names.append(detail.name + (detail.secret ? QStringLiteral("*") : QString()));
+    return names;
+}
+
+TEST_F(LicenseEditorTest, DetailsAreAddedRenamedMovedMarkedSecretAndRemoved)
+{
+    open();
+    store->beginAdd();
+    EXPECT_EQ(editor.unusedDetailNames(), LicenseEditor::suggestedDetailNames);
+    EXPECT_EQ(editor.addDetail(QStringLiteral("Seats")), 0);
+    EXPECT_EQ(editor.addDetail(QStringLiteral("Version")), 1);
+    EXPECT_EQ(editor.addDetail(QString()), 2);
+    editor.setDetailValue(0, QStringLiteral("5"));
+    editor.setDetailName(2, QStringLiteral("Activation Code"));
+    editor.setDetailValue(2, QStringLiteral("AC-1"));
+    editor.setDetailSecret(2, true);
+    EXPECT_EQ(detailNames(store->draft()), (QStringList{"Seats", "Version", "Activation Code*"}));
+    EXPECT_FALSE(editor.unusedDetailNames().contains(QStringLiteral("Seats")));
+    EXPECT_TRUE(editor.unusedDetailNames().contains(QStringLiteral("Licensed To")));
+
+    const struct {
+        const char *name;
+        int row, to;
+        QStringList expected;
+    } moves[] = {
+        {"last to first", 2, 0, {"Activation Code*", "Seats", "Version"}},
+        {"down one", 0, 1, {"Seats", "Activation Code*", "Version"}},
+        {"above the first changes nothing", 0, -1, {"Seats", "Activation Code*", "Version"}},
+        {"below the last changes nothing", 2, 3, {"Seats", "Activation Code*", "Version"}},
+        {"a row that is not there changes nothing", 5, 0, {"Seats", "Activation Code*", "Version"}},
+    };
+    for (const auto &m : moves) {
+        editor.moveDetail(m.row, m.to);
+        EXPECT_EQ(detailNames(store->draft()), m.expected) << m.name;
+    }
+    editor.removeDetail(7);
+    editor.setDetailName(-1, QStringLiteral("nothing"));
+    editor.removeDetail(2);
+    EXPECT_EQ(detailNames(store->draft()), (QStringList{"Seats", "Activation Code*"}));
+    EXPECT_EQ(editor.detailCount(), 2);
+    const QVariantMap secret = editor.details().at(1).toMap();
+    EXPECT_EQ(secret.value(QStringLiteral("value")).toString(), QStringLiteral("AC-1"));
+    EXPECT_TRUE(secret.value(QStringLiteral("secret")).toBool());
+
+    // The choices end with a detail the user names.
+    EXPECT_EQ(editor.detailChoices().last(), LicenseEditor::otherDetailChoice);
+    const int named = editor.addDetailChoice(0);
+    EXPECT_EQ(store->draft().details.at(named).name, QStringLiteral("Licensed To"));
+    const int other = editor.addDetailChoice(int(editor.detailChoices().size()) - 1);
+    EXPECT_EQ(store->draft().details.at(other).name, QString());
+    EXPECT_FALSE(editor.detailChoiceIsNamed(int(editor.detailChoices().size()) - 1));
+    editor.removeDetail(other);
+    editor.removeDetail(named);
+
+    // Saved trimmed and in order; a row left blank is dropped.
+    editor.setAppName(QStringLiteral("Nova"));
+    editor.setDetailName(0, QStringLiteral(" Seats "));
+    editor.addDetail(QStringLiteral("  "));
+    editor.save();
+    ASSERT_TRUE(store->item(store->draft().id).has_value());
+    EXPECT_EQ(store->item(store->draft().id)->details,
+              (LicenseDetails{{QStringLiteral("Seats"), QStringLiteral("5"), false},
+                              {QStringLiteral("Activation Code"), QStringLiteral("AC-1"), true}}));
+}
+
+TEST_F(LicenseEditorTest, TheUnsavedChangesGuardSeesEveryChangeOfADetail)
+{
+    LicenseItem item = record(QStringLiteral("Nova"));
+    item.details = {{QStringLiteral("Seats"), QStringLiteral("5"), false},
+                    {QStringLiteral("Version"), QStringLiteral("2"), false}};
+    open({item});
+    const struct {
+        const char *name;
+        std::function<void(LicenseEditor &)> change;
+    } cases[] = {
+        {"added", [](LicenseEditor &e) { e.addDetail(QString()); }},
+        {"renamed", [](LicenseEditor &e) { e.setDetailName(0, QStringLiteral("Users")); }},
+        {"new value", [](LicenseEditor &e) { e.setDetailValue(1, QStringLiteral("3")); }},
+        {"marked secret", [](LicenseEditor &e) { e.setDetailSecret(0, true); }},
+        {"moved", [](LicenseEditor &e) { e.moveDetail(1, 0); }},
+        {"removed", [](LicenseEditor &e) { e.removeDetail(0); }},
+    };
+    for (const auto &c : cases) {
+        store->beginEdit(item.idText());
+        ASSERT_FALSE(drafts->hasUnsavedChanges()) << c.name;
+        c.change(editor);
+        EXPECT_TRUE(drafts->hasUnsavedChanges()) << c.name;
+        editor.cancel();
+    }
+}
+
 // Whether a file name passes a file dialog's name filter such as "PNG image (*.png *.PNG)".
 bool passes(const QString &filter, const QString &fileName)
 {
