@@ -28,6 +28,7 @@ LicenseCard LicenseCard::from(const LicenseItem &item, const RenewalWindow &wind
     card.website = item.website;
     card.notes = item.notes;
     card.tags = item.tags;
+    card.details = detailRows(item.details);
     card.tagLine = LicensePresentation::tagLine(item);
     card.licenseKey = item.licenseKey;
     card.hasLicenseKey = item.hasLicenseKey();
@@ -44,6 +45,17 @@ LicenseCard LicenseCard::from(const LicenseItem &item, const RenewalWindow &wind
     }
     card.updatedText = DateText::abbreviatedDateTime(item.updatedAt);
     return card;
+}
+
+QVariantList LicenseCard::detailRows(const LicenseDetails &details)
+{
+    QVariantList rows;
+    rows.reserve(details.size());
+    for (const LicenseDetail &detail : details)
+        rows.append(QVariantMap{{QStringLiteral("name"), detail.name},
+                                {QStringLiteral("value"), detail.value},
+                                {QStringLiteral("secret"), detail.secret}});
+    return rows;
 }
 
 } // namespace vantorel

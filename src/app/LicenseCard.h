@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace vantorel {
@@ -35,12 +36,15 @@ class LicenseCard {
     Q_PROPERTY(bool isRenewalSoon MEMBER isRenewalSoon CONSTANT)
     Q_PROPERTY(bool isRenewalPast MEMBER isRenewalPast CONSTANT)
     Q_PROPERTY(QString updatedText MEMBER updatedText CONSTANT)
+    Q_PROPERTY(QVariantList details MEMBER details CONSTANT)
 
 public:
     // The renewal's hint and marks are reckoned against `window`.
     static LicenseCard from(const LicenseItem &item, const RenewalWindow &window);
     // The image the icon view asks for: the stored custom icon, or "" for the initials tile.
     static QString iconSourceFor(const LicenseItem &item);
+    // Details as views read them: in order, each {name, value, secret}.
+    static QVariantList detailRows(const LicenseDetails &details);
 
     QString id;
     QString appName;
@@ -66,6 +70,7 @@ public:
     bool isRenewalSoon = false;
     bool isRenewalPast = false;
     QString updatedText;
+    QVariantList details;
 
     bool operator==(const LicenseCard &) const = default;
 };

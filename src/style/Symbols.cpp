@@ -43,6 +43,10 @@ const QHash<QString, char16_t> &table()
         {QStringLiteral("circle.fill"), 0xef4a},           // circle
         {QStringLiteral("chevron.left"), 0xe5cb},          // chevron_left
         {QStringLiteral("chevron.right"), 0xe5cc},         // chevron_right
+        {QStringLiteral("chevron.up"), 0xe5ce},            // expand_less
+        {QStringLiteral("chevron.down"), 0xe5cf},          // expand_more
+        {QStringLiteral("lock.open"), 0xe898},             // lock_open
+        {QStringLiteral("list.bullet"), 0xe896},           // list
         {QStringLiteral("chevron.left.2"), 0xe5dc},        // first_page
         {QStringLiteral("chevron.right.2"), 0xe5dd},       // last_page
     };

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
 import Vantorel.Style
@@ -50,6 +51,95 @@ Item {
                 font: Qt.font({ pixelSize: 13, weight: Font.Medium })
                 color: button.labelColor
             }
+        }
+    }
+
+    // One detail of the draft: its name, its value (masked when secret) and its actions.
+    component DetailRow: FormRow {
+        id: detailRow
+        objectName: "detailRow" + index
+        // Alt+Up or Alt+Down in one of the row's fields.
+        signal moveRequested(int to, bool onValue)
+        required property int index
+        required property LicenseEditor draftEditor
+        readonly property var detail: draftEditor.details[index] ?? { name: "", value: "", secret: false }
+        property alias nameField: nameField
+        property alias valueField: valueField
+        separated: index > 0
+        spacing: 8
+
+        TextField {
+            id: nameField
+            objectName: "detailNameField"
+            Accessible.name: "Detail name"
+            Layout.preferredWidth: 170
+            placeholderText: "Name"
+            text: detailRow.detail.name
+            onTextEdited: detailRow.draftEditor.setDetailName(detailRow.index, text)
+            Keys.onUpPressed: (event) => detailRow.moveByKey(event, -1, false)
+            Keys.onDownPressed: (event) => detailRow.moveByKey(event, 1, false)
+        }
+        TextField {
+            id: valueField
+            objectName: "detailValueField"
+            Accessible.name: detailRow.detail.name.length > 0 ? detailRow.detail.name : "Detail value"
+            Layout.fillWidth: true
+            placeholderText: "Value"
+            // A secret one is masked as the licence key is.
+            echoMode: detailRow.detail.secret ? TextInput.Password : TextInput.Normal
+            passwordMaskDelay: 0
+            inputMethodHints: detailRow.detail.secret
+                              ? Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
+                              : Qt.ImhNone
+            text: detailRow.detail.value
+            onTextEdited: detailRow.draftEditor.setDetailValue(detailRow.index, text)
+            Keys.onUpPressed: (event) => detailRow.moveByKey(event, -1, true)
+            Keys.onDownPressed: (event) => detailRow.moveByKey(event, 1, true)
+        }
+        GlassCircleButton {
+            objectName: "detailSecretButton"
+            size: 28
+            symbolSize: 15
+            symbol: detailRow.detail.secret ? "lock" : "lock.open"
+            toolTip: detailRow.detail.secret ? "Secret: shown masked" : "Mark as secret"
+            Accessible.checkable: true
+            Accessible.checked: detailRow.detail.secret
+            onClicked: detailRow.draftEditor.setDetailSecret(detailRow.index, !detailRow.detail.secret)
+        }
+        GlassCircleButton {
+            objectName: "detailUpButton"
+            size: 28
+            symbolSize: 17
+            symbol: "chevron.up"
+            toolTip: "Move up (Alt+Up)"
+            enabled: detailRow.index > 0
+            onClicked: detailRow.draftEditor.moveDetail(detailRow.index, detailRow.index - 1)
+        }
+        GlassCircleButton {
+            objectName: "detailDownButton"
+            size: 28
+            symbolSize: 17
+            symbol: "chevron.down"
+            toolTip: "Move down (Alt+Down)"
+            enabled: detailRow.index < detailRow.draftEditor.detailCount - 1
+            onClicked: detailRow.draftEditor.moveDetail(detailRow.index, detailRow.index + 1)
+        }
+        GlassCircleButton {
+            objectName: "detailRemoveButton"
+            size: 28
+            symbolSize: 15
+            symbol: "xmark"
+            symbolColor: Theme.destructive(palette)
+            toolTip: "Remove detail"
+            onClicked: detailRow.draftEditor.removeDetail(detailRow.index)
+        }
+
+        function moveByKey(event, step, onValue) {
+            if (!(event.modifiers & Qt.AltModifier)) {
+                event.accepted = false
+                return
+            }
+            moveRequested(index + step, onValue)
         }
     }
 
@@ -283,6 +373,50 @@ Item {
                             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
                             text: editor.licenseKey
                             onTextEdited: editor.licenseKey = text
+                        }
+                    }
+                }
+
+                FormSection {
+                    id: detailsSection
+                    objectName: "detailsSection"
+                    title: "Details"
+
+                    // Focus follows a row the keyboard moves or adds.
+                    function focusRow(row, onValue) {
+                        const item = detailRows.itemAt(row) as DetailRow
+                        if (item)
+                            (onValue ? item.valueField : item.nameField).forceActiveFocus()
+                    }
+                    function moveRow(row, to, onValue) {
+                        editor.moveDetail(row, to)
+                        focusRow(Math.max(0, Math.min(to, editor.detailCount - 1)), onValue)
+                    }
+
+                    Repeater {
+                        id: detailRows
+                        model: editor.detailCount
+
+                        DetailRow {
+                            draftEditor: editor
+                            onMoveRequested: (to, onValue) => detailsSection.moveRow(index, to, onValue)
+                        }
+                    }
+                    FormRow {
+                        separated: editor.detailCount > 0
+                        // The common names not used yet, then a detail named by the user.
+                        ComboBox {
+                            objectName: "addDetailBox"
+                            Accessible.name: "Add Detail"
+                            model: editor.detailChoices
+                            displayText: "Add Detail"
+                            onActivated: (choice) => {
+                                const row = editor.addDetailChoice(choice)
+                                detailsSection.focusRow(row, editor.detailChoiceIsNamed(choice))
+                            }
+                        }
+                        Item {
+                            Layout.fillWidth: true
                         }
                     }
                 }

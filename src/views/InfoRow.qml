@@ -11,6 +11,8 @@ Item {
 
     required property ClipboardActions clipboard
     property string title
+    // Room for the title; a longer one is cut at the value.
+    property real titleWidth: 92
     property string value
     property string icon
     property string copyValue
@@ -29,7 +31,7 @@ Item {
         copied()
     }
 
-    implicitWidth: 92 + 28 + Math.max(copyForm.implicitWidth, plainForm.implicitWidth)
+    implicitWidth: titleWidth + 28 + Math.max(copyForm.implicitWidth, plainForm.implicitWidth)
     implicitHeight: Math.max(28, valueArea.height)
 
     // A row that copies is reached by Tab and copies with Space or Return.
@@ -53,8 +55,9 @@ Item {
     Item {
         id: label
         anchors.verticalCenter: parent.verticalCenter
-        width: 92
+        width: row.titleWidth
         height: titleLabel.implicitHeight
+        clip: true
 
         SymbolLabel {
             id: titleLabel

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel
 import Vantorel.Style
@@ -39,6 +40,41 @@ Item {
         authentication.resetAutoLockTimer()
         clipboard.copy(ViewPresentation.keyToCopy(revealKey, revealedKeyValue, card.licenseKey))
         keyFeedback.copied()
+    }
+
+    // One detail: a plain one copies on click, a secret one is kept as the key is.
+    component DetailLine: Item {
+        id: detailRow
+        required property var modelData
+        required property int index
+        readonly property bool secret: modelData.secret
+        required property ClipboardActions clipboard
+        required property AuthenticationManager authentication
+        required property real titleWidth
+        objectName: "detailRow" + index
+        Layout.fillWidth: true
+        implicitHeight: secret ? secretRow.implicitHeight : plainRow.implicitHeight
+
+        InfoRow {
+            id: plainRow
+            width: parent.width
+            visible: !detailRow.secret
+            clipboard: detailRow.clipboard
+            titleWidth: detailRow.titleWidth
+            title: detailRow.modelData.name
+            value: detailRow.secret ? "" : detailRow.modelData.value
+            copyValue: value
+        }
+        SecretDetailRow {
+            id: secretRow
+            width: parent.width
+            visible: detailRow.secret
+            clipboard: detailRow.clipboard
+            authentication: detailRow.authentication
+            titleWidth: detailRow.titleWidth
+            title: detailRow.modelData.name
+            value: detailRow.secret ? detailRow.modelData.value : ""
+        }
     }
 
     RevealAuthorization {
@@ -306,6 +342,32 @@ Item {
                         title: "Updated"
                         icon: "clock"
                         value: pane.card.updatedText
+                    }
+                }
+
+                ColumnLayout {
+                    id: detailsSection
+                    objectName: "detailsSection"
+                    // Wide enough for the common names, such as "Registration E-mail".
+                    readonly property real titleWidth: 150
+                    Layout.fillWidth: true
+                    visible: pane.card.details.length > 0
+                    spacing: 16
+
+                    SymbolLabel {
+                        symbol: "list.bullet"
+                        text: "Details"
+                        font: Theme.headline
+                    }
+                    Repeater {
+                        objectName: "detailRows"
+                        model: pane.card.details
+
+                        DetailLine {
+                            clipboard: pane.clipboard
+                            authentication: pane.authentication
+                            titleWidth: detailsSection.titleWidth
+                        }
                     }
                 }
 

@@ -21,6 +21,7 @@ set(vantorel_view_qml_files
   PassphraseDialog.qml
   RenewsSoonMark.qml
   RestoreChoiceDialog.qml
+  SecretDetailRow.qml
   SettingsView.qml
   TagRow.qml
   ToggleSwitch.qml

@@ -162,6 +162,55 @@ TEST_F(EditorViewTest, ADayPickedInTheCalendarBecomesTheDraftsDate)
 // By keyboard alone: Tab walks the form (out of the notes too), Space turns a date on and
 // opens its calendar, the keys move by day, month and year, Return chooses; a typed date
 // is taken too. A purchase seven years back is a few keystrokes, whatever the time zone.
+TEST_F(EditorViewTest, DetailsAreAddedFromTheSuggestionsMovedByKeyboardMarkedSecretAndRemoved)
+{
+    LicenseItem item = record(QStringLiteral("Nova"));
+    item.details = {{QStringLiteral("Seats"), QStringLiteral("5"), false},
+                    {QStringLiteral("Version"), QStringLiteral("2"), false}};
+    openVault({item});
+    store->beginEdit(item.idText());
+    ASSERT_TRUE(showEditor());
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto field = [this](int row, const char *name) -> QQuickItem * {
+        QQuickItem *rowItem = find(QStringLiteral("detailRow%1").arg(row));
+        return rowItem ? rowItem->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    };
+    ASSERT_TRUE(field(1, "detailNameField"));
+    EXPECT_EQ(field(0, "detailNameField")->property("text").toString(), QStringLiteral("Seats"));
+    EXPECT_EQ(field(1, "detailValueField")->property("text").toString(), QStringLiteral("2"));
+
+    // Alt+Up moves the row the keyboard is in, and the keyboard goes with it.
+    field(1, "detailNameField")->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Up, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store->draft().details.at(0).name, QStringLiteral("Version"));
+    EXPECT_TRUE(field(0, "detailNameField")->hasActiveFocus());
+    EXPECT_EQ(field(0, "detailNameField")->property("text").toString(), QStringLiteral("Version"));
+    EXPECT_TRUE(drafts->hasUnsavedChanges());
+
+    // A secret one is typed masked.
+    click(field(0, "detailSecretButton"));
+    EXPECT_TRUE(store->draft().details.at(0).secret);
+    constexpr int passwordEcho = 2; // TextInput.Password
+    EXPECT_EQ(field(0, "detailValueField")->property("echoMode").toInt(), passwordEcho);
+
+    // A suggestion not used yet adds a row named after it, ready for its value.
+    QQuickItem *box = find(QStringLiteral("addDetailBox"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->property("model").toStringList().first(), QStringLiteral("Licensed To"));
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(store->draft().details.size(), 3);
+    EXPECT_EQ(store->draft().details.at(2).name, QStringLiteral("Licensed To"));
+    ASSERT_TRUE(field(2, "detailValueField"));
+    EXPECT_TRUE(field(2, "detailValueField")->hasActiveFocus());
+
+    click(field(0, "detailRemoveButton"));
+    ASSERT_EQ(store->draft().details.size(), 2);
+    EXPECT_EQ(store->draft().details.at(0).name, QStringLiteral("Seats"));
+}
+
 TEST_F(EditorViewTest, TheKeyboardsFocusIsScrolledIntoView)
 {
     openVault({});

@@ -124,6 +124,50 @@ TEST_F(LicenseDetailViewTest, CopyTakesTheStoredOrRevealedKeyAndShowsCopiedForAW
     EXPECT_EQ(textOf(copy), QStringLiteral("Copy"));
 }
 
+TEST_F(LicenseDetailViewTest, DetailsShowInOrderTheSecretOneMaskedRevealedAndCopiedAsTheKeyIs)
+{
+    LicenseItem item = record(QStringLiteral("App"), QStringLiteral("KEY-1"));
+    item.details = {{QStringLiteral("Licensed To"), QStringLiteral("Ada Quill"), false},
+                    {QStringLiteral("Activation Code"), QStringLiteral("AC-1"), true}};
+    openVault({item});
+    ASSERT_TRUE(showVault());
+    auto *section = inPane(QStringLiteral("detailsSection"));
+    ASSERT_TRUE(section && section->isVisible());
+    auto *plain = inPane(QStringLiteral("detailRow0"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(textOf(plain->findChild<QQuickItem *>(QStringLiteral("copyValue"))), QStringLiteral("Ada Quill"));
+    auto *secret = inPane(QStringLiteral("secretValue"));
+    EXPECT_EQ(textOf(secret), LicensePresentation::maskedKey);
+
+    // Revealing asks the owner first, as for the key.
+    const std::size_t promptsBefore = authenticator.prompts.size();
+    click(inPane(QStringLiteral("revealDetailButton")));
+    ASSERT_EQ(authenticator.prompts.size(), promptsBefore + 1);
+    EXPECT_EQ(textOf(secret), LicensePresentation::maskedKey) << "nothing shows before the answer";
+    authenticator.answer(true);
+    settle();
+    EXPECT_EQ(textOf(secret), QStringLiteral("AC-1"));
+    click(inPane(QStringLiteral("revealDetailButton")));
+    EXPECT_EQ(textOf(secret), LicensePresentation::maskedKey);
+
+    // Copied through the clipboard that clears itself.
+    click(inPane(QStringLiteral("copyDetailButton")));
+    EXPECT_EQ(copied(), QStringLiteral("AC-1"));
+    EXPECT_EQ(textOf(inPane(QStringLiteral("copyDetailButton"))), QStringLiteral("Copied"));
+    scheduler.advance(settings.clipboardClearSeconds() + 1);
+    settle();
+    EXPECT_EQ(copied(), QString());
+}
+
+TEST_F(LicenseDetailViewTest, ARecordWithoutDetailsShowsNoDetailsSection)
+{
+    openVault({record(QStringLiteral("App"), QStringLiteral("KEY-1"))});
+    ASSERT_TRUE(showVault());
+    auto *section = inPane(QStringLiteral("detailsSection"));
+    ASSERT_TRUE(section);
+    EXPECT_FALSE(section->isVisible());
+}
+
 TEST_F(LicenseDetailViewTest, BlankKeyShowsNoKeySavedWithBothKeyButtonsDisabled)
 {
     openVault({record(QStringLiteral("App"), QStringLiteral("   "))});
