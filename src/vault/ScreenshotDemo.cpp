@@ -28,6 +28,10 @@ std::vector<LicenseItem> ScreenshotDemo::build(const Clock &clock)
     photo.licenseKey = QStringLiteral("FAKE-KEY-FOR-SHOTS-001");
     photo.tags = {QStringLiteral("design"), QStringLiteral("demo")};
     photo.isFavorite = true;
+    photo.details = {{QStringLiteral("Licensed To"), QStringLiteral("Demo Software Studio"), false},
+                     {QStringLiteral("Version"), QStringLiteral("4.2"), false},
+                     {QStringLiteral("Seats"), QStringLiteral("3"), false},
+                     {QStringLiteral("Activation Code"), QStringLiteral("FAKE-ACTIVATION-FOR-SHOTS"), true}};
     items.push_back(photo);
 
     LicenseItem timer(clock);
