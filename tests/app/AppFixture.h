@@ -131,6 +131,20 @@ protected:
         return view ? view->findChild<T *>(objectName) : nullptr;
     }
 
+    // An item by name in the visual tree under `root`: a Repeater's items are not the QObject
+    // children that find() walks.
+    static QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == objectName)
+            return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *found = findItem(child, objectName))
+                return found;
+        return nullptr;
+    }
+
     // The keyboard's focus: the name of the focused item, and Tab (or Backtab) until the
     // named item has it, as a user would.
     QString focusedName() const

@@ -173,8 +173,8 @@ TEST_F(EditorViewTest, DetailsAreAddedFromTheSuggestionsMovedByKeyboardMarkedSec
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto field = [this](int row, const char *name) -> QQuickItem * {
-        QQuickItem *rowItem = find(QStringLiteral("detailRow%1").arg(row));
-        return rowItem ? rowItem->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+        QQuickItem *rowItem = findItem(view, QStringLiteral("detailRow%1").arg(row));
+        return rowItem ? findItem(rowItem, QLatin1String(name)) : nullptr;
     };
     ASSERT_TRUE(field(1, "detailNameField"));
     EXPECT_EQ(field(0, "detailNameField")->property("text").toString(), QStringLiteral("Seats"));

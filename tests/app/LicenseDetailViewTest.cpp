@@ -133,27 +133,30 @@ TEST_F(LicenseDetailViewTest, DetailsShowInOrderTheSecretOneMaskedRevealedAndCop
     ASSERT_TRUE(showVault());
     auto *section = inPane(QStringLiteral("detailsSection"));
     ASSERT_TRUE(section && section->isVisible());
-    auto *plain = inPane(QStringLiteral("detailRow0"));
+    auto detailItem = [this](const char *name) { return findItem(pane(), QLatin1String(name)); };
+    auto *plain = detailItem("detailRow0");
     ASSERT_TRUE(plain);
-    EXPECT_EQ(textOf(plain->findChild<QQuickItem *>(QStringLiteral("copyValue"))), QStringLiteral("Ada Quill"));
-    auto *secret = inPane(QStringLiteral("secretValue"));
+    EXPECT_EQ(textOf(findItem(plain, QStringLiteral("copyValue"))), QStringLiteral("Ada Quill"));
+    auto *secretRow = detailItem("detailRow1");
+    ASSERT_TRUE(secretRow);
+    auto *secret = findItem(secretRow, QStringLiteral("secretValue"));
     EXPECT_EQ(textOf(secret), LicensePresentation::maskedKey);
 
     // Revealing asks the owner first, as for the key.
     const std::size_t promptsBefore = authenticator.prompts.size();
-    click(inPane(QStringLiteral("revealDetailButton")));
+    click(findItem(secretRow, QStringLiteral("revealDetailButton")));
     ASSERT_EQ(authenticator.prompts.size(), promptsBefore + 1);
     EXPECT_EQ(textOf(secret), LicensePresentation::maskedKey) << "nothing shows before the answer";
     authenticator.answer(true);
     settle();
     EXPECT_EQ(textOf(secret), QStringLiteral("AC-1"));
-    click(inPane(QStringLiteral("revealDetailButton")));
+    click(findItem(secretRow, QStringLiteral("revealDetailButton")));
     EXPECT_EQ(textOf(secret), LicensePresentation::maskedKey);
 
     // Copied through the clipboard that clears itself.
-    click(inPane(QStringLiteral("copyDetailButton")));
+    click(findItem(secretRow, QStringLiteral("copyDetailButton")));
     EXPECT_EQ(copied(), QStringLiteral("AC-1"));
-    EXPECT_EQ(textOf(inPane(QStringLiteral("copyDetailButton"))), QStringLiteral("Copied"));
+    EXPECT_EQ(textOf(findItem(secretRow, QStringLiteral("copyDetailButton"))), QStringLiteral("Copied"));
     scheduler.advance(settings.clipboardClearSeconds() + 1);
     settle();
     EXPECT_EQ(copied(), QString());
