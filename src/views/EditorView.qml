@@ -384,7 +384,7 @@ Item {
 
                     // Focus follows a row the keyboard moves or adds.
                     function focusRow(row, onValue) {
-                        const item = detailRows.itemAt(row) as DetailRow
+                        const item = detailRows.itemAt(row)
                         if (item)
                             (onValue ? item.valueField : item.nameField).forceActiveFocus()
                     }
