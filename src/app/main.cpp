@@ -1,3 +1,4 @@
+#include "AppCommandLine.h"
 #include "PlatformTheme.h"
 #include "SingleInstance.h"
 #include "VantorelApp.h"
@@ -19,8 +20,26 @@
 Q_IMPORT_QML_PLUGIN(VantorelPlugin)
 Q_IMPORT_QML_PLUGIN(Vantorel_StylePlugin)
 
+namespace {
+
+// The exit status of an answer: 1 when standard output refuses it (a full disk, a closed pipe).
+int print(const char *text)
+{
+    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Answered before anything starts, so they need no display, bus, keyring or data folder.
+    switch (vantorel::AppCommandLine::requestFrom(argc, argv)) {
+    case vantorel::AppCommandLine::Request::PrintVersion:
+        return print(vantorel::AppCommandLine::versionText());
+    case vantorel::AppCommandLine::Request::PrintHelp:
+        return print(vantorel::AppCommandLine::helpText());
+    case vantorel::AppCommandLine::Request::Run: break;
+    }
     // No core dumps and no ptrace attachment: the process holds the unlocked vault.
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     // Before Qt's platform code, which looks for the session bus on its own, can start one.
