@@ -140,8 +140,13 @@ QString XdgAutostartLoginItemService::execValue(const QString &executablePath)
     argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
 
     // Then the escapes of any string value, which readers undo before the quoting.
+    return stringValue(argument);
+}
+
+QString XdgAutostartLoginItemService::stringValue(const QString &text)
+{
     QString value;
-    for (const QChar c : argument) {
+    for (const QChar c : text) {
         switch (c.unicode()) {
         case '\\': value += QStringLiteral("\\\\"); break;
         case '\n': value += QStringLiteral("\\n"); break;
@@ -165,6 +170,8 @@ QByteArray XdgAutostartLoginItemService::entryText() const
         QStringLiteral("Type=Application"),
         QStringLiteral("Name=Vantorel"),
         QStringLiteral("Exec=") + execValue(m_executablePath) + QLatin1Char(' ') + backgroundArgument,
+        // Once the program is removed, desktops skip the entry instead of failing at each login.
+        QStringLiteral("TryExec=") + stringValue(m_executablePath),
         QStringLiteral("Icon=app.vantorel.Vantorel"),
         QStringLiteral("Terminal=false"),
         QStringLiteral("X-GNOME-Autostart-enabled=true"),

@@ -25,6 +25,8 @@ public:
     QString entryPath() const;
     // The Exec value that starts the program at this path, quoted and escaped for a desktop entry.
     static QString execValue(const QString &executablePath);
+    // TEXT as a desktop entry's string value (TryExec's), its backslashes and controls escaped.
+    static QString stringValue(const QString &text);
 
 private:
     bool executableExists() const;

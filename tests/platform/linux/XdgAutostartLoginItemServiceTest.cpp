@@ -136,6 +136,8 @@ TEST_F(XdgAutostartLoginItemServiceTest, WrittenEntryHasTheKeysDesktopsRead)
              QStringLiteral("Name=Vantorel"),
              // Started at login, the program goes to the tray without a window.
              QStringLiteral("Exec=") + executable() + QStringLiteral(" --background"),
+             // Desktops skip the entry once the program is gone, rather than fail at each login.
+             QStringLiteral("TryExec=") + executable(),
              QStringLiteral("Icon=app.vantorel.Vantorel"),
              QStringLiteral("Terminal=false"),
              QStringLiteral("X-GNOME-Autostart-enabled=true"),
@@ -248,6 +250,24 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"Tab", "/x/a\tb/v", "\"/x/a\\tb/v\""},
         ExecCase{"Newline", "/x/a\nb/v", "\"/x/a\\nb/v\""}),
     [](const ::testing::TestParamInfo<ExecCase> &info) { return std::string(info.param.name); });
+
+// TryExec is a path as it is, not a command line: only a string value's escapes apply.
+TEST(XdgAutostartStringValueTest, EscapesOnlyBackslashesAndControls)
+{
+    struct Case {
+        const char *name;
+        const char *path;
+        const char *value;
+    };
+    const Case cases[] = {
+        {"Space and quotes stay", "/home/a b/it's \"v\"", "/home/a b/it's \"v\""},
+        {"Percent and dollar stay", "/x/100%/$v", "/x/100%/$v"},
+        {"Backslash", "/x/a\\b/v", "/x/a\\\\b/v"},
+        {"Controls", "/x/a\tb\nc\rd", "/x/a\\tb\\nc\\rd"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(XdgAutostartLoginItemService::stringValue(QString::fromUtf8(c.path)), QString::fromUtf8(c.value)) << c.name;
+}
 
 } // namespace
 } // namespace vantorel
