@@ -55,6 +55,18 @@ TEST_F(InstallTest, PlacesEveryFileWhereTheDesktopLooks)
     QImageReader icon(staged(prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/") + appId + ".svg"));
     EXPECT_TRUE(icon.canRead()) << icon.errorString().toStdString();
     EXPECT_FALSE(icon.read().isNull());
+    QImageReader symbolic(staged(prefix + QStringLiteral("/share/icons/hicolor/symbolic/apps/") + appId + "-symbolic.svg"));
+    EXPECT_TRUE(symbolic.canRead()) << symbolic.errorString().toStdString();
+    // Each bitmap size of the hicolor theme, drawn at its folder's size.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString folder = QStringLiteral("%1x%1").arg(size);
+        QImageReader png(staged(prefix + QStringLiteral("/share/icons/hicolor/") + folder + QStringLiteral("/apps/") + appId + ".png"));
+        EXPECT_EQ(png.format(), "png") << folder.toStdString() << ": " << png.errorString().toStdString();
+        EXPECT_EQ(png.size(), QSize(size, size)) << folder.toStdString();
+    }
+    // Compressed, as Debian's policy asks of manual pages.
+    for (const QString page : {QStringLiteral("vantorel.1.gz"), QStringLiteral("vantorel-cli.1.gz")})
+        EXPECT_TRUE(QFileInfo(staged(prefix + QStringLiteral("/share/man/man1/") + page)).isFile()) << page.toStdString();
 
     // Readable by the authentication stack, writable by root only.
     const QFileInfo pam(staged(QStringLiteral("/etc/pam.d/vantorel")));
@@ -88,6 +100,8 @@ TEST_F(InstallTest, TheAppStreamMetadataValidatesAndLaunchesTheEntry)
     const QString xml = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(xml.contains(QStringLiteral("<id>%1</id>").arg(appId)));
     EXPECT_TRUE(xml.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(appId)));
+    for (const QString binary : {QStringLiteral("vantorel"), QStringLiteral("vantorel-cli")})
+        EXPECT_TRUE(xml.contains(QStringLiteral("<binary>%1</binary>").arg(binary))) << "software centres find " << binary.toStdString();
     EXPECT_GE(xml.count(QRegularExpression(QStringLiteral("<image>https://[^<]+\\.png</image>"))), 1)
         << "software centres show screenshots";
 }
@@ -111,6 +125,9 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
          // The copied binary's run path was laid out for the other build folder.
          QStringLiteral("-DCMAKE_SKIP_RPATH=ON")});
     ASSERT_EQ(configure.exitCode, 0) << configure.output.toStdString();
+    const ProcessResult data =
+        run(QStringLiteral("cmake"), {QStringLiteral("--build"), scratch.path(), QStringLiteral("--target"), QStringLiteral("installed_data")});
+    ASSERT_EQ(data.exitCode, 0) << data.output.toStdString();
     for (const QString &binary : {QStringLiteral("src/app/vantorel"), QStringLiteral("src/cli/vantorel-cli")})
         ASSERT_TRUE(QFile::copy(buildDir + u'/' + binary, scratch.filePath(binary))) << binary.toStdString();
     // The clipboard holder is built where it lies from the command line once installed.
@@ -132,7 +149,7 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
         EXPECT_FALSE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/bin/") + binary)));
     }
     EXPECT_TRUE(QFileInfo(stage.filePath(QStringLiteral("usr/") + holder)).isExecutable()) << install.output.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/man/man1/vantorel-cli.1"))));
+    EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/man/man1/vantorel-cli.1.gz"))));
     EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/bash-completion/completions/vantorel-cli"))));
 }
 
