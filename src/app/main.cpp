@@ -15,17 +15,23 @@
 
 #include <sys/prctl.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 Q_IMPORT_QML_PLUGIN(VantorelPlugin)
 Q_IMPORT_QML_PLUGIN(Vantorel_StylePlugin)
 
 namespace {
 
-// The exit status of an answer: 1 when standard output refuses it (a full disk, a closed pipe).
+// The exit status of an answer: 1, said on standard error, when standard output refuses it
+// (a full disk, a closed pipe).
 int print(const char *text)
 {
-    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "vantorel: the standard output could not be written: %s\n", std::strerror(errno));
+    return 1;
 }
 
 } // namespace

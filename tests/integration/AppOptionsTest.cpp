@@ -29,7 +29,7 @@ void PrintTo(const OptionCase &row, std::ostream *out)
 const QString versionLine = QStringLiteral("vantorel " VANTOREL_VERSION "\n");
 const QString helpStart = QStringLiteral("Usage: vantorel [OPTION]...\n");
 
-class AppOptionsTest : public ::testing::TestWithParam<OptionCase> {
+class AppOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -58,7 +58,9 @@ protected:
     QLocalServer m_bus;
 };
 
-TEST_P(AppOptionsTest, AnswersAndExitsWithoutStartingAnything)
+class AppOptionsAnswerTest : public AppOptionsTest, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(AppOptionsAnswerTest, AnswersAndExitsWithoutStartingAnything)
 {
     QProcess app;
     app.setProcessEnvironment(bareEnvironment());
@@ -76,8 +78,21 @@ TEST_P(AppOptionsTest, AnswersAndExitsWithoutStartingAnything)
     EXPECT_FALSE(QFileInfo::exists(home())) << "a folder was made under the home folder";
 }
 
+TEST_F(AppOptionsTest, AFullOutputIsAnErrorThatSaysSo)
+{
+    QProcess app;
+    app.setProcessEnvironment(bareEnvironment());
+    app.setStandardOutputFile(QStringLiteral("/dev/full"));
+    app.start(VantorelProcess::binary(), {QStringLiteral("--help")});
+    ASSERT_TRUE(app.waitForFinished(30000)) << "still running: the application started";
+    const QString errors = QString::fromUtf8(app.readAllStandardError());
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(app.exitCode(), 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("standard output could not be written"))) << errors.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Options, AppOptionsTest,
+    Options, AppOptionsAnswerTest,
     ::testing::Values(OptionCase{"Version", {QStringLiteral("--version")}, versionLine},
                       OptionCase{"ShortVersion", {QStringLiteral("-V")}, versionLine},
                       OptionCase{"Help", {QStringLiteral("--help")}, helpStart},
