@@ -25,7 +25,7 @@ Q_IMPORT_QML_PLUGIN(Vantorel_StylePlugin)
 namespace {
 
 // The exit status of an answer: 1, said on standard error, when standard output refuses it
-// (a full disk, a closed pipe).
+// (a full disk); a closed pipe ends the process by SIGPIPE, as it does any filter's.
 int print(const char *text)
 {
     if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
