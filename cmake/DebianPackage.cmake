@@ -40,6 +40,9 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vantorel)
 vantorel_gzip(${changelog} ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.Debian.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
         DESTINATION ${doc_dir})
+# The lintian tags judged not to apply, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME vantorel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorel)
