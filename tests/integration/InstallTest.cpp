@@ -65,7 +65,7 @@ TEST_F(InstallTest, PlacesEveryFileWhereTheDesktopLooks)
         EXPECT_EQ(png.size(), QSize(size, size)) << folder.toStdString();
     }
     // Compressed, as Debian's policy asks of manual pages.
-    for (const QString page : {QStringLiteral("vantorel.1.gz"), QStringLiteral("vantorel-cli.1.gz")})
+    for (const QString &page : {QStringLiteral("vantorel.1.gz"), QStringLiteral("vantorel-cli.1.gz")})
         EXPECT_TRUE(QFileInfo(staged(prefix + QStringLiteral("/share/man/man1/") + page)).isFile()) << page.toStdString();
 
     // Readable by the authentication stack, writable by root only.
@@ -100,7 +100,7 @@ TEST_F(InstallTest, TheAppStreamMetadataValidatesAndLaunchesTheEntry)
     const QString xml = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(xml.contains(QStringLiteral("<id>%1</id>").arg(appId)));
     EXPECT_TRUE(xml.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(appId)));
-    for (const QString binary : {QStringLiteral("vantorel"), QStringLiteral("vantorel-cli")})
+    for (const QString &binary : {QStringLiteral("vantorel"), QStringLiteral("vantorel-cli")})
         EXPECT_TRUE(xml.contains(QStringLiteral("<binary>%1</binary>").arg(binary))) << "software centres find " << binary.toStdString();
     EXPECT_GE(xml.count(QRegularExpression(QStringLiteral("<image>https://[^<]+\\.png</image>"))), 1)
         << "software centres show screenshots";
