@@ -59,7 +59,7 @@ void RestoreFlow::openBackup(const QUrl &file, QString passphrase)
     m_activity.cancel();
     struct Opening {
         QByteArray passphrase;
-        std::optional<Result<VaultBackup::Contents>> opened;
+        std::optional<Result<VaultBackup::Contents, VaultBackup::OpenError>> opened;
     };
     auto opening = std::make_shared<Opening>();
     opening->passphrase = VaultBackup::passphraseBytes(passphrase);
@@ -70,7 +70,7 @@ void RestoreFlow::openBackup(const QUrl &file, QString passphrase)
         [opening, path] {
             auto bytes = TransferFile::readBounded(path);
             if (!bytes)
-                opening->opened.emplace(bytes.error());
+                opening->opened.emplace(VaultBackup::OpenError{bytes.error().description});
             else
                 opening->opened.emplace(VaultBackup::open(bytes.value(), opening->passphrase));
             wipeSecret(opening->passphrase);

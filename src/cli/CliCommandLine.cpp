@@ -20,6 +20,11 @@ QCommandLineOption helpOption()
     return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("This help."));
 }
 
+QCommandLineOption versionOption()
+{
+    return QCommandLineOption({QStringLiteral("V"), QStringLiteral("version")}, QStringLiteral("The program's version."));
+}
+
 // An option as typed: a letter after one dash, a word after two.
 QString spelled(const QString &name)
 {
@@ -33,6 +38,26 @@ QString shown(const QString &text)
 }
 
 } // namespace
+
+std::span<const CliExit::Meaning> CliExit::meanings()
+{
+    static constexpr Meaning table[]{
+        {done, "Done."},
+        {notFound, "No record of that name or ID, more than one of that name, or no key to copy."},
+        {usage, "The command line was wrong."},
+        {authenticationFailed, "The owner's password or a backup's passphrase was wrong, not confirmed or not given."},
+        {vaultError, "The vault could not be opened, or a change to it could not be stored."},
+        {outputFailed, "The output could not be written (a full disk, a closed pipe); a change the command made to the vault stands."},
+        {fileError, "A file named on the command line could not be read or written, or holds nothing the command reads."},
+        {unavailable, "There is no graphical session or clipboard to copy to."},
+    };
+    return table;
+}
+
+QString CliCommandLine::versionText()
+{
+    return program + QStringLiteral(" " VANTOREL_VERSION "\n");
+}
 
 CliCommandLine::CliCommandLine(std::span<const CliVerb> verbs)
     : m_verbs(verbs)
@@ -93,7 +118,8 @@ QString CliCommandLine::helpText() const
     QString text = usageText() + QStringLiteral("\nCommands:\n");
     for (const CliVerb &verb : m_verbs)
         text += QStringLiteral("  ") + verb.name.leftJustified(width + 2) + verb.description + u'\n';
-    text += QStringLiteral("\nA command's arguments and options: %1 help COMMAND, or %1 COMMAND --help.\n").arg(program);
+    text += QStringLiteral("\nA command's arguments and options: %1 help COMMAND, or %1 COMMAND --help.\n"
+                           "The program's version: %1 --version.\n").arg(program);
     return text;
 }
 
@@ -133,7 +159,8 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = helpOption();
-    parser.addOption(help);
+    const QCommandLineOption version = versionOption();
+    parser.addOptions({help, version});
     if (!parser.parse(QStringList{program} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         return usageError(unknown.isEmpty() ? program + QStringLiteral(": ") + parser.errorText()
@@ -141,6 +168,12 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
                           err);
     }
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(version) && !parser.isSet(help)) {
+        if (!positional.isEmpty())
+            return usageError(QStringLiteral("%1: --version takes no command.").arg(program), err);
+        out << versionText();
+        return CliExit::done;
+    }
     if (parser.isSet(help)) {
         const CliVerb *asked = positional.isEmpty() ? nullptr : verb(positional.front());
         out << (asked ? helpText(*asked) : helpText());

@@ -13,9 +13,23 @@ namespace vantorel {
 class CliCommands;
 struct CliRequest;
 
-// The process's exit codes.
+// The process's exit codes, each with what it means as the manual's EXIT STATUS says it.
 struct CliExit {
-    enum Code : int { done = 0, notFound = 1, usage = 2, authenticationFailed = 3, vaultError = 4, outputFailed = 5 };
+    enum Code : int {
+        done = 0,
+        notFound = 1,
+        usage = 2,
+        authenticationFailed = 3,
+        vaultError = 4,
+        outputFailed = 5,
+        fileError = 6,
+        unavailable = 7,
+    };
+    struct Meaning {
+        Code code;
+        const char *text;
+    };
+    static std::span<const Meaning> meanings();
 };
 
 // An option of a verb: a flag, or one that takes a value when valueName is given.
@@ -74,6 +88,8 @@ public:
     // help went to `out` or the usage error to `err`.
     std::variant<CliRequest, int> parse(const QStringList &arguments, QTextStream &out, QTextStream &err) const;
 
+    // The program's name and version, one line.
+    static QString versionText();
     // One synopsis line a verb, as a usage error shows it.
     QString usageText() const;
     // The synopsis, then each verb with what it does.

@@ -7,6 +7,7 @@
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/RegularFile.h"
 #include "services/AppSettings.h"
+#include "vault/CountedText.h"
 #include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
 #include "vault/VaultBackup.h"
@@ -25,6 +26,15 @@ QString shown(const QString &text)
 }
 
 const QString jsonName = QStringLiteral("json");
+// In place of a file: standard input to read, standard output to write.
+const QString standardStream = QStringLiteral("-");
+// The most a key read from standard input may be.
+constexpr qint64 maximumKeyBytes = 1 << 20;
+
+QString licenses(qsizetype count)
+{
+    return countedText(count, QStringLiteral("license"));
+}
 
 CliOption jsonOption(const QString &description)
 {
@@ -38,6 +48,8 @@ CliArgument file(const QString &description)
 {
     return {QStringLiteral("FILE"), description, QStringLiteral("give one file.")};
 }
+
+const QString fromStandardInput = QStringLiteral(" - reads standard input.");
 
 CliOption textOption(const QString &name, const QString &description)
 {
@@ -77,7 +89,8 @@ std::span<const CliVerb> CliCommands::verbs()
          {{QStringLiteral("name"), QStringLiteral("NAME"), QStringLiteral("The application's name."), true},
           textOption(QStringLiteral("company"), QStringLiteral("Who sold it.")),
           textOption(QStringLiteral("email"), QStringLiteral("The account's e-mail address.")),
-          textOption(QStringLiteral("key"), QStringLiteral("The license key.")),
+          {QStringLiteral("key"), QStringLiteral("TEXT"),
+           QStringLiteral("The license key; - reads it from standard input. Left out on a terminal, it is asked for.")},
           textOption(QStringLiteral("website"), QStringLiteral("The vendor's website.")),
           textOption(QStringLiteral("notes"), QStringLiteral("Notes, line breaks kept.")),
           {QStringLiteral("tag"), QStringLiteral("TAG"), QStringLiteral("A tag, or several separated by commas."), false,
@@ -86,12 +99,12 @@ std::span<const CliVerb> CliCommands::verbs()
          &CliCommands::add},
         {QStringLiteral("import"),
          QStringLiteral("Records from a CSV file or a JSON export, added with one write; duplicates are skipped."),
-         {file(QStringLiteral("The CSV or JSON file to read."))},
+         {file(QStringLiteral("The CSV or JSON file to read;") + fromStandardInput)},
          {},
          &CliCommands::importFile},
         {QStringLiteral("export"),
          QStringLiteral("Every record with its key in plain text, after the owner's password; readable by the owner only."),
-         {file(QStringLiteral("The file to write, replaced whole."))},
+         {file(QStringLiteral("The file to write, replaced whole; - writes standard output."))},
          {{QStringLiteral("format"), QStringLiteral("csv|json"),
            QStringLiteral("The file's format; by default its extension says.")}},
          &CliCommands::exportFile},
@@ -102,7 +115,7 @@ std::span<const CliVerb> CliCommands::verbs()
          &CliCommands::backup},
         {QStringLiteral("restore"),
          QStringLiteral("A backup, after its passphrase, merged by record identity (the later change wins)."),
-         {file(QStringLiteral("The backup file to read."))},
+         {file(QStringLiteral("The backup file to read;") + fromStandardInput)},
          {{QStringLiteral("replace"), {}, QStringLiteral("The backup's records in place of every record.")}},
          &CliCommands::restore},
         {QStringLiteral("help"),
@@ -183,7 +196,7 @@ std::variant<LicenseItem, int> CliCommands::find(const QString &nameOrId)
         m_err << QStringLiteral("vantorel-cli: no license is named \"%1\".").arg(shown(nameOrId)) << '\n';
         return notFound;
     }
-    m_err << QStringLiteral("vantorel-cli: %1 licenses are named \"%2\"; give one's ID:").arg(named.size()).arg(shown(nameOrId))
+    m_err << QStringLiteral("vantorel-cli: %1 are named \"%2\"; give one's ID:").arg(licenses(qsizetype(named.size())), shown(nameOrId))
           << '\n';
     for (const LicenseItem &item : named)
         m_err << "  " << item.idText() << '\t' << shown(item.company) << '\t' << shown(item.email) << '\n';
@@ -231,7 +244,7 @@ int CliCommands::copy(const CliRequest &request)
 {
     if (!m_terminal.hasDisplay()) {
         m_err << "vantorel-cli: copying needs a graphical session; there is no display.\n";
-        return usage;
+        return unavailable;
     }
     const auto found = find(request.arguments.front());
     if (const int *code = std::get_if<int>(&found))
@@ -246,7 +259,7 @@ int CliCommands::copy(const CliRequest &request)
     const double seconds = m_settings.clipboardClearSeconds();
     if (!m_terminal.copyToClipboard(item.licenseKey, seconds)) {
         m_err << "vantorel-cli: the clipboard could not be reached.\n";
-        return vaultError;
+        return unavailable;
     }
     m_out << (seconds > 0 ? QStringLiteral("Copied. The clipboard is cleared in %1 seconds.").arg(seconds)
                           : QStringLiteral("Copied.")) << '\n';
@@ -275,6 +288,14 @@ int CliCommands::changeOutcome(const QString &doneText)
 
 std::optional<QByteArray> CliCommands::readFile(const QString &path, qint64 maximumBytes)
 {
+    if (path == standardStream) {
+        auto bytes = m_terminal.readInput(maximumBytes);
+        if (!bytes) {
+            m_err << "vantorel-cli: " << bytes.error().description << '\n';
+            return std::nullopt;
+        }
+        return std::move(bytes).value();
+    }
     auto bytes = RegularFile::read(path, maximumBytes);
     if (!bytes) {
         m_err << "vantorel-cli: " << shown(bytes.error().description) << '\n';
@@ -283,8 +304,17 @@ std::optional<QByteArray> CliCommands::readFile(const QString &path, qint64 maxi
     return std::move(bytes).value();
 }
 
+QTextStream &CliCommands::reportStream(const QString &path)
+{
+    return path == standardStream ? m_err : m_out;
+}
+
 bool CliCommands::writeFile(const QString &path, const QByteArray &data)
 {
+    if (path == standardStream) {
+        m_out << QString::fromUtf8(data);
+        return true;
+    }
     // Keys in plain text or not, only the owner may read what is written.
     if (auto written = AtomicFile::write(path, data, 0600); !written) {
         m_err << "vantorel-cli: " << shown(written.error().description) << '\n';
@@ -293,20 +323,45 @@ bool CliCommands::writeFile(const QString &path, const QByteArray &data)
     return true;
 }
 
+std::optional<QString> CliCommands::keyToAdd(const CliRequest &request)
+{
+    const QString key = QStringLiteral("key");
+    if (request.isSet(key) && request.value(key) != standardStream)
+        return request.value(key);
+    if (request.isSet(key)) {
+        auto bytes = m_terminal.readInput(maximumKeyBytes);
+        if (!bytes) {
+            m_err << "vantorel-cli: " << bytes.error().description << '\n';
+            return std::nullopt;
+        }
+        QString text = QString::fromUtf8(bytes.value());
+        wipeSecret(bytes.value());
+        return text;
+    }
+    if (!m_terminal.inputIsTerminal())
+        return QString();
+    // Asked without echo, so that the key is in no history and on no screen; empty adds none.
+    return m_terminal.askSecret(QStringLiteral("License key (empty for none): ")).value_or(QString());
+}
+
 int CliCommands::add(const CliRequest &request)
 {
     LicenseItem item(m_clock);
     item.appName = request.value(QStringLiteral("name")).trimmed();
+    if (item.appName.isEmpty())
+        return usageError(QStringLiteral("vantorel-cli add: give the license a --name."));
+    std::optional<QString> key = keyToAdd(request);
+    if (!key)
+        return fileError;
+    item.licenseKey = key->trimmed();
+    wipeSecret(*key);
     item.company = request.value(QStringLiteral("company")).trimmed();
     item.email = request.value(QStringLiteral("email")).trimmed();
-    item.licenseKey = request.value(QStringLiteral("key")).trimmed();
     item.website = request.value(QStringLiteral("website")).trimmed();
     item.notes = request.value(QStringLiteral("notes"));
     for (const QString &tags : request.values(QStringLiteral("tag")))
         item.tags += splitTags(tags);
     item.isFavorite = request.isSet(QStringLiteral("favorite"));
-    if (item.appName.isEmpty())
-        return usageError(QStringLiteral("vantorel-cli add: give the license a --name."));
     const QString id = item.idText();
     m_store.addItems({std::move(item)});
     return changeOutcome(id);
@@ -316,20 +371,20 @@ int CliCommands::importFile(const CliRequest &request)
 {
     const auto bytes = readFile(request.arguments.front(), LicenseImport::maximumFileBytes);
     if (!bytes)
-        return vaultError;
+        return fileError;
     LicenseImport::Outcome outcome;
     if (bytes->trimmed().startsWith('[')) {
         auto fromJson = LicenseImport::fromJson(*bytes, m_store.items().values());
         if (!fromJson) {
             m_err << "vantorel-cli: " << fromJson.error().description << '\n';
-            return vaultError;
+            return fileError;
         }
         outcome = std::move(fromJson).value();
     } else {
         auto reader = CsvText::Reader::open(*bytes);
         if (!reader) {
             m_err << "vantorel-cli: " << reader.error().description << '\n';
-            return vaultError;
+            return fileError;
         }
         const QStringList &headers = reader.value().headers();
         std::vector<LicenseImport::Column> columns;
@@ -345,7 +400,7 @@ int CliCommands::importFile(const CliRequest &request)
         auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, m_store.items().values(), m_clock);
         if (!fromCsv) {
             m_err << "vantorel-cli: " << fromCsv.error().description << '\n';
-            return vaultError;
+            return fileError;
         }
         outcome = std::move(fromCsv).value();
     }
@@ -371,9 +426,13 @@ int CliCommands::exportFile(const CliRequest &request)
     const std::vector<LicenseItem> items = m_store.sortedItems();
     const QByteArray data = format == jsonName ? LicenseExport::toJson(items) : LicenseExport::toCsv(items);
     if (!writeFile(path, data))
-        return vaultError;
-    m_out << QStringLiteral("Exported %1 licenses to %2. The file holds the keys in plain text.").arg(items.size()).arg(shown(path))
-          << '\n';
+        return fileError;
+    if (path == standardStream)
+        m_err << QStringLiteral("Exported %1 to standard output, keys in plain text.").arg(licenses(qsizetype(items.size())));
+    else
+        m_out << QStringLiteral("Exported %1 to %2. The file holds the keys in plain text.")
+                     .arg(licenses(qsizetype(items.size())), shown(path));
+    reportStream(path) << '\n';
     return done;
 }
 
@@ -383,15 +442,19 @@ int CliCommands::backup(const CliRequest &request)
     if (const auto refused = refuseUnlessOwner(backupReason))
         return *refused;
     std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase for the backup: "));
-    std::optional<QString> again = passphrase ? m_terminal.askSecret(QStringLiteral("The passphrase again: ")) : std::nullopt;
-    const bool same = passphrase && again && *passphrase == *again;
+    if (!passphrase || passphrase->isEmpty()) {
+        m_err << "vantorel-cli: no passphrase was given; nothing was written.\n";
+        return authenticationFailed;
+    }
+    std::optional<QString> again = m_terminal.askSecret(QStringLiteral("The passphrase again: "));
+    const bool same = again && *passphrase == *again;
     if (again)
         wipeSecret(*again);
     if (!same) {
-        if (passphrase)
-            wipeSecret(*passphrase);
-        m_err << "vantorel-cli: the two passphrases differ; nothing was written.\n";
-        return usage;
+        wipeSecret(*passphrase);
+        m_err << (again ? "vantorel-cli: the two passphrases differ; nothing was written.\n"
+                        : "vantorel-cli: the passphrase was not repeated; nothing was written.\n");
+        return authenticationFailed;
     }
     const VaultBackup::Contents contents = m_store.backupContents();
     QByteArray key = VaultBackup::passphraseBytes(*passphrase);
@@ -400,11 +463,11 @@ int CliCommands::backup(const CliRequest &request)
     wipeSecret(key);
     if (!sealed) {
         m_err << "vantorel-cli: " << sealed.error().description << '\n';
-        return usage;
+        return fileError;
     }
     if (!writeFile(path, sealed.value()))
-        return vaultError;
-    m_out << QStringLiteral("Backed up %1 licenses to %2.").arg(contents.items.size()).arg(shown(path)) << '\n';
+        return fileError;
+    m_out << QStringLiteral("Backed up %1 to %2.").arg(licenses(qsizetype(contents.items.size())), shown(path)) << '\n';
     return done;
 }
 
@@ -413,26 +476,27 @@ int CliCommands::restore(const CliRequest &request)
     const bool replace = request.isSet(QStringLiteral("replace"));
     const auto bytes = readFile(request.arguments.front(), VaultBackup::maximumFileBytes);
     if (!bytes)
-        return vaultError;
+        return fileError;
     std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));
-    if (!passphrase)
+    if (!passphrase) {
+        m_err << "vantorel-cli: no passphrase was given; nothing was changed.\n";
         return authenticationFailed;
+    }
     QByteArray key = VaultBackup::passphraseBytes(*passphrase);
     wipeSecret(*passphrase);
     auto opened = VaultBackup::open(*bytes, key);
     wipeSecret(key);
     if (!opened) {
         m_err << "vantorel-cli: " << opened.error().description << '\n';
-        return opened.error().description.startsWith(QStringLiteral("The passphrase")) ? authenticationFailed : vaultError;
+        return opened.error().wrongPassphrase ? authenticationFailed : fileError;
     }
     const VaultBackup::Contents &contents = opened.value();
-    m_out << QStringLiteral("The backup of %1 holds %2 licenses.")
-                 .arg(RecordJson::dateText(contents.createdAt))
-                 .arg(contents.items.size())
+    m_out << QStringLiteral("The backup of %1 holds %2.")
+                 .arg(RecordJson::dateText(contents.createdAt), licenses(qsizetype(contents.items.size())))
           << '\n';
     m_store.restore(contents, replace ? LicenseStore::RestoreMode::replace : LicenseStore::RestoreMode::merge);
     return changeOutcome(replace ? QStringLiteral("The vault now holds the backup's licenses.")
-                                 : QStringLiteral("Merged: the vault holds %1 licenses.").arg(m_store.itemCount()));
+                                 : QStringLiteral("Merged: the vault holds %1.").arg(licenses(m_store.itemCount())));
 }
 
 } // namespace vantorel

@@ -5,6 +5,7 @@
 #include "vault/LicenseStore.h"
 
 #include "platform/OwnerAuthenticator.h"
+#include "platform/Result.h"
 #include "services/AuthenticationManager.h"
 
 #include <QStringList>
@@ -30,6 +31,10 @@ public:
         std::function<bool()> hasDisplay;
         // Puts a key on the clipboard, cleared after the delay; false when it could not.
         std::function<bool(const QString &text, double clearAfterSeconds)> copyToClipboard;
+        // Standard input to its end, refused past maximumBytes: what `-` names in place of a file.
+        std::function<Result<QByteArray>(qint64 maximumBytes)> readInput;
+        // Whether standard input is a terminal, where a key left out is asked for.
+        std::function<bool()> inputIsTerminal;
     };
 
     CliCommands(LicenseStore &store, const AppSettings &settings, const Clock &clock, Terminal terminal,
@@ -60,10 +65,16 @@ private:
     std::optional<int> refuseUnlessOwner(const QString &reason);
     // A change was handed to the store: done, or the vault error it showed.
     int changeOutcome(const QString &doneText);
-    // A regular file of at most maximumBytes, whole; none after saying why on the error stream.
+    // A regular file of at most maximumBytes, whole, or standard input for `-`; none after
+    // saying why on the error stream.
     std::optional<QByteArray> readFile(const QString &path, qint64 maximumBytes);
-    // Replaces a regular file or makes a new one, readable by the owner alone; false after saying why.
+    // Replaces a regular file or makes a new one, readable by the owner alone, or writes
+    // standard output for `-`; false after saying why.
     bool writeFile(const QString &path, const QByteArray &data);
+    // The key `add` stores: --key's value, standard input for `-`, else asked on a terminal.
+    std::optional<QString> keyToAdd(const CliRequest &request);
+    // Where a verb's own report goes: the error stream when its file is standard output.
+    QTextStream &reportStream(const QString &path);
     int printRecords(const std::vector<int> &positions, bool json);
     // The one record a name or identity names, or an exit code after saying why not.
     std::variant<LicenseItem, int> find(const QString &nameOrId);

@@ -2,6 +2,7 @@
 
 #include "CliCommands.h"
 #include "ClipboardHolder.h"
+#include "StandardInput.h"
 #include "TerminalPrompt.h"
 
 #include "platform/linux/FileVaultLock.h"
@@ -22,6 +23,7 @@
 #include <sys/prctl.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -77,16 +79,22 @@ int main(int argc, char *argv[])
     ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
     SessionBus::preventAutolaunch();
+
+    // The whole command line is checked before anything else starts: help, the version and a
+    // wrong option answer at once and touch no keyring, file or setting.
+    std::setlocale(LC_ALL, "");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto parsed = CliCommandLine(CliCommands::verbs()).parse(arguments, out, err);
+    if (const int *code = std::get_if<int>(&parsed))
+        return withOutputChecked(*code, out, err);
+
     QCoreApplication::setApplicationName(QStringLiteral("Vantorel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
     QCoreApplication application(argc, argv);
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    // The whole command line is checked before the vault opens: help and a wrong option touch no keyring.
-    const auto parsed = CliCommandLine(CliCommands::verbs()).parse(application.arguments().mid(1), out, err);
-    if (const int *code = std::get_if<int>(&parsed))
-        return withOutputChecked(*code, out, err);
 
     JsonPreferencesFolder preferences(JsonPreferencesFolder::defaultFolderPath());
     JsonDefaultsStore defaults(preferences.folderPath() + QLatin1Char('/') + JsonPreferencesFolder::standardDomain
@@ -101,6 +109,8 @@ int main(int argc, char *argv[])
                                           IconStorage::defaultApplicationDataPath(), false, nullptr, &lock};
     // One command, run at once: a search or sort makes only the texts and keys it needs.
     environment.prepareSearchAfterLoad = false;
+    // What is printed is what is stored, so that the ID of any record shown finds it next time.
+    environment.sampleWhenNothingStored = false;
     LicenseStore store(settings, environment);
     if (const auto message = store.errorMessage()) {
         err << "vantorel-cli: " << *message << '\n';
@@ -120,6 +130,8 @@ int main(int argc, char *argv[])
             }
             return ClipboardHolder::start(holder, text, seconds);
         },
+        [](qint64 maximumBytes) { return readStandardInput(maximumBytes); },
+        [] { return ::isatty(STDIN_FILENO) == 1; },
     };
     const int code = CliCommands(store, settings, clock, std::move(terminal), out, err).run(std::get<CliRequest>(parsed));
     return withOutputChecked(code, out, err);

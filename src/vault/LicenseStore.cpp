@@ -251,7 +251,8 @@ void LicenseStore::adoptLegacyOrSample()
     LegacyVault legacyVault(m_environment.standardDefaults, m_environment.preferences);
     const std::optional<QByteArray> legacy = legacyVault.find();
     if (!legacy) {
-        setItems(LicenseRecords(SampleData::sampleItems(m_environment.clock)));
+        if (m_environment.sampleWhenNothingStored)
+            setItems(LicenseRecords(SampleData::sampleItems(m_environment.clock)));
         return;
     }
 

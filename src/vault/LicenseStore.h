@@ -67,6 +67,9 @@ public:
         // Makes every search text and name key on the worker right after the read, so the
         // first keystroke finds them; off for a process that may never search or sort.
         bool prepareSearchAfterLoad = true;
+        // Shows the sample record while nothing is stored; off where only stored records may
+        // be shown or written, as a record printed by a command line must be found by the next.
+        bool sampleWhenNothingStored = true;
     };
 
     LicenseStore(AppSettings &settings, Environment environment, QObject *parent = nullptr);

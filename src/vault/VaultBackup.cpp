@@ -330,7 +330,10 @@ Result<QByteArray> seal(const Contents &contents, const QByteArray &passphrase, 
     return file;
 }
 
-Result<Contents> open(const QByteArray &file, const QByteArray &passphrase)
+namespace {
+
+// open() with its failures as texts; `wrongKey` tells a passphrase that did not fit.
+Result<Contents> openWith(const QByteArray &file, const QByteArray &passphrase, bool &wrongKey)
 {
     // The magic first, on as much of it as there is: a file cut short in its first bytes is
     // a damaged backup, anything else there is some other file.
@@ -385,6 +388,7 @@ Result<Contents> open(const QByteArray &file, const QByteArray &passphrase)
             != 0) {
             // Only the first chunk tells a wrong key apart; later ones were sealed with the right one.
             failure = first ? wrongPassphrase : damaged;
+            wrongKey = first;
             break;
         }
         at += length;
@@ -404,6 +408,17 @@ Result<Contents> open(const QByteArray &file, const QByteArray &passphrase)
                                         : readDocument(plaintext.constData(), size_t(used), size_t(plaintext.size()));
     wipe(plaintext);
     return contents;
+}
+
+} // namespace
+
+Result<Contents, OpenError> open(const QByteArray &file, const QByteArray &passphrase)
+{
+    bool wrongKey = false;
+    Result<Contents> contents = openWith(file, passphrase, wrongKey);
+    if (!contents)
+        return OpenError{contents.error().description, wrongKey};
+    return std::move(contents).value();
 }
 
 QByteArray passphraseBytes(const QString &passphrase)

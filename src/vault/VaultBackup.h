@@ -62,9 +62,17 @@ struct Contents {
 Result<QByteArray> seal(const Contents &contents, const QByteArray &passphrase,
                         const KeyCost &cost = KeyCost::moderate());
 
+// Why a backup did not open, with the text the user reads.
+struct OpenError {
+    QString description;
+    // The passphrase did not open the file (which a change to its first part looks like too),
+    // as opposed to a file that is no backup, damaged, cut short or too new.
+    bool wrongPassphrase = false;
+};
+
 // Reads a backup file back. Every failure is one of a few texts the user can act on; a file
 // that claims a key cost beyond what any backup uses is refused before any key is derived.
-Result<Contents> open(const QByteArray &file, const QByteArray &passphrase);
+Result<Contents, OpenError> open(const QByteArray &file, const QByteArray &passphrase);
 
 // The sealing step of seal() on a document given as it is, valid or not: lets a test make
 // a backup this code would never write.

@@ -8,7 +8,9 @@
 #include "vault/Keychain.h"
 #include "vault/KeychainCache.h"
 #include "vault/LicenseCodec.h"
+#include "vault/VaultBackup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,7 +82,8 @@ public:
                 return ownerAuthenticates ? AuthenticationReply{true, {}}
                                           : AuthenticationReply{false, QStringLiteral("Authentication failed.")};
             },
-            [this](const QString &) -> std::optional<QString> {
+            [this](const QString &prompt) -> std::optional<QString> {
+                prompts.append(prompt);
                 if (typed.empty())
                     return std::nullopt;
                 QString next = typed.front();
@@ -93,6 +96,12 @@ public:
                 copiedFor = seconds;
                 return true;
             },
+            [this](qint64 maximumBytes) -> Result<QByteArray> {
+                if (input.size() > maximumBytes)
+                    return Error{QStringLiteral("Standard input holds too much.")};
+                return std::exchange(input, {});
+            },
+            [this] { return inputIsTerminal; },
         };
     }
 
@@ -127,6 +136,11 @@ public:
     bool ownerAuthenticates = true;
     bool hasDisplay = true;
     std::deque<QString> typed;
+    // The questions asked without echo.
+    QStringList prompts;
+    // Standard input, and whether it is a terminal.
+    QByteArray input;
+    bool inputIsTerminal = false;
     QStringList reasons;
     QString copied;
     double copiedFor = -1;
@@ -213,7 +227,7 @@ TEST_F(CliCommandsTest, EachVerbPrintsItsOutcomeAndStoresWhatItSays)
          {"Second", "Tessel Text", "Twin", "Twin"}},
         {"import skips duplicates and names unknown columns", {"import", "{dir}/import.csv"}, true, 0, "Imported 1 license.",
          "vantorel-cli: columns left out, not recognised: Mystery", {"Nova", "Tessel Text", "Twin", "Twin"}},
-        {"import of a missing file", {"import", "{dir}/missing.csv"}, true, 4, {}, "missing.csv", storedNames},
+        {"import of a missing file", {"import", "{dir}/missing.csv"}, true, 6, {}, "missing.csv", storedNames},
         {"export", {"export", "{dir}/out.json"}, true, 0, "Exported 3 licenses to ", {}, storedNames},
         {"export refused by the owner", {"export", "{dir}/refused.csv"}, false, 3, {}, "Authentication failed.", storedNames},
         {"help", {"help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, storedNames},
@@ -291,7 +305,7 @@ TEST_F(CliCommandsTest, ShowAsJsonListsTheDetailsInOrderASecretValueOnlyRevealed
 TEST_F(CliCommandsTest, CopyPutsTheKeyOnTheClipboardOnlyWithADisplayAndTheOwner)
 {
     hasDisplay = false;
-    EXPECT_EQ(run({"copy", "Tessel Text"}).exitCode, CliCommands::usage);
+    EXPECT_EQ(run({"copy", "Tessel Text"}).exitCode, CliCommands::unavailable);
     hasDisplay = true;
     ownerAuthenticates = false;
     EXPECT_EQ(run({"copy", "Tessel Text"}).exitCode, CliCommands::authenticationFailed);
@@ -307,7 +321,7 @@ TEST_F(CliCommandsTest, ABackupRestoresWithItsPassphraseOnly)
 {
     typed = {QStringLiteral("one"), QStringLiteral("two")};
     const Outcome differing = run({"backup", "{dir}/vault.backup"});
-    EXPECT_EQ(differing.exitCode, CliCommands::usage);
+    EXPECT_EQ(differing.exitCode, CliCommands::authenticationFailed);
     EXPECT_TRUE(differing.err.contains(QStringLiteral("the two passphrases differ")));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("vault.backup"))));
 
@@ -326,6 +340,153 @@ TEST_F(CliCommandsTest, ABackupRestoresWithItsPassphraseOnly)
     typed = {QStringLiteral("right horse")};
     ASSERT_EQ(run({"restore", "{dir}/vault.backup", "--replace"}).exitCode, 0);
     EXPECT_EQ(names(), storedNames);
+}
+
+// Each failure has its own exit code and says what failed; none changes the vault.
+TEST_F(CliCommandsTest, EachFailureExitsWithItsOwnCode)
+{
+    const QByteArray backup = [this] {
+        typed = {QStringLiteral("right horse"), QStringLiteral("right horse")};
+        EXPECT_EQ(run({"backup", "{dir}/vault.backup"}).exitCode, 0);
+        QFile file(this->file(QStringLiteral("vault.backup")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    // Cut short in its first part, a backup cannot be told from one opened with another
+    // passphrase; cut short later, it is damaged. Long notes make it more than one part.
+    writeFile(QStringLiteral("cut.backup"), backup.left(backup.size() - 20));
+    const QByteArray large = [this] {
+        EXPECT_EQ(run({"add", "--name", "Long", "--notes", QString(100000, u'n')}).exitCode, 0);
+        typed = {QStringLiteral("right horse"), QStringLiteral("right horse")};
+        EXPECT_EQ(run({"backup", "{dir}/large.backup"}).exitCode, 0);
+        QFile file(this->file(QStringLiteral("large.backup")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    ASSERT_GT(large.size(), 65536 + 1024);
+    writeFile(QStringLiteral("cut-large.backup"), large.left(large.size() - 20));
+    const QStringList namesBefore = names();
+    writeFile(QStringLiteral("not.backup"), "just text");
+    writeFile(QStringLiteral("broken.json"), "[ {\"name\": ");
+    const struct {
+        const char *name;
+        QStringList arguments;
+        std::deque<QString> typed;
+        int exitCode;
+        QString said;
+    } cases[] = {
+        {"import of a missing file", {"import", "{dir}/missing.csv"}, {}, CliExit::fileError, "missing.csv"},
+        {"import of a file it cannot read", {"import", "{dir}/broken.json"}, {}, CliExit::fileError, "vantorel-cli: "},
+        {"export into a folder", {"export", "{dir}"}, {}, CliExit::fileError, "vantorel-cli: "},
+        {"backup into a folder", {"backup", "{dir}"}, {"right horse", "right horse"}, CliExit::fileError, "vantorel-cli: "},
+        {"restore of a file that is no backup", {"restore", "{dir}/not.backup"}, {"right horse"}, CliExit::fileError,
+         "not a Vantorel backup"},
+        {"restore of a backup cut short in its first part", {"restore", "{dir}/cut.backup"}, {"right horse"},
+         CliExit::authenticationFailed, "The passphrase is wrong, or the backup file was changed."},
+        {"restore of a backup cut short later", {"restore", "{dir}/cut-large.backup"}, {"right horse"}, CliExit::fileError,
+         "incomplete or damaged"},
+        {"restore with a wrong passphrase", {"restore", "{dir}/vault.backup"}, {"wrong"}, CliExit::authenticationFailed,
+         "The passphrase is wrong"},
+        {"restore with no passphrase", {"restore", "{dir}/vault.backup"}, {}, CliExit::authenticationFailed,
+         "no passphrase was given; nothing was changed."},
+        {"backup with no passphrase", {"backup", "{dir}/new.backup"}, {}, CliExit::authenticationFailed,
+         "no passphrase was given; nothing was written."},
+        {"backup with an empty passphrase", {"backup", "{dir}/new.backup"}, {""}, CliExit::authenticationFailed,
+         "no passphrase was given; nothing was written."},
+        {"backup whose passphrase is not repeated", {"backup", "{dir}/new.backup"}, {"right horse"},
+         CliExit::authenticationFailed, "the passphrase was not repeated; nothing was written."},
+        {"backup with two passphrases", {"backup", "{dir}/new.backup"}, {"one", "two"}, CliExit::authenticationFailed,
+         "the two passphrases differ; nothing was written."},
+    };
+    const int writes = secrets.writeCount();
+    for (const auto &c : cases) {
+        typed = c.typed;
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name << "\n" << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(c.said)) << c.name << "\n" << outcome.err.toStdString();
+    }
+    EXPECT_EQ(names(), namesBefore);
+    EXPECT_EQ(secrets.writeCount(), writes);
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("new.backup"))));
+
+    hasDisplay = false;
+    const Outcome noDisplay = run({"copy", "Tessel Text"});
+    EXPECT_EQ(noDisplay.exitCode, CliExit::unavailable);
+    EXPECT_TRUE(noDisplay.err.contains(QStringLiteral("there is no display"))) << noDisplay.err.toStdString();
+}
+
+// `-` in place of a file is standard input for import and restore and standard output for
+// export, whose report then goes to the error stream; no file named "-" is made.
+TEST_F(CliCommandsTest, ADashIsStandardInputOrOutput)
+{
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const Outcome exported = run({"export", "-", "--format", "csv"});
+    QDir::setCurrent(here);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.out.startsWith(QStringLiteral("Name,"))) << exported.out.toStdString();
+    EXPECT_TRUE(exported.out.contains(QStringLiteral("TESSEL-KEY")));
+    EXPECT_EQ(exported.err, QStringLiteral("Exported 3 licenses to standard output, keys in plain text.\n"));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("-"))));
+
+    input = "Name,License Key\nNova,NV-1\n";
+    const Outcome imported = run({"import", "-"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("Imported 1 license.\n"));
+    EXPECT_EQ(names(), (QStringList{"Nova", "Tessel Text", "Twin", "Twin"}));
+
+    typed = {QStringLiteral("right horse"), QStringLiteral("right horse")};
+    ASSERT_EQ(run({"backup", "{dir}/vault.backup"}).exitCode, 0);
+    QFile backup(file(QStringLiteral("vault.backup")));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    input = backup.readAll();
+    typed = {QStringLiteral("right horse")};
+    const Outcome restored = run({"restore", "-", "--replace"});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_TRUE(restored.out.contains(QStringLiteral("holds 4 licenses."))) << restored.out.toStdString();
+
+    // A key is bounded as a file is: a stream without end is refused, and nothing is added.
+    input = QByteArray((1 << 20) + 1, 'x');
+    EXPECT_EQ(run({"add", "--name", "Endless", "--key", "-"}).exitCode, CliExit::fileError);
+    EXPECT_FALSE(names().contains(QStringLiteral("Endless")));
+}
+
+// The key of a new record: --key's value, standard input for `-`, or asked without echo when
+// left out on a terminal (an empty answer adds none); a script without a terminal is not asked.
+TEST_F(CliCommandsTest, AddTakesTheKeyFromStandardInputOrAsksOnATerminal)
+{
+    const struct {
+        const char *name;
+        QStringList key;
+        QByteArray input;
+        bool terminal;
+        std::deque<QString> typed;
+        QString stored;
+        bool asked;
+    } cases[] = {
+        {"given", {"--key", " GIVEN-1 "}, {}, true, {}, "GIVEN-1", false},
+        {"from standard input", {"--key", "-"}, "PIPED-2\n", true, {}, "PIPED-2", false},
+        {"from standard input, joined by =", {"--key=-"}, "PIPED-3", false, {}, "PIPED-3", false},
+        {"asked on a terminal", {}, {}, true, {"TYPED-4"}, "TYPED-4", true},
+        {"asked, and left empty", {}, {}, true, {""}, {}, true},
+        {"asked, and the input ends", {}, {}, true, {}, {}, true},
+        {"not asked without a terminal", {}, "NOT-READ", false, {"NOT-TYPED"}, {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryCli fresh;
+        fresh.input = c.input;
+        fresh.inputIsTerminal = c.terminal;
+        fresh.typed = c.typed;
+        const Outcome added = fresh.run(QStringList{"add", "--name", "Nova"} + c.key);
+        ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+        const auto found = std::find_if(fresh.store.items().begin(), fresh.store.items().end(),
+                                        [](const LicenseItem &item) { return item.appName == u"Nova"; });
+        ASSERT_NE(found, fresh.store.items().end());
+        EXPECT_EQ(found->licenseKey, c.stored);
+        EXPECT_EQ(!fresh.prompts.isEmpty(), c.asked) << fresh.prompts.join(u',').toStdString();
+        EXPECT_FALSE(added.out.contains(c.stored.isEmpty() ? QStringLiteral("\x01") : c.stored)) << "the key is never echoed";
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -405,6 +406,31 @@ TEST_F(CliWritingTest, AddedRecordsExportAfterThePasswordAndImportIntoAnotherVau
     }
 }
 
+// `-` is standard output for export and standard input for import, and `--key -` reads the
+// key from standard input, so that it is never on the command line.
+TEST_F(CliWritingTest, StandardStreamsStandForFilesAndForTheKey)
+{
+    const auto added = cli({"add", "--name", "Piped", "--key", "-"}, "PIPED-KEY\n");
+    ASSERT_EQ(added.exitCode, 0) << added.output.toStdString();
+    EXPECT_FALSE(added.output.contains("PIPED-KEY"));
+
+    const QString exported = file("exported.csv");
+    const auto wrote = cliWritingTo(exported, {"export", "--format", "csv", "-"}, "right horse\n");
+    ASSERT_EQ(wrote.exitCode, 0) << wrote.output.toStdString();
+    EXPECT_TRUE(wrote.output.contains("Exported 4 licenses to standard output")) << wrote.output.toStdString();
+    QFile csv(exported);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray data = csv.readAll();
+    EXPECT_TRUE(data.startsWith("Name,")) << data.left(200).toStdString();
+    EXPECT_TRUE(data.contains("PIPED-KEY"));
+
+    emptyVault();
+    const auto imported = cli({"import", "-"}, data);
+    ASSERT_EQ(imported.exitCode, 0) << imported.output.toStdString();
+    EXPECT_TRUE(imported.output.contains("Imported 4 licenses.")) << imported.output.toStdString();
+    EXPECT_EQ(names(), (QStringList{"Piped", "Sublime Text", "Twin", "Twin"}));
+}
+
 TEST_F(CliWritingTest, ABackupRestoresWithItsPassphraseOnlyByMergeOrInPlace)
 {
     const auto backedUp = cli({"backup", file("vault.backup")}, "right horse\nstaple battery\nstaple battery\n");
@@ -449,7 +475,7 @@ TEST_F(CliWritingTest, ExportAndBackupReplaceOnlyARegularFile)
         };
         for (const auto &write : writes) {
             const auto result = cli(write.arguments, write.input);
-            EXPECT_EQ(result.exitCode, 4) << result.output.toStdString();
+            EXPECT_EQ(result.exitCode, 6) << result.output.toStdString();
             EXPECT_TRUE(result.output.contains(QStringLiteral("vantorel-cli: %1: Is ").arg(target.path)))
                 << result.output.toStdString();
             EXPECT_TRUE(fakes::saysNotRegular(result.output)) << result.output.toStdString();
@@ -493,7 +519,7 @@ TEST_F(CliWritingTest, ImportAndRestoreReadOnlyABoundedRegularFile)
 
     const auto expectRefused = [this](const QStringList &arguments, const QString &said) {
         const auto result = cli(arguments, "staple battery\n", 10000);
-        EXPECT_EQ(result.exitCode, 4) << arguments.join(u' ').toStdString() << "\n" << result.output.toStdString();
+        EXPECT_EQ(result.exitCode, 6) << arguments.join(u' ').toStdString() << "\n" << result.output.toStdString();
         EXPECT_TRUE(result.output.contains(said)) << result.output.toStdString();
     };
     for (const auto &target : targets) {
@@ -634,7 +660,7 @@ TEST_F(CliWritingTest, ACopyWhoseHolderCannotStartFailsWithoutShowingTheKey)
 
         const QList<pid_t> before = clipboardHolders();
         const auto copied = cli({QStringLiteral("copy"), QStringLiteral("Sublime Text")}, "right horse\n");
-        EXPECT_EQ(copied.exitCode, 4) << c.name << ": " << copied.output.toStdString();
+        EXPECT_EQ(copied.exitCode, 7) << c.name << ": " << copied.output.toStdString();
         EXPECT_TRUE(copied.output.contains(QStringLiteral("the clipboard holder %1 cannot be started: %2.").arg(holder, c.said)))
             << c.name << ": " << copied.output.toStdString();
         EXPECT_TRUE(copied.output.contains(QStringLiteral("the clipboard could not be reached."))) << c.name;
@@ -887,10 +913,10 @@ TEST_F(CliWritingTest, BadRequestsChangeNothing)
         {{"add", "--key", "K"}, {}, 2, "give the license a --name"},
         {{"add", "--name"}, {}, 2, "needs a value"},
         {{"export", file("x.xml"), "--format", "xml"}, {}, 2, "the format is csv or json"},
-        {{"import", file("missing.csv")}, {}, 4, "missing.csv"},
-        {{"import", file("broken.csv")}, {}, 4, "never closed"},
-        {{"backup", file("x.backup")}, "right horse\none\ntwo\n", 2, "the two passphrases differ"},
-        {{"restore", file("broken.csv")}, "whatever\n", 4, "This file is not a Vantorel backup."},
+        {{"import", file("missing.csv")}, {}, 6, "missing.csv"},
+        {{"import", file("broken.csv")}, {}, 6, "never closed"},
+        {{"backup", file("x.backup")}, "right horse\none\ntwo\n", 3, "the two passphrases differ"},
+        {{"restore", file("broken.csv")}, "whatever\n", 6, "This file is not a Vantorel backup."},
     };
     for (const auto &c : cases) {
         const auto result = cli(c.arguments, c.input);
@@ -937,7 +963,7 @@ TEST_F(CliTest, TwoProcessesWritingAtOnceLoseNothing)
             for (const char *name : {"First", "Second"})
                 EXPECT_TRUE(listed.contains(QStringLiteral("%1 %2\t").arg(QLatin1String(name)).arg(i)))
                     << (keyring ? "keyring: " : "file store: ") << name << ' ' << i;
-        EXPECT_EQ(listed.count(u'\n'), keyring ? 203 : 201) << "the seeded three, or the file store's sample";
+        EXPECT_EQ(listed.count(u'\n'), keyring ? 203 : 200) << "the seeded three, and no sample in the file store";
     }
 }
 
@@ -1055,6 +1081,113 @@ TEST_F(CliTest, AVaultThatCannotBeOpenedIsExitCodeFour)
     const auto result = cli({QStringLiteral("list")});
     EXPECT_EQ(result.exitCode, 4);
     EXPECT_TRUE(result.output.contains(LicenseStore::openFailurePrefix)) << result.output.toStdString();
+}
+
+// Help, the version and a wrong command line touch nothing: on a fresh account they make no
+// key, no keyring item and no revision mark, where a command that writes makes all three.
+TEST_F(CliTest, HelpTheVersionAndAWrongCommandLineLeaveAFreshAccountUntouched)
+{
+    clearVault();
+    const QString revisionMark = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/vantorel/vault.revision");
+    ASSERT_FALSE(QFile::exists(revisionMark));
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    // Without a session bus the command line would make the file store's key in these folders.
+    QProcessEnvironment noBus = cliEnvironment();
+    noBus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString path = home.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QDir().mkpath(path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        noBus.insert(QString::fromLatin1(name), path);
+    }
+    auto filesIn = [&home] {
+        QStringList files;
+        for (QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            files.append(it.next());
+        return files;
+    };
+    auto keyringItems = [] {
+        return fakes::run(QStringLiteral("secret-tool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                                          QStringLiteral("service"), Keychain::service})
+            .output;
+    };
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString said;
+    } cases[] = {
+        {{"--help"}, 0, "usage: vantorel-cli list"},
+        {{"-h"}, 0, "usage: vantorel-cli list"},
+        {{"help", "add"}, 0, "usage: vantorel-cli add"},
+        {{"import", "--help"}, 0, "usage: vantorel-cli import"},
+        {{"--version"}, 0, "vantorel-cli " VANTOREL_VERSION "\n"},
+        {{"-V"}, 0, "vantorel-cli " VANTOREL_VERSION "\n"},
+        {{}, 2, "usage: vantorel-cli list"},
+        {{"frobnicate"}, 2, "unknown command"},
+        {{"list", "--bogus"}, 2, "unknown option"},
+        {{"add", "--name"}, 2, "needs a value"},
+    };
+    for (const auto &c : cases) {
+        const std::string arguments = c.arguments.join(u' ').toStdString();
+        for (const bool withBus : {true, false}) {
+            QProcess process;
+            process.setProcessEnvironment(withBus ? cliEnvironment() : noBus);
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start(program, c.arguments);
+            process.closeWriteChannel();
+            ASSERT_TRUE(process.waitForFinished(60000)) << arguments;
+            const QString output = QString::fromUtf8(process.readAll());
+            EXPECT_EQ(process.exitCode(), c.exitCode) << arguments << "\n" << output.toStdString();
+            EXPECT_TRUE(output.contains(c.said)) << arguments << "\n" << output.toStdString();
+        }
+        EXPECT_EQ(filesIn(), QStringList()) << arguments;
+        EXPECT_TRUE(keyringItems().isEmpty()) << arguments;
+        EXPECT_FALSE(QFile::exists(revisionMark)) << arguments;
+    }
+
+    // The same checks see what a command that writes leaves behind.
+    QProcess adding;
+    adding.setProcessEnvironment(noBus);
+    adding.start(program, {QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Nova")});
+    adding.closeWriteChannel();
+    ASSERT_TRUE(adding.waitForFinished(60000));
+    EXPECT_EQ(adding.exitCode(), 0) << adding.readAll().toStdString();
+    EXPECT_FALSE(filesIn().isEmpty());
+    EXPECT_EQ(cli({QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Nova")}).exitCode, 0);
+    EXPECT_FALSE(keyringItems().isEmpty());
+    EXPECT_TRUE(QFile::exists(revisionMark));
+}
+
+// With nothing stored the command line shows nothing, not a sample, and an import stores only
+// what it imports: every ID that list prints finds its record in the next command.
+TEST_F(CliTest, OnAVaultNeverSavedListShowsOnlyStoredRecordsWhoseIdsWork)
+{
+    clearVault();
+    const auto empty = cli({QStringLiteral("list")});
+    EXPECT_EQ(empty.exitCode, 0) << empty.output.toStdString();
+    EXPECT_EQ(empty.output, QString());
+    const auto emptyJson = cli({QStringLiteral("list"), QStringLiteral("--json")});
+    EXPECT_EQ(QJsonDocument::fromJson(emptyJson.output.toUtf8()).array().size(), 0) << emptyJson.output.toStdString();
+
+    const QString csv = folder.filePath(QStringLiteral("new.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name,Company\nNova,Panic\n");
+    file.close();
+    const auto imported = cli({QStringLiteral("import"), csv});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output.toStdString();
+    EXPECT_TRUE(imported.output.contains(QStringLiteral("Imported 1 license."))) << imported.output.toStdString();
+
+    const auto first = cli({QStringLiteral("list")});
+    const QStringList lines = first.output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << first.output.toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Nova\tPanic\t")));
+    EXPECT_EQ(cli({QStringLiteral("list")}).output, first.output) << "the same IDs in every run";
+    const QString id = lines.front().section(u'\t', 3);
+    const auto shown = cli({QStringLiteral("show"), id});
+    EXPECT_EQ(shown.exitCode, 0) << shown.output.toStdString();
+    EXPECT_TRUE(shown.output.contains(QStringLiteral("Nova"))) << shown.output.toStdString();
 }
 
 // The command line is read whole before the vault opens: help and a wrong command line answer

@@ -55,8 +55,8 @@ QByteArray sealedDocument(const QByteArray &document)
     return file.ok() ? file.value() : QByteArray();
 }
 
-template <typename T>
-QString failureOf(const Result<T> &result)
+template <typename T, typename E>
+QString failureOf(const Result<T, E> &result)
 {
     return result.ok() ? QStringLiteral("(no failure)") : result.error().description;
 }
@@ -232,8 +232,11 @@ TEST(VaultBackup, RefusesAWrongPassphrase)
     contents.items = {record(1, QStringLiteral("Locked"))};
     const QByteArray file = sealed(contents);
     const QByteArray attempts[] = {QByteArray(), passphrase.chopped(1), passphrase + ' ', passphrase.toUpper()};
-    for (const QByteArray &attempt : attempts)
-        EXPECT_EQ(failureOf(VaultBackup::open(file, attempt)), wrongPassphrase) << "attempt of " << attempt.size() << " bytes";
+    for (const QByteArray &attempt : attempts) {
+        const auto opened = VaultBackup::open(file, attempt);
+        EXPECT_EQ(failureOf(opened), wrongPassphrase) << "attempt of " << attempt.size() << " bytes";
+        EXPECT_TRUE(!opened.ok() && opened.error().wrongPassphrase) << "told apart from a damaged file without its text";
+    }
     EXPECT_TRUE(VaultBackup::open(file, passphrase).ok());
 }
 
@@ -248,7 +251,9 @@ void expectRefused(const QByteArray &original, const std::vector<Alteration> &al
     ASSERT_TRUE(VaultBackup::open(original, passphrase).ok());
     for (const Alteration &alteration : alterations) {
         SCOPED_TRACE(alteration.name);
-        EXPECT_EQ(failureOf(VaultBackup::open(alteration.alter(original), passphrase)), alteration.expected);
+        const auto opened = VaultBackup::open(alteration.alter(original), passphrase);
+        EXPECT_EQ(failureOf(opened), alteration.expected);
+        EXPECT_EQ(!opened.ok() && opened.error().wrongPassphrase, alteration.expected == wrongPassphrase);
     }
 }
 
