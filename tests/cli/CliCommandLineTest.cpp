@@ -2,7 +2,9 @@
 #include "CliCommands.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -130,7 +132,110 @@ TEST(CliCommandLineTest, TheManualAndTheCompletionNameEveryVerbAndOption)
             EXPECT_TRUE(completion.contains(completed)) << verb.name.toStdString() << " --" << option.name.toStdString();
         }
     }
-    EXPECT_TRUE(completion.contains(QStringLiteral("compgen -W \"%1\"").arg(verbs.join(u' '))));
+    EXPECT_TRUE(completion.contains(QStringLiteral("verbs=\"%1\"").arg(verbs.join(u' '))));
+}
+
+// --version and -V print the project's version and nothing else, before or without a verb only.
+TEST(CliCommandLineTest, TheVersionIsTheProjects)
+{
+    for (const char *option : {"--version", "-V"}) {
+        const Parsed parsed = parse({option});
+        EXPECT_EQ(std::get<int>(parsed.result), CliExit::done) << option;
+        EXPECT_EQ(parsed.out, QStringLiteral("vantorel-cli " VANTOREL_VERSION "\n")) << option;
+        EXPECT_TRUE(parsed.err.isEmpty()) << option;
+    }
+    const Parsed withVerb = parse({"--version", "list"});
+    EXPECT_EQ(std::get<int>(withVerb.result), CliExit::usage);
+    EXPECT_TRUE(withVerb.out.isEmpty());
+    const Parsed afterVerb = parse({"list", "--version"});
+    EXPECT_EQ(std::get<int>(afterVerb.result), CliExit::usage);
+    EXPECT_TRUE(afterVerb.err.contains(QStringLiteral("unknown option \"--version\""))) << afterVerb.err.toStdString();
+    EXPECT_TRUE(commandLine().helpText().contains(QStringLiteral("vantorel-cli --version")));
+}
+
+// The manual's EXIT STATUS is the table of exit codes, code by code and word for word.
+TEST(CliCommandLineTest, TheManualsExitStatusIsTheTableOfExitCodes)
+{
+    const QString manual = sourceFile("src/cli/vantorel-cli.1");
+    const qsizetype start = manual.indexOf(QStringLiteral(".SH EXIT STATUS\n"));
+    ASSERT_GE(start, 0);
+    const QString section = manual.mid(start, manual.indexOf(QStringLiteral("\n.SH "), start + 1) - start);
+    QString expected = QStringLiteral(".SH EXIT STATUS\n");
+    int previous = -1;
+    for (const CliExit::Meaning &meaning : CliExit::meanings()) {
+        EXPECT_EQ(int(meaning.code), previous + 1) << "the codes run from 0 without a gap";
+        previous = meaning.code;
+        expected += QStringLiteral(".TP\n.B %1\n%2\n").arg(int(meaning.code)).arg(QString::fromUtf8(meaning.text));
+    }
+    expected += QStringLiteral(".PP\nMessages go to standard error.");
+    EXPECT_EQ(section, expected);
+    for (const char *heading : {".SH ENVIRONMENT", ".SH FILES", ".SH EXAMPLES"})
+        EXPECT_TRUE(manual.contains(QString::fromUtf8(heading))) << heading;
+    EXPECT_TRUE(manual.contains(QRegularExpression(QStringLiteral("^\\.TH VANTOREL-CLI 1 \\d{4}-\\d{2}-\\d{2} "),
+                                                   QRegularExpression::MultilineOption)))
+        << "a real date";
+}
+
+// zsh and fish complete every verb and every option of the table.
+TEST(CliCommandLineTest, TheZshAndFishCompletionsNameEveryVerbAndOption)
+{
+    const QString zsh = sourceFile("src/cli/vantorel-cli.zsh-completion");
+    const QString fish = sourceFile("src/cli/vantorel-cli.fish");
+    for (const CliVerb &verb : CliCommands::verbs()) {
+        EXPECT_TRUE(zsh.contains(QRegularExpression(QStringLiteral("\\b%1\\) _arguments").arg(verb.name))))
+            << "zsh " << verb.name.toStdString();
+        EXPECT_TRUE(fish.contains(QStringLiteral("-a %1 -d").arg(verb.name))) << "fish " << verb.name.toStdString();
+        for (const CliOption &option : verb.options) {
+            const QRegularExpression zshOption(QStringLiteral("\\b%1\\) _arguments[^;]*--%2\\b").arg(verb.name, option.name));
+            EXPECT_TRUE(zsh.contains(zshOption)) << "zsh " << verb.name.toStdString() << " --" << option.name.toStdString();
+            const QRegularExpression fishOption(
+                QStringLiteral("__fish_seen_subcommand_from [a-z ]*\\b%1\\b[a-z ]*\" -l %2\\b").arg(verb.name, option.name));
+            EXPECT_TRUE(fish.contains(fishOption)) << "fish " << verb.name.toStdString() << " --" << option.name.toStdString();
+        }
+    }
+}
+
+// The bash completion run by bash itself, with a vantorel-cli on the path that lists two records.
+TEST(CliCommandLineTest, BashCompletesVerbsOptionsFormatsNamesAndFilesWithSpaces)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile fakeCli(folder.filePath(QStringLiteral("vantorel-cli")));
+    ASSERT_TRUE(fakeCli.open(QIODevice::WriteOnly));
+    fakeCli.write("#!/bin/sh\nprintf 'Sublime Text\\tSublime HQ\\tme@example.com\\tID-1\\nSketch\\t\\t\\tID-2\\n'\n");
+    fakeCli.close();
+    fakeCli.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile(folder.filePath(QStringLiteral("my licences.csv"))).open(QIODevice::WriteOnly);
+    const struct {
+        const char *name;
+        QString line;
+        QString expected;
+    } cases[] = {
+        {"a verb", "vantorel-cli ex", "export"},
+        {"a program option", "vantorel-cli --v", "--version"},
+        {"a verb's options", "vantorel-cli show --", "--json --reveal --help"},
+        {"the formats", "vantorel-cli export --format ", "csv json"},
+        {"nothing after an option's value", "vantorel-cli add --name ", ""},
+        {"record names, quoted", "vantorel-cli show S", "Sublime\\ Text Sketch"},
+        {"record names for copy", "vantorel-cli copy Sub", "Sublime\\ Text"},
+        {"a file with a space, whole", "vantorel-cli import my", "my licences.csv"},
+        {"the verbs for help", "vantorel-cli help ba", "backup"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // COMP_WORDS as bash splits the line; a trailing space starts a new, empty word.
+        const QString script = QStringLiteral(
+            "set -e; cd \"$1\"; PATH=\"$1:$PATH\"; compopt() { :; }; source \"$2\"; "
+            "COMP_LINE=\"$3\"; read -r -a COMP_WORDS <<<\"$COMP_LINE\"; "
+            "[[ $COMP_LINE == *' ' ]] && COMP_WORDS+=(''); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+            "_vantorel_cli; echo \"${COMPREPLY[*]}\"");
+        QProcess bash;
+        bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("bash"), folder.path(),
+                                            QStringLiteral(VANTOREL_SOURCE_DIR "/src/cli/vantorel-cli.bash-completion"), c.line});
+        ASSERT_TRUE(bash.waitForFinished(30000));
+        EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(), c.expected);
+    }
 }
 
 } // namespace
