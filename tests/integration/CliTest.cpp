@@ -963,7 +963,7 @@ TEST_F(CliTest, TwoProcessesWritingAtOnceLoseNothing)
             for (const char *name : {"First", "Second"})
                 EXPECT_TRUE(listed.contains(QStringLiteral("%1 %2\t").arg(QLatin1String(name)).arg(i)))
                     << (keyring ? "keyring: " : "file store: ") << name << ' ' << i;
-        EXPECT_EQ(listed.count(u'\n'), keyring ? 203 : 200) << "the seeded three, and no sample in the file store";
+        EXPECT_EQ(listed.count(u'\n'), keyring ? 203 : 200) << "the three of SetUp in the keyring, and no sample in the file store";
     }
 }
 
