@@ -304,11 +304,6 @@ std::optional<QByteArray> CliCommands::readFile(const QString &path, qint64 maxi
     return std::move(bytes).value();
 }
 
-QTextStream &CliCommands::reportStream(const QString &path)
-{
-    return path == standardStream ? m_err : m_out;
-}
-
 bool CliCommands::writeFile(const QString &path, const QByteArray &data)
 {
     if (path == standardStream) {
@@ -427,12 +422,14 @@ int CliCommands::exportFile(const CliRequest &request)
     const QByteArray data = format == jsonName ? LicenseExport::toJson(items) : LicenseExport::toCsv(items);
     if (!writeFile(path, data))
         return fileError;
+    // Standard output holds the records: the report goes to the error stream then.
     if (path == standardStream)
-        m_err << QStringLiteral("Exported %1 to standard output, keys in plain text.").arg(licenses(qsizetype(items.size())));
+        m_err << QStringLiteral("Exported %1 to standard output, keys in plain text.").arg(licenses(qsizetype(items.size())))
+              << '\n';
     else
         m_out << QStringLiteral("Exported %1 to %2. The file holds the keys in plain text.")
-                     .arg(licenses(qsizetype(items.size())), shown(path));
-    reportStream(path) << '\n';
+                     .arg(licenses(qsizetype(items.size())), shown(path))
+              << '\n';
     return done;
 }
 

@@ -73,8 +73,6 @@ private:
     bool writeFile(const QString &path, const QByteArray &data);
     // The key `add` stores: --key's value, standard input for `-`, else asked on a terminal.
     std::optional<QString> keyToAdd(const CliRequest &request);
-    // Where a verb's own report goes: the error stream when its file is standard output.
-    QTextStream &reportStream(const QString &path);
     int printRecords(const std::vector<int> &positions, bool json);
     // The one record a name or identity names, or an exit code after saying why not.
     std::variant<LicenseItem, int> find(const QString &nameOrId);
