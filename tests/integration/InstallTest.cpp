@@ -151,6 +151,8 @@ TEST(InstallLayoutTest, TheBinaryGoesToTheConfiguredBinDir)
     EXPECT_TRUE(QFileInfo(stage.filePath(QStringLiteral("usr/") + holder)).isExecutable()) << install.output.toStdString();
     EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/man/man1/vantorel-cli.1.gz"))));
     EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/bash-completion/completions/vantorel-cli"))));
+    EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/zsh/vendor-completions/_vantorel-cli"))));
+    EXPECT_TRUE(QFileInfo::exists(stage.filePath(QStringLiteral("usr/share/fish/vendor_completions.d/vantorel-cli.fish"))));
 }
 
 } // namespace
