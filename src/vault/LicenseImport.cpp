@@ -3,17 +3,24 @@
 #include "CountedText.h"
 #include "LicenseCodec.h"
 #include "LicenseDraft.h"
+#include "LicenseImportDates.h"
+#include "LicenseImportFormats.h"
 #include "OwnCsv.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QUrl>
+
+#include <array>
+#include <deque>
 
 namespace vantorel {
 
 namespace {
 
 using LicenseImport::Column;
+using LicenseImport::DayOrder;
 
 QString headerKey(const QString &header)
 {
@@ -24,35 +31,67 @@ QString headerKey(const QString &header)
     return key;
 }
 
-const QHash<QString, Column> &knownHeaders()
+// What a header stands for; among headers of one column, a lower standing wins. A detail
+// the spreadsheets name in many ways is kept under one name.
+struct HeaderMeaning {
+    Column column = Column::detail;
+    int standing = 0;
+    QString detailName;
+};
+
+const QHash<QString, HeaderMeaning> &knownHeaders()
 {
-    static const QHash<QString, Column> headers = [] {
-        QHash<QString, Column> known;
+    static const QHash<QString, HeaderMeaning> headers = [] {
+        QHash<QString, HeaderMeaning> known;
         auto add = [&known](Column column, std::initializer_list<const char *> names) {
+            int standing = 0;
             for (const char *name : names)
-                known.insert(headerKey(QString::fromLatin1(name)), column);
+                known.insert(headerKey(QString::fromLatin1(name)), {column, standing++, QString()});
         };
+        auto detail = [&known](const char *detailName, std::initializer_list<const char *> names) {
+            for (const char *name : names)
+                known.insert(headerKey(QString::fromLatin1(name)), {Column::detail, 0, QString::fromLatin1(detailName)});
+        };
+        // Each list in the order its headers win when a file has several.
         add(Column::id, {"id", "uuid"});
-        add(Column::name, {"name", "title", "app name", "application", "app", "product", "software"});
-        add(Column::company, {"company", "vendor", "publisher", "developer", "manufacturer"});
-        add(Column::email, {"email", "e-mail", "username", "user name", "login_username", "login", "account"});
-        add(Column::licenseKey, {"license key", "licence key", "key", "password", "login_password", "serial",
-                                 "serial number", "product key", "license", "licence"});
-        add(Column::purchaseDate, {"purchase date", "purchased", "bought"});
-        add(Column::renewalDate, {"renewal date", "renews", "renewal", "expires", "expiry", "expiration date",
-                                  "expiration"});
+        add(Column::name, {"name", "title", "product", "product name", "application", "app name", "app", "software"});
+        add(Column::company, {"vendor", "publisher", "company", "developer", "manufacturer"});
+        add(Column::email, {"email", "e-mail", "email address", "username", "user name", "login_username", "login",
+                            "account"});
+        add(Column::licenseKey, {"license key", "licence key", "product key", "serial number", "serial", "serial key",
+                                 "registration code", "registration key", "activation code", "activation key",
+                                 "license code", "licence code", "license", "licence", "key", "password",
+                                 "login_password"});
+        add(Column::purchaseDate, {"purchase date", "purchased", "bought", "order date", "date of purchase"});
+        add(Column::renewalDate, {"renewal date", "expiry date", "expiration date", "expiry", "expiration", "expires",
+                                  "renews", "renewal", "valid until"});
         add(Column::website, {"website", "url", "login_uri", "web site", "homepage"});
-        add(Column::notes, {"notes", "note", "comments", "comment"});
+        add(Column::notes, {"notes", "note", "extra", "comments", "comment"});
         add(Column::tags, {"tags", "tag", "category", "categories", "labels"});
-        add(Column::group, {"group", "folder"});
-        add(Column::favorite, {"favorite", "favourite", "is favorite", "starred"});
-        add(Column::createdAt, {"created"});
-        add(Column::updatedAt, {"updated", "last modified"});
-        // Known and left out: one-time codes, custom fields, icons of other apps.
-        add(Column::ignored, {"type", "fields", "reprompt", "login_totp", "totp", "icon"});
+        add(Column::group, {"group", "folder", "grouping", "vault"});
+        add(Column::favorite, {"favorite", "favourite", "is favorite", "starred", "fav"});
+        add(Column::createdAt, {"created", "create time", "time created", "creation date", "date created"});
+        add(Column::updatedAt, {"updated", "last modified", "modify time", "time password changed", "date modified"});
+        detail("Licensed To", {"licensed to", "licensee", "registered to", "registration name", "registered name"});
+        detail("Version", {"version", "product version"});
+        detail("Seats", {"seats", "number of licenses", "number of licences", "licenses", "licences"});
+        detail("Order Number", {"order number", "order no", "order id", "order"});
+        detail("Registration E-mail", {"registration email", "registered email", "registration e-mail"});
+        detail("Download Link", {"download link", "download url", "download"});
+        // Known and left out: one-time codes, other apps' icons and bookkeeping.
+        add(Column::ignored, {"type", "fields", "reprompt", "login_totp", "totp", "otpauth", "icon", "httprealm",
+                              "formactionorigin", "guid", "time last used", "archived"});
         return known;
     }();
     return headers;
+}
+
+std::optional<HeaderMeaning> meaningOf(const QString &header)
+{
+    const auto found = knownHeaders().constFind(headerKey(header));
+    if (found == knownHeaders().cend())
+        return std::nullopt;
+    return *found;
 }
 
 std::optional<bool> parseFavorite(const QString &text)
@@ -77,13 +116,25 @@ QString groupTag(const QString &group)
     return last;
 }
 
-// Name and key as a duplicate is found by.
-QString duplicateKey(const LicenseItem &item)
+// The host a nameless login is named by: "https://www.example.com/login" is "example.com".
+QString hostName(const QString &website)
 {
-    return item.appName.trimmed() + QChar(0) + item.licenseKey.trimmed();
+    const QString text = website.trimmed();
+    QUrl url = QUrl::fromUserInput(text);
+    QString host = url.host();
+    if (host.startsWith(QStringLiteral("www.")))
+        host.remove(0, 4);
+    return host.isEmpty() ? text : host;
 }
 
-// What the vault and the rows taken so far hold: names with keys, and identities.
+// Name, key and account as a duplicate is found by: two logins of one site that share a
+// password are two records.
+QString duplicateKey(const LicenseItem &item)
+{
+    return item.appName.trimmed() + QChar(0) + item.licenseKey.trimmed() + QChar(0) + item.email.trimmed();
+}
+
+// What the vault and the rows taken so far hold: names with keys and accounts, and identities.
 struct Known {
     explicit Known(const std::vector<LicenseItem> &existing)
     {
@@ -99,12 +150,259 @@ struct Known {
     QSet<QUuid> ids;
 };
 
-// Rows made records one at a time, as a table holds them or as a file is read.
+// The fields a record takes one text for; several columns may offer one.
+constexpr std::array singleColumns{Column::name,         Column::company,     Column::email,     Column::licenseKey,
+                                   Column::purchaseDate, Column::renewalDate, Column::website,   Column::notes,
+                                   Column::createdAt,    Column::updatedAt,   Column::id,        Column::favorite};
+
+constexpr std::size_t columnCount = std::size_t(Column::detail) + 1;
+
+// One header's meaning for a row import: the chosen column, its standing and its detail name.
+struct ColumnUse {
+    Column column = Column::ignored;
+    int standing = 0;
+    QString name;
+};
+
+// Texts made records one at a time, as a table's rows, a CSV file's records or a format's
+// entries come.
+class RecordImport {
+public:
+    RecordImport(const std::vector<LicenseItem> &existing, const Clock &clock, const QLocale &locale)
+        : m_clock(clock), m_localeOrder(LicenseImport::dayOrderOf(locale)), m_locale(locale), m_known(existing)
+    {
+    }
+
+    void begin(QString place)
+    {
+        m_place = std::move(place);
+        for (Offer &offer : m_offers)
+            offer = Offer();
+        m_losers.clear();
+        m_rowPending.clear();
+        m_details.clear();
+        m_tags.clear();
+        m_problem.clear();
+    }
+
+    // A text for a column; for one that takes a single text, the first non-empty by standing wins.
+    void offer(const ColumnUse &use, const QString &value, bool secret = false)
+    {
+        switch (use.column) {
+        case Column::ignored:
+            if (!value.trimmed().isEmpty())
+                note(m_outcome.leftOut, m_leftOutNames, use.name);
+            return;
+        case Column::tags: m_tags += splitTags(value); return;
+        case Column::group:
+            if (const QString tag = groupTag(value); !tag.isEmpty())
+                m_tags.append(tag);
+            return;
+        case Column::detail:
+            if (!value.trimmed().isEmpty())
+                m_details.append({use.name.trimmed(), value, secret});
+            return;
+        default: break;
+        }
+        if (value.trimmed().isEmpty())
+            return;
+        Offer &current = m_offers[std::size_t(use.column)];
+        Offer challenger{&use, value, secret};
+        if (current.use && current.use->standing <= use.standing)
+            return m_losers.push_back(std::move(challenger));
+        if (current.use)
+            m_losers.push_back(std::move(current));
+        current = std::move(challenger);
+    }
+
+    void addTags(const QStringList &tags) { m_tags += tags; }
+
+    void finish()
+    {
+        LicenseItem item(m_clock);
+        item.tags = std::move(m_tags);
+        for (Column column : singleColumns)
+            if (const Offer &offer = m_offers[std::size_t(column)]; offer.use)
+                take(item, column, offer);
+        for (const Offer &loser : m_losers)
+            m_details.append({loser.use->name.trimmed(), loser.value, loser.secret || loser.use->column == Column::licenseKey});
+        for (const LicenseDetail &detail : std::as_const(m_details))
+            note(m_outcome.keptAsDetails, m_detailNames, detail.name);
+        item.details = std::move(m_details);
+        if (!m_problem.isEmpty()) {
+            m_outcome.skipped.push_back({m_place, m_problem});
+            return;
+        }
+        if (item.appName.isEmpty() && !item.website.isEmpty())
+            item.appName = hostName(item.website);
+        if (m_known.keys.contains(duplicateKey(item))) {
+            ++m_outcome.duplicates;
+            return;
+        }
+        m_known.take(item);
+        for (Pending &pending : m_rowPending)
+            pending.record = m_outcome.items.size();
+        m_pending.insert(m_pending.end(), m_rowPending.cbegin(), m_rowPending.cend());
+        m_outcome.items.push_back(std::move(item));
+    }
+
+    void refuse(const QString &why)
+    {
+        if (m_problem.isEmpty())
+            m_problem = why;
+    }
+
+    LicenseImport::Outcome outcome() &&
+    {
+        // Dates that read either way follow the file's proven order, else the locale's.
+        const DayOrder order = m_dayFirstVotes == m_monthFirstVotes ? m_localeOrder
+                               : m_dayFirstVotes > m_monthFirstVotes ? DayOrder::dayFirst
+                                                                     : DayOrder::monthFirst;
+        for (const Pending &pending : m_pending) {
+            const std::optional<Timestamp> date = pending.date.in(order);
+            LicenseItem &item = m_outcome.items[pending.record];
+            if (pending.column == Column::purchaseDate)
+                item.purchaseDate = date;
+            else if (pending.column == Column::renewalDate)
+                item.renewalDate = date;
+            else if (pending.column == Column::createdAt)
+                item.createdAt = *date;
+            else
+                item.updatedAt = *date;
+        }
+        return std::move(m_outcome);
+    }
+
+private:
+    struct Offer {
+        const ColumnUse *use = nullptr;
+        QString value;
+        bool secret = false;
+    };
+    struct Pending {
+        std::size_t record;
+        Column column;
+        LicenseImport::NumericDate date;
+    };
+
+    static void note(QStringList &names, QSet<QString> &seen, const QString &name)
+    {
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            names.append(name);
+        }
+    }
+
+    void take(LicenseItem &item, Column column, const Offer &offer)
+    {
+        const QString &value = offer.value;
+        switch (column) {
+        case Column::name: item.appName = value.trimmed(); break;
+        case Column::company: item.company = value.trimmed(); break;
+        case Column::email: item.email = value.trimmed(); break;
+        case Column::licenseKey: item.licenseKey = value.trimmed(); break;
+        case Column::website: item.website = value.trimmed(); break;
+        case Column::notes: item.notes = value; break;
+        case Column::id:
+            if (const auto id = parseCanonicalUuid(value.trimmed()); !id)
+                refuse(QStringLiteral("record ID %1 is not an identifier").arg(value.trimmed()));
+            else if (!m_known.ids.contains(*id))
+                item.id = *id;
+            break;
+        case Column::favorite:
+            if (const auto favorite = parseFavorite(value); !favorite)
+                refuse(QStringLiteral("favorite mark \"%1\" is neither yes nor no").arg(value.trimmed()));
+            else
+                item.isFavorite = *favorite;
+            break;
+        case Column::purchaseDate:
+        case Column::renewalDate:
+        case Column::createdAt:
+        case Column::updatedAt: takeDate(item, column, value.trimmed()); break;
+        default: break;
+        }
+    }
+
+    void takeDate(LicenseItem &item, Column column, const QString &text)
+    {
+        std::optional<Timestamp> date;
+        if (const auto numeric = LicenseImport::numericDate(text)) {
+            const auto proven = numeric->provenOrder();
+            if (proven)
+                ++(*proven == DayOrder::dayFirst ? m_dayFirstVotes : m_monthFirstVotes);
+            date = numeric->in(proven.value_or(m_localeOrder));
+            if (date && !proven)
+                m_rowPending.push_back({0, column, *numeric});
+        } else {
+            date = LicenseImport::parseOtherDate(text, m_locale);
+        }
+        if (!date)
+            return refuse(QStringLiteral("date %1 is not a date").arg(text));
+        if (column == Column::purchaseDate)
+            item.purchaseDate = date;
+        else if (column == Column::renewalDate)
+            item.renewalDate = date;
+        else if (column == Column::createdAt)
+            item.createdAt = *date;
+        else
+            item.updatedAt = *date;
+    }
+
+    const Clock &m_clock;
+    const DayOrder m_localeOrder;
+    const QLocale &m_locale;
+    Known m_known;
+    LicenseImport::Outcome m_outcome;
+    QSet<QString> m_detailNames;
+    QSet<QString> m_leftOutNames;
+    int m_dayFirstVotes = 0;
+    int m_monthFirstVotes = 0;
+    std::vector<Pending> m_pending;
+
+    // The record being made.
+    QString m_place;
+    std::array<Offer, columnCount> m_offers{};
+    std::vector<Offer> m_losers;
+    std::vector<Pending> m_rowPending;
+    LicenseDetails m_details;
+    QStringList m_tags;
+    QString m_problem;
+};
+
+// The meaning of a named field of another program's entry.
+ColumnUse fieldUse(const QString &name)
+{
+    const auto meaning = meaningOf(name);
+    return {meaning ? meaning->column : Column::detail, meaning ? meaning->standing : 0,
+            meaning && !meaning->detailName.isEmpty() ? meaning->detailName : name};
+}
+
+// The meaning of each column of a CSV file: the chosen column, and for a header that names
+// it, the header's standing; a column chosen by hand comes after those, in file order.
+std::vector<ColumnUse> columnUses(const QStringList &headers, const std::vector<Column> &columns)
+{
+    std::vector<ColumnUse> uses;
+    uses.reserve(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const QString header = qsizetype(i) < headers.size() ? headers[qsizetype(i)].trimmed() : QString();
+        const auto meaning = meaningOf(header);
+        ColumnUse use{columns[i], 100 + int(i), header.isEmpty() ? QStringLiteral("Column %1").arg(i + 1) : header};
+        if (meaning && meaning->column == columns[i])
+            use.standing = meaning->standing;
+        if (meaning && !meaning->detailName.isEmpty() && columns[i] == Column::detail)
+            use.name = meaning->detailName;
+        uses.push_back(std::move(use));
+    }
+    return uses;
+}
+
+// The rows of a CSV file made records.
 class RowImport {
 public:
     RowImport(const QStringList &headers, const std::vector<Column> &columns, const std::vector<LicenseItem> &existing,
               const Clock &clock, const QLocale &locale)
-        : m_columns(columns), m_clock(clock), m_locale(locale), m_known(existing), m_unmark(headers == OwnCsv::headers())
+        : m_uses(columnUses(headers, columns)), m_records(existing, clock, locale),
+          m_unmark(headers == OwnCsv::headers())
     {
     }
 
@@ -112,81 +410,39 @@ public:
     {
         if (std::all_of(row.fields.cbegin(), row.fields.cend(), [](const QString &field) { return field.trimmed().isEmpty(); }))
             return;
-        LicenseItem item(m_clock);
-        bool readable = row.fields.size() <= qsizetype(m_columns.size());
-        for (qsizetype i = 0; readable && i < row.fields.size(); ++i) {
-            const QString field = m_unmark ? OwnCsv::unmarkedCell(row.fields[i]) : row.fields[i];
-            switch (m_columns[std::size_t(i)]) {
-            case Column::ignored: break;
-            case Column::id:
-                if (!field.trimmed().isEmpty()) {
-                    const auto id = parseCanonicalUuid(field.trimmed());
-                    readable = id.has_value();
-                    if (id && !m_known.ids.contains(*id))
-                        item.id = *id;
-                }
-                break;
-            case Column::name: item.appName = field.trimmed(); break;
-            case Column::company: item.company = field.trimmed(); break;
-            case Column::email: item.email = field.trimmed(); break;
-            case Column::licenseKey: item.licenseKey = field.trimmed(); break;
-            case Column::website: item.website = field.trimmed(); break;
-            case Column::notes: item.notes = field; break;
-            case Column::tags: item.tags += splitTags(field); break;
-            case Column::group:
-                if (const QString tag = groupTag(field); !tag.isEmpty())
-                    item.tags.append(tag);
-                break;
-            case Column::favorite: {
-                const auto favorite = parseFavorite(field);
-                readable = favorite.has_value();
-                item.isFavorite = favorite.value_or(false);
-                break;
-            }
-            case Column::purchaseDate:
-            case Column::renewalDate:
-            case Column::createdAt:
-            case Column::updatedAt: {
-                const auto date = LicenseImport::parseDate(field, m_locale);
-                if (!date && !field.trimmed().isEmpty()) {
-                    readable = false;
-                    break;
-                }
-                const Column column = m_columns[std::size_t(i)];
-                if (column == Column::purchaseDate)
-                    item.purchaseDate = date;
-                else if (column == Column::renewalDate)
-                    item.renewalDate = date;
-                else if (date && column == Column::createdAt)
-                    item.createdAt = *date;
-                else if (date)
-                    item.updatedAt = *date;
-                break;
-            }
-            }
-        }
-        if (!readable) {
-            m_outcome.errorLines.push_back(row.line);
-            return;
-        }
-        if (m_known.keys.contains(duplicateKey(item))) {
-            ++m_outcome.duplicates;
-            return;
-        }
-        m_known.take(item);
-        m_outcome.items.push_back(std::move(item));
+        m_records.begin(QStringLiteral("line %1").arg(row.line));
+        m_noteUses.clear();
+        if (row.fields.size() > qsizetype(m_uses.size()))
+            m_records.refuse(QStringLiteral("%1 fields where the header has %2").arg(row.fields.size()).arg(m_uses.size()));
+        else
+            for (qsizetype i = 0; i < row.fields.size(); ++i)
+                offer(m_uses[std::size_t(i)], m_unmark ? OwnCsv::unmarkedCell(row.fields[i]) : row.fields[i]);
+        m_records.finish();
     }
 
-    LicenseImport::Outcome outcome() && { return std::move(m_outcome); }
+    LicenseImport::Outcome outcome() && { return std::move(m_records).outcome(); }
 
 private:
-    const std::vector<Column> &m_columns;
-    const Clock &m_clock;
-    const QLocale &m_locale;
-    Known m_known;
+    void offer(const ColumnUse &use, const QString &value)
+    {
+        // LastPass exports a secure note's fields in its notes and its address as "http://sn".
+        if (use.column == Column::website && value == u"http://sn")
+            return;
+        if (use.column == Column::notes && !m_unmark)
+            if (const auto fields = LicenseImport::lastPassNoteFields(value)) {
+                for (const LicenseImport::EntryField &field : *fields)
+                    m_records.offer(m_noteUses.emplace_back(fieldUse(field.name)), field.value, field.secret);
+                return;
+            }
+        m_records.offer(use, value);
+    }
+
+    const std::vector<ColumnUse> m_uses;
+    // The meanings of a secure note's fields, kept in place until its record is made.
+    std::deque<ColumnUse> m_noteUses;
+    RecordImport m_records;
     // Only our own export carries the formula mark; another program's apostrophe is data.
     const bool m_unmark;
-    LicenseImport::Outcome m_outcome;
 };
 
 } // namespace
@@ -196,10 +452,16 @@ std::vector<std::optional<Column>> LicenseImport::columnsOf(const QStringList &h
     std::vector<std::optional<Column>> columns;
     columns.reserve(std::size_t(headers.size()));
     for (const QString &header : headers) {
-        const auto found = knownHeaders().constFind(headerKey(header));
-        columns.push_back(found == knownHeaders().cend() ? std::nullopt : std::optional<Column>(*found));
+        const auto meaning = meaningOf(header);
+        columns.push_back(meaning ? std::optional<Column>(meaning->column) : std::nullopt);
     }
     return columns;
+}
+
+bool LicenseImport::namesLicenseKey(const QString &name)
+{
+    const auto meaning = meaningOf(name);
+    return meaning && meaning->column == Column::licenseKey && meaningOf(QStringLiteral("password"))->standing > meaning->standing;
 }
 
 std::optional<Timestamp> LicenseImport::parseDate(const QString &text, const QLocale &locale)
@@ -207,44 +469,35 @@ std::optional<Timestamp> LicenseImport::parseDate(const QString &text, const QLo
     const QString value = text.trimmed();
     if (value.isEmpty())
         return std::nullopt;
-    QDateTime moment = QDateTime::fromString(value, Qt::ISODateWithMs);
-    if (!moment.isValid()) {
-        QDate date = QDate::fromString(value, Qt::ISODate);
-        // The short form, with the year in four digits as spreadsheets often write it, or in
-        // the form's two (00-49 this century, 50-99 the last).
-        const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-        if (!date.isValid() && !shortFormat.contains(QStringLiteral("yyyy")))
-            date = locale.toDate(value, QString(shortFormat).replace(QStringLiteral("yy"), QStringLiteral("yyyy")));
-        if (!date.isValid()) {
-            date = locale.toDate(value, shortFormat);
-            if (date.isValid() && date.year() < 1950)
-                date = date.addYears(100);
-        }
-        if (!date.isValid())
-            return std::nullopt;
-        // A date alone is that day at noon, local time, as the editor's date fields pick it.
-        moment = QDateTime(date, QTime(12, 0));
-    }
-    return Timestamp::fromDateTime(moment);
+    if (const auto numeric = numericDate(value))
+        return numeric->in(numeric->provenOrder().value_or(dayOrderOf(locale)));
+    return parseOtherDate(value, locale);
 }
 
 QString LicenseImport::Outcome::message() const
 {
     const int imported = int(items.size());
     QString text = QStringLiteral("Imported ") + countedText(imported, QStringLiteral("license")) + u'.';
-    QStringList skipped;
+    if (!keptAsDetails.isEmpty())
+        text += QStringLiteral(" Kept as details: ") + keptAsDetails.join(QStringLiteral(", ")) + u'.';
+    if (!leftOut.isEmpty())
+        text += QStringLiteral(" Left out: ") + leftOut.join(QStringLiteral(", ")) + u'.';
+    QStringList skippedParts;
     if (duplicates > 0)
-        skipped.append(countedText(duplicates, QStringLiteral("duplicate")));
-    if (!errorLines.empty()) {
-        QStringList lines;
-        for (int line : errorLines)
-            lines.append(QString::number(line));
-        const QString rows = errorLines.size() == 1 ? QStringLiteral("1 row with errors (line %1)")
-                                                    : QStringLiteral("%1 rows with errors (lines %2)").arg(errorLines.size());
-        skipped.append(rows.arg(lines.join(QStringLiteral(", "))));
+        skippedParts.append(countedText(duplicates, QStringLiteral("duplicate")));
+    if (!skipped.empty()) {
+        constexpr std::size_t shown = 10;
+        QStringList reasons;
+        for (std::size_t i = 0; i < skipped.size() && i < shown; ++i)
+            reasons.append(skipped[i].place + QStringLiteral(": ") + skipped[i].why);
+        if (skipped.size() > shown)
+            reasons.append(QStringLiteral("%1 more").arg(skipped.size() - shown));
+        const QString rows = skipped.size() == 1 ? QStringLiteral("1 row with errors (%1)")
+                                                 : QStringLiteral("%1 rows with errors (%2)").arg(skipped.size());
+        skippedParts.append(rows.arg(reasons.join(QStringLiteral("; "))));
     }
-    if (!skipped.isEmpty())
-        text += QStringLiteral(" Skipped ") + skipped.join(QStringLiteral(" and ")) + u'.';
+    if (!skippedParts.isEmpty())
+        text += QStringLiteral(" Skipped ") + skippedParts.join(QStringLiteral(" and ")) + u'.';
     return text;
 }
 
@@ -268,6 +521,25 @@ Result<LicenseImport::Outcome> LicenseImport::fromCsv(CsvText::Reader &reader, c
     if (const auto &failure = reader.failure())
         return *failure;
     return std::move(rows).outcome();
+}
+
+LicenseImport::Outcome LicenseImport::fromEntries(const std::vector<Entry> &entries, const std::vector<LicenseItem> &existing,
+                                                  const Clock &clock, const QLocale &locale)
+{
+    RecordImport records(existing, clock, locale);
+    std::vector<ColumnUse> uses;
+    for (const Entry &entry : entries) {
+        records.begin(entry.place);
+        uses.clear();
+        uses.reserve(entry.fields.size());
+        for (const EntryField &field : entry.fields)
+            uses.push_back(fieldUse(field.name));
+        for (std::size_t i = 0; i < uses.size(); ++i)
+            records.offer(uses[i], entry.fields[i].value, entry.fields[i].secret);
+        records.addTags(entry.tags);
+        records.finish();
+    }
+    return std::move(records).outcome();
 }
 
 Result<LicenseImport::Outcome> LicenseImport::fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing)

@@ -22,26 +22,62 @@ namespace LicenseImport {
 constexpr qint64 maximumFileBytes = qint64(256) << 20;
 
 // What a CSV column holds.
+// `detail` keeps the column as a licence detail named by its header.
 enum class Column { ignored, id, name, company, email, licenseKey, purchaseDate, renewalDate, website, notes, tags,
-                    group, favorite, createdAt, updatedAt };
+                    group, favorite, createdAt, updatedAt, detail };
 
 // The column each header stands for, by name (letter case, spaces, '_' and '-' aside): our
-// export's headers and those of the common password managers' exports. None for a header
-// nobody wrote, which the user maps by hand.
+// export's headers, those of the common password managers' exports and a spreadsheet's
+// usual ones ("Seats", "Licensed To" as details). None for a header nobody wrote, which
+// the user maps by hand or keeps as a detail.
 std::vector<std::optional<Column>> columnsOf(const QStringList &headers);
+
+// A field is named like a licence key: License/Licence Key, Serial (Number), Product Key,
+// Registration Code and the like. Such a field is the record's key in every format.
+bool namesLicenseKey(const QString &name);
+
+// A row or entry that was not imported, and why: {"line 3", "date 31/02/2024 is not a date"}.
+struct SkippedRow {
+    QString place;
+    QString why;
+};
 
 // What a file gave: the records to add, and what was left out.
 struct Outcome {
     std::vector<LicenseItem> items;
-    int duplicates = 0;              // same name and licence key as a record kept before
-    std::vector<int> errorLines;     // rows that could not be read
-    QString message() const;         // "Imported 42 licenses. Skipped 3 duplicates and ..."
+    int duplicates = 0;              // same name, licence key and account as a record kept before
+    std::vector<SkippedRow> skipped; // rows that could not be read
+    QStringList keptAsDetails;       // the names of fields kept as licence details
+    QStringList leftOut;             // the names of fields that no record keeps
+    // "Imported 42 licenses. Kept as details: Seats. Left out: TOTP. Skipped 3 duplicates and ..."
+    QString message() const;
+};
+
+// One named text of an entry in another program's export. Its name maps it as a CSV header
+// would (columnsOf); a name nobody wrote keeps it as a detail.
+struct EntryField {
+    QString name;
+    QString value;
+    bool secret = false;
+};
+
+// An entry of another program's export, read by the format's reader.
+struct Entry {
+    QString place;                  // "item 3", for what is skipped
+    std::vector<EntryField> fields; // in the order the program shows them
+    QStringList tags;               // tags, folders and groups
 };
 
 // The rows of a CSV table as records, with every column mapped (an unknown one as
-// ignored). `existing` are the vault's records, for duplicates. A row is skipped with its
-// line when a date, a favourite mark or an identity cannot be read, or it has more fields
-// than there are headers; rows with nothing but blanks are passed over.
+// ignored). `existing` are the vault's records, for duplicates. Where several columns fill
+// one field, the first non-empty by the header's standing wins (a "License Key" before a
+// "Serial", an "Email" before a "Username") and the others are kept as details, a losing
+// key or password as a secret one. A row without a name is named from its website's host.
+// Dates of numbers only are read day-first or month-first as the file's dates that prove
+// an order decide by majority (15/03/2024 proves day-first), else as the locale writes them.
+// A row is skipped with its line and why when a date, a favourite mark or an identity
+// cannot be read, or it has more fields than there are headers; rows with nothing but
+// blanks are passed over.
 Outcome fromTable(const CsvText::Table &table, const std::vector<Column> &columns,
                   const std::vector<LicenseItem> &existing, const Clock &clock, const QLocale &locale = QLocale());
 
@@ -50,10 +86,15 @@ Outcome fromTable(const CsvText::Table &table, const std::vector<Column> &column
 Result<Outcome> fromCsv(CsvText::Reader &reader, const std::vector<Column> &columns,
                         const std::vector<LicenseItem> &existing, const Clock &clock, const QLocale &locale = QLocale());
 
+// Entries of another program's export as records, by the same rules as the rows of a CSV.
+Outcome fromEntries(const std::vector<Entry> &entries, const std::vector<LicenseItem> &existing, const Clock &clock,
+                    const QLocale &locale = QLocale());
+
 // Our JSON export: the vault's own record array. A record that cannot be read fails the file.
 Result<Outcome> fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing);
 
-// A date as ISO 8601 (a date, or a date and time) or in the locale's short date form.
+// A date alone, as ISO 8601 (a date, or a date and time), numbers in the locale's order where
+// they do not prove one, seconds or milliseconds since 1970, or in the locale's short form.
 std::optional<Timestamp> parseDate(const QString &text, const QLocale &locale = QLocale());
 
 } // namespace LicenseImport

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace vantorel;
 using LicenseImport::Column;
 
@@ -100,7 +102,8 @@ TEST(LicenseImport, HeadersOfTheCommonExportsAreRecognised)
           "Favorite", "ID", "Created", "Updated"},
          {C::name, C::company, C::email, C::licenseKey, C::purchaseDate, C::renewalDate, C::website, C::notes, C::tags,
           C::favorite, C::id, C::createdAt, C::updatedAt}},
-        {"a spreadsheet's own", {" Licence-Key ", "Expires", "Seats"}, {C::licenseKey, C::renewalDate, std::nullopt}},
+        {"a spreadsheet's own", {" Licence-Key ", "Expires", "Seats"}, {C::licenseKey, C::renewalDate, C::detail}},
+        {"nobody's", {"Mystery"}, {std::nullopt}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LicenseImport::columnsOf(c.headers), c.columns) << c.name;
@@ -155,7 +158,7 @@ TEST_F(LicenseImportRows, UnreadableRowsAndDuplicatesAreSkippedAndCounted)
                                 "Kept, K ,,,\n"                    // 2: the vault has it
                                 "New,N,2024-03-15,3/15/26,yes\n"  // 3
                                 "New,N,,,\n"                       // 4: the row above has it
-                                "Bad date,B,15.03.2024,3/15/2026,\n" // 5
+                                "Bad date,B,31.02.2024,3/15/2026,\n" // 5
                                 "Bad mark,M,,,maybe\n"             // 6
                                 "Too,many,,,,fields\n"             // 7
                                 ",,,,\n",                          // blank: passed over
@@ -166,8 +169,106 @@ TEST_F(LicenseImportRows, UnreadableRowsAndDuplicatesAreSkippedAndCounted)
     EXPECT_EQ(added.renewalDate->toDateTime().date(), QDate(2026, 3, 15)) << "the locale's form";
     EXPECT_TRUE(added.isFavorite);
     EXPECT_EQ(outcome.duplicates, 2);
-    EXPECT_EQ(outcome.errorLines, (std::vector<int>{5, 6, 7}));
-    EXPECT_EQ(outcome.message(), "Imported 1 license. Skipped 2 duplicates and 3 rows with errors (lines 5, 6, 7).");
+    EXPECT_EQ(outcome.message(), "Imported 1 license. Skipped 2 duplicates and 3 rows with errors (line 5: date "
+                                 "31.02.2024 is not a date; line 6: favorite mark \"maybe\" is neither yes nor no; "
+                                 "line 7: 6 fields where the header has 5).");
+}
+
+TEST_F(LicenseImportRows, TheFirstNonEmptyColumnOfAFieldWinsAndTheOthersAreKept)
+{
+    const auto sheet = import("Product,License Key,Serial,Password\n"
+                              "Sketch,SK-1,,\n"
+                              "Nova,,NV-SERIAL,\n"
+                              "Tessel,TS-1,TS-OLD,login-secret\n");
+    ASSERT_EQ(sheet.items.size(), 3u);
+    EXPECT_EQ(sheet.items[0].licenseKey, "SK-1") << "an empty Serial after the key";
+    EXPECT_EQ(sheet.items[1].licenseKey, "NV-SERIAL") << "the Serial where the key is empty";
+    EXPECT_EQ(sheet.items[2].licenseKey, "TS-1");
+    EXPECT_EQ(sheet.items[2].details, (LicenseDetails{{"Serial", "TS-OLD", true}, {"Password", "login-secret", true}}))
+        << "the losers are kept, secret as keys are";
+
+    const auto proton = import("type,name,url,email,username,password,note,totp,createTime,modifyTime,vault\n"
+                               "login,Figma,https://figma.com,ann@example.com,,pw,,,1710500000,1710600000,Personal\n"
+                               "login,Miro,https://miro.com,,bob,pw2,,,,,Work\n");
+    ASSERT_EQ(proton.items.size(), 2u);
+    EXPECT_EQ(proton.items[0].email, "ann@example.com") << "an empty username does not overwrite the e-mail";
+    EXPECT_EQ(proton.items[1].email, "bob");
+    EXPECT_EQ(proton.items[0].createdAt, Timestamp::fromUnixSeconds(1710500000));
+    EXPECT_EQ(proton.items[1].tags, QStringList{"Work"});
+}
+
+TEST_F(LicenseImportRows, NamelessLoginsAreNamedByTheirSiteAndSharedPasswordsAreNoDuplicates)
+{
+    const auto firefox = import("url,username,password,httpRealm,formActionOrigin,guid,timeCreated,timeLastUsed,"
+                                "timePasswordChanged\n"
+                                "https://www.example.com/login,ann,shared,,https://example.com,{5ee9a1c4-1111-4a4a-9b9b-1234567890ab},1710500000000,1710500000000,1710500000000\n"
+                                "https://www.example.com/login,bob,shared,,https://example.com,{5ee9a1c4-2222-4a4a-9b9b-1234567890ab},1710500000000,1710500000000,1710500000000\n"
+                                "https://shop.test,ann,shared,,,{5ee9a1c4-3333-4a4a-9b9b-1234567890ab},,,\n"
+                                "https://www.example.com/login,ann,shared,,,,,,\n");
+    ASSERT_EQ(firefox.items.size(), 3u) << firefox.message().toStdString();
+    EXPECT_EQ(firefox.items[0].appName, "example.com");
+    EXPECT_EQ(firefox.items[1].email, "bob");
+    EXPECT_EQ(firefox.items[2].appName, "shop.test");
+    EXPECT_EQ(firefox.items[0].createdAt, Timestamp::fromUnixSeconds(1710500000)) << "milliseconds since 1970";
+    EXPECT_EQ(firefox.duplicates, 1) << "same site, account and password";
+}
+
+// A calendar date is the same day wherever it is imported and wherever it is shown.
+TEST_F(LicenseImportRows, ADateWithoutATimeKeepsItsDayInEveryZone)
+{
+    const QByteArray zones[] = {"Europe/Berlin", "Pacific/Honolulu"};
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &importedIn : zones) {
+        qputenv("TZ", importedIn);
+        tzset();
+        const auto outcome = import("Name,Renewal Date,Purchase Date\nSketch,2024-03-15,15/03/2024\n");
+        ASSERT_EQ(outcome.items.size(), 1u);
+        for (const QByteArray &shownIn : zones) {
+            qputenv("TZ", shownIn);
+            tzset();
+            EXPECT_EQ(outcome.items[0].renewalDate->localDate(), QDate(2024, 3, 15)) << importedIn.data() << " to " << shownIn.data();
+            EXPECT_EQ(outcome.items[0].purchaseDate->localDate(), QDate(2024, 3, 15)) << importedIn.data() << " to " << shownIn.data();
+        }
+    }
+    before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before);
+    tzset();
+}
+
+TEST_F(LicenseImportRows, DayFirstDatesAreReadWhereTheValueOrTheFileDecides)
+{
+    const auto dates = [this](const QByteArray &rows, const QLocale &locale) {
+        const auto table = CsvText::read("Name,Renewal Date\n" + rows);
+        const auto outcome = LicenseImport::fromTable(table.value(), {Column::name, Column::renewalDate}, {}, clock, locale);
+        QStringList read;
+        for (const LicenseItem &item : outcome.items)
+            read.append(item.renewalDate->localDate().toString(Qt::ISODate));
+        for (const auto &skipped : outcome.skipped)
+            read.append(skipped.place + QStringLiteral(": ") + skipped.why);
+        return read;
+    };
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
+    const struct {
+        const char *name;
+        QByteArray rows;
+        QLocale locale;
+        QStringList read;
+    } cases[] = {
+        {"a day above 12 is read day-first", "A,15/03/2024\n", us, {"2024-03-15"}},
+        {"a month-first value stays month-first", "A,03/15/2024\n", britain, {"2024-03-15"}},
+        {"an ambiguous date follows the file's day-first one", "A,04/05/2024\nB,15/03/2024\n", us,
+         {"2024-05-04", "2024-03-15"}},
+        {"the majority decides", "A,04/05/2024\nB,15/03/2024\nC,16/03/2024\nD,03/17/2024\n", us,
+         {"2024-05-04", "2024-03-15", "2024-03-16", "2024-03-17"}},
+        {"an ambiguous file follows the locale", "A,04/05/2024\n", britain, {"2024-05-04"}},
+        {"the same in the United States", "A,04/05/2024\n", us, {"2024-04-05"}},
+        {"dots and two-digit years", "A,15.03.24\n", us, {"2024-03-15"}},
+        {"a day that does not exist says why", "A,15/03/2024\nB,31/02/2024\n", us,
+         {"2024-03-15", "line 3: date 31/02/2024 is not a date"}},
+        {"text that is no date says why", "A,soon\n", us, {"line 2: date soon is not a date"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dates(c.rows, c.locale), c.read) << c.name;
 }
 
 TEST_F(LicenseImportRows, AHugeFieldIsKeptWhole)
@@ -183,19 +284,22 @@ TEST(LicenseImport, TheResultSaysWhatWasImportedAndWhatNot)
     const struct {
         int imported;
         int duplicates;
-        std::vector<int> errorLines;
+        std::vector<LicenseImport::SkippedRow> skipped;
         QString message;
     } cases[] = {
-        {42, 3, {7, 19}, "Imported 42 licenses. Skipped 3 duplicates and 2 rows with errors (lines 7, 19)."},
+        {42, 3, {{"line 7", "date 1/2/3/4 is not a date"}, {"line 19", "2 fields where the header has 1"}},
+         "Imported 42 licenses. Skipped 3 duplicates and 2 rows with errors (line 7: date 1/2/3/4 is not a date; "
+         "line 19: 2 fields where the header has 1)."},
         {0, 0, {}, "Imported 0 licenses."},
         {1, 1, {}, "Imported 1 license. Skipped 1 duplicate."},
-        {2, 0, {4}, "Imported 2 licenses. Skipped 1 row with errors (line 4)."},
+        {2, 0, {{"line 3", "date 31/02/2024 is not a date"}},
+         "Imported 2 licenses. Skipped 1 row with errors (line 3: date 31/02/2024 is not a date)."},
     };
     for (const auto &c : cases) {
         LicenseImport::Outcome outcome;
         outcome.items.resize(std::size_t(c.imported));
         outcome.duplicates = c.duplicates;
-        outcome.errorLines = c.errorLines;
+        outcome.skipped = c.skipped;
         EXPECT_EQ(outcome.message(), c.message);
     }
 }
@@ -235,7 +339,7 @@ TEST(LicenseExport, CsvAndJsonExportsImportBackAsTheSameVault)
     for (const auto &column : LicenseImport::columnsOf(table.value().headers))
         columns.push_back(column.value());
     const auto fromCsv = LicenseImport::fromTable(table.value(), columns, {}, clock);
-    EXPECT_TRUE(fromCsv.errorLines.empty());
+    EXPECT_TRUE(fromCsv.skipped.empty());
     EXPECT_EQ(fromCsv.items, items);
 
     const auto fromJson = LicenseImport::fromJson(LicenseExport::toJson(items), {});
