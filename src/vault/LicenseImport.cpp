@@ -52,7 +52,8 @@ const QHash<QString, HeaderMeaning> &knownHeaders()
             for (const char *name : names)
                 known.insert(headerKey(QString::fromLatin1(name)), {Column::detail, 0, QString::fromLatin1(detailName)});
         };
-        // Each list in the order its headers win when a file has several.
+        // Each list in the order its headers win when a file has several: a field named like a
+        // licence key is the key before a login's password, which is then kept as a secret detail.
         add(Column::id, {"id", "uuid"});
         add(Column::name, {"name", "title", "product", "product name", "application", "app name", "app", "software"});
         add(Column::company, {"vendor", "publisher", "company", "developer", "manufacturer"});
@@ -127,11 +128,9 @@ QString hostName(const QString &website)
     return host.isEmpty() ? text : host;
 }
 
-// Name, key and account as a duplicate is found by: two logins of one site that share a
-// password are two records.
-QString duplicateKey(const LicenseItem &item)
+QString nameAndKey(const LicenseItem &item)
 {
-    return item.appName.trimmed() + QChar(0) + item.licenseKey.trimmed() + QChar(0) + item.email.trimmed();
+    return item.appName.trimmed() + QChar(0) + item.licenseKey.trimmed();
 }
 
 // What the vault and the rows taken so far hold: names with keys and accounts, and identities.
@@ -143,10 +142,26 @@ struct Known {
     }
     void take(const LicenseItem &item)
     {
-        keys.insert(duplicateKey(item));
+        const QString named = nameAndKey(item);
+        namesAndKeys.insert(named);
+        if (const QString account = item.email.trimmed(); account.isEmpty())
+            withoutAccount.insert(named);
+        else
+            accounts.insert(named + QChar(0) + account);
         ids.insert(item.id);
     }
-    QSet<QString> keys;
+    // The same name, key and account; where either has no account, name and key decide, while
+    // two logins of one site that share a password are two records.
+    bool holds(const LicenseItem &item) const
+    {
+        const QString named = nameAndKey(item);
+        const QString account = item.email.trimmed();
+        return account.isEmpty() ? namesAndKeys.contains(named)
+                                 : withoutAccount.contains(named) || accounts.contains(named + QChar(0) + account);
+    }
+    QSet<QString> namesAndKeys;
+    QSet<QString> withoutAccount;
+    QSet<QString> accounts;
     QSet<QUuid> ids;
 };
 
@@ -235,7 +250,7 @@ public:
         }
         if (item.appName.isEmpty() && !item.website.isEmpty())
             item.appName = hostName(item.website);
-        if (m_known.keys.contains(duplicateKey(item))) {
+        if (m_known.holds(item)) {
             ++m_outcome.duplicates;
             return;
         }
@@ -458,12 +473,6 @@ std::vector<std::optional<Column>> LicenseImport::columnsOf(const QStringList &h
     return columns;
 }
 
-bool LicenseImport::namesLicenseKey(const QString &name)
-{
-    const auto meaning = meaningOf(name);
-    return meaning && meaning->column == Column::licenseKey && meaningOf(QStringLiteral("password"))->standing > meaning->standing;
-}
-
 std::optional<Timestamp> LicenseImport::parseDate(const QString &text, const QLocale &locale)
 {
     const QString value = text.trimmed();
@@ -550,7 +559,7 @@ Result<LicenseImport::Outcome> LicenseImport::fromJson(const QByteArray &json, c
     Outcome outcome;
     Known known(existing);
     for (LicenseItem &item : decoded.value()) {
-        if (known.keys.contains(duplicateKey(item))) {
+        if (known.holds(item)) {
             ++outcome.duplicates;
             continue;
         }

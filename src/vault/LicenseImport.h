@@ -32,10 +32,6 @@ enum class Column { ignored, id, name, company, email, licenseKey, purchaseDate,
 // the user maps by hand or keeps as a detail.
 std::vector<std::optional<Column>> columnsOf(const QStringList &headers);
 
-// A field is named like a licence key: License/Licence Key, Serial (Number), Product Key,
-// Registration Code and the like. Such a field is the record's key in every format.
-bool namesLicenseKey(const QString &name);
-
 // A row or entry that was not imported, and why: {"line 3", "date 31/02/2024 is not a date"}.
 struct SkippedRow {
     QString place;
@@ -45,7 +41,7 @@ struct SkippedRow {
 // What a file gave: the records to add, and what was left out.
 struct Outcome {
     std::vector<LicenseItem> items;
-    int duplicates = 0;              // same name, licence key and account as a record kept before
+    int duplicates = 0;              // same name, licence key and account (if any) as a record kept before
     std::vector<SkippedRow> skipped; // rows that could not be read
     QStringList keptAsDetails;       // the names of fields kept as licence details
     QStringList leftOut;             // the names of fields that no record keeps

@@ -226,7 +226,7 @@ TEST_F(CliCommandsTest, EachVerbPrintsItsOutcomeAndStoresWhatItSays)
         {"the last of a repeated name wins", {"add", "--name", "First", "--name", "Second"}, true, 0, "-", {},
          {"Second", "Tessel Text", "Twin", "Twin"}},
         {"import skips duplicates and names unknown columns", {"import", "{dir}/import.csv"}, true, 0, "Imported 1 license.",
-         "vantorel-cli: columns left out, not recognised: Mystery", {"Nova", "Tessel Text", "Twin", "Twin"}},
+         "vantorel-cli: columns kept as details, not recognised: Mystery", {"Nova", "Tessel Text", "Twin", "Twin"}},
         {"import of a missing file", {"import", "{dir}/missing.csv"}, true, 6, {}, "missing.csv", storedNames},
         {"export", {"export", "{dir}/out.json"}, true, 0, "Exported 3 licenses to ", {}, storedNames},
         {"export refused by the owner", {"export", "{dir}/refused.csv"}, false, 3, {}, "Authentication failed.", storedNames},

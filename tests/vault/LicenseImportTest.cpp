@@ -204,13 +204,14 @@ TEST_F(LicenseImportRows, NamelessLoginsAreNamedByTheirSiteAndSharedPasswordsAre
                                 "https://www.example.com/login,ann,shared,,https://example.com,{5ee9a1c4-1111-4a4a-9b9b-1234567890ab},1710500000000,1710500000000,1710500000000\n"
                                 "https://www.example.com/login,bob,shared,,https://example.com,{5ee9a1c4-2222-4a4a-9b9b-1234567890ab},1710500000000,1710500000000,1710500000000\n"
                                 "https://shop.test,ann,shared,,,{5ee9a1c4-3333-4a4a-9b9b-1234567890ab},,,\n"
-                                "https://www.example.com/login,ann,shared,,,,,,\n");
+                                "https://www.example.com/login,ann,shared,,,,,,\n"
+                                "https://www.example.com/login,,shared,,,,,,\n");
     ASSERT_EQ(firefox.items.size(), 3u) << firefox.message().toStdString();
     EXPECT_EQ(firefox.items[0].appName, "example.com");
     EXPECT_EQ(firefox.items[1].email, "bob");
     EXPECT_EQ(firefox.items[2].appName, "shop.test");
     EXPECT_EQ(firefox.items[0].createdAt, Timestamp::fromUnixSeconds(1710500000)) << "milliseconds since 1970";
-    EXPECT_EQ(firefox.duplicates, 1) << "same site, account and password";
+    EXPECT_EQ(firefox.duplicates, 2) << "same site, account and password; or no account to tell them apart";
 }
 
 // A calendar date is the same day wherever it is imported and wherever it is shown.
