@@ -2,6 +2,7 @@
 
 #include "TransferFile.h"
 
+#include "vault/LicenseImportFormats.h"
 #include "vault/VaultBackup.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ struct ColumnChoice {
 
 constexpr ColumnChoice columnTitles[] = {
     {Column::ignored, "Leave out"},
+    {Column::detail, "Keep as a detail"},
     {Column::name, "Name"},
     {Column::company, "Company"},
     {Column::email, "Email"},
@@ -97,7 +99,7 @@ void ImportFlow::importFile(const QUrl &file)
         return;
     m_activity.cancel();
     struct Read {
-        enum class Kind { csv, json, backup } kind = Kind::csv;
+        enum class Kind { csv, json, otherExport, backup } kind = Kind::csv;
         Result<QByteArray> bytes{QByteArray()};
         Result<CsvText::Table> table{CsvText::Table()};
     };
@@ -114,6 +116,8 @@ void ImportFlow::importFile(const QUrl &file)
                 read->kind = Read::Kind::backup;
             else if (bytes.trimmed().startsWith('['))
                 read->kind = Read::Kind::json;
+            else if (LicenseImport::isOtherExport(bytes))
+                read->kind = Read::Kind::otherExport;
             else
                 read->table = CsvText::read(bytes);
         },
@@ -129,6 +133,12 @@ void ImportFlow::importFile(const QUrl &file)
                     return m_activity.finish(QStringLiteral("Import Failed"), outcome.error().description);
                 return addImported(std::move(outcome).value());
             }
+            case Read::Kind::otherExport: {
+                auto outcome = *LicenseImport::fromOtherExport(read->bytes.value(), m_store.items().values(), m_clock);
+                if (!outcome)
+                    return m_activity.finish(QStringLiteral("Import Failed"), outcome.error().description);
+                return addImported(std::move(outcome).value());
+            }
             case Read::Kind::csv:
                 break;
             }
@@ -139,7 +149,7 @@ void ImportFlow::importFile(const QUrl &file)
             m_proposed.clear();
             for (const auto &column : LicenseImport::columnsOf(table.headers)) {
                 known = known && column.has_value();
-                m_proposed.push_back(column.value_or(Column::ignored));
+                m_proposed.push_back(column.value_or(Column::detail));
             }
             if (known)
                 return addImported(LicenseImport::fromTable(table, m_proposed, m_store.items().values(), m_clock));

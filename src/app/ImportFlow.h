@@ -18,8 +18,9 @@
 
 namespace vantorel {
 
-// Imports a chosen file: a CSV, our JSON export, or (handed on to the restore) a backup. A
-// CSV with a header nobody wrote waits for the user to map its columns to fields first.
+// Imports a chosen file: a CSV, our JSON export, another password manager's export, or
+// (handed on to the restore) a backup. A CSV with a header nobody wrote waits for the user
+// to map its columns to fields first, each proposed as a licence detail.
 class ImportFlow : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +36,10 @@ public:
     static constexpr int previewRowCount = 5;
     static inline const QString nameColumnNeeded = QStringLiteral("Choose the column that holds the names.");
     static inline const QStringList importNameFilters = {
-        QStringLiteral("Licenses (*.csv *.json *.vtbackup *.CSV *.JSON)"), QStringLiteral("CSV file (*.csv *.CSV)"),
-        QStringLiteral("JSON file (*.json *.JSON)"), QStringLiteral("Vantorel backup (*.vtbackup)"),
+        QStringLiteral("Licenses (*.csv *.json *.xml *.1pux *.vtbackup *.CSV *.JSON *.XML *.1PUX)"),
+        QStringLiteral("CSV file (*.csv *.CSV)"), QStringLiteral("JSON file (*.json *.JSON)"),
+        QStringLiteral("KeePass XML (*.xml *.XML)"), QStringLiteral("1Password export (*.1pux *.1PUX)"),
+        QStringLiteral("Vantorel backup (*.vtbackup)"),
         QStringLiteral("All files (*)")};
 
     ImportFlow(TransferActivity &activity, LicenseStore &store, const Clock &clock, QObject *parent = nullptr);

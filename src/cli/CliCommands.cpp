@@ -10,6 +10,7 @@
 #include "vault/CountedText.h"
 #include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
+#include "vault/LicenseImportFormats.h"
 #include "vault/VaultBackup.h"
 
 #include <QJsonArray>
@@ -368,7 +369,13 @@ int CliCommands::importFile(const CliRequest &request)
     if (!bytes)
         return fileError;
     LicenseImport::Outcome outcome;
-    if (bytes->trimmed().startsWith('[')) {
+    if (auto other = LicenseImport::fromOtherExport(*bytes, m_store.items().values(), m_clock)) {
+        if (!*other) {
+            m_err << "vantorel-cli: " << other->error().description << '\n';
+            return vaultError;
+        }
+        outcome = std::move(*other).value();
+    } else if (bytes->trimmed().startsWith('[')) {
         auto fromJson = LicenseImport::fromJson(*bytes, m_store.items().values());
         if (!fromJson) {
             m_err << "vantorel-cli: " << fromJson.error().description << '\n';
@@ -388,10 +395,10 @@ int CliCommands::importFile(const CliRequest &request)
         for (std::size_t i = 0; i < recognised.size(); ++i) {
             if (!recognised[i])
                 unknown.append(headers[qsizetype(i)]);
-            columns.push_back(recognised[i].value_or(LicenseImport::Column::ignored));
+            columns.push_back(recognised[i].value_or(LicenseImport::Column::detail));
         }
         if (!unknown.isEmpty())
-            m_err << "vantorel-cli: columns left out, not recognised: " << shown(unknown.join(QStringLiteral(", "))) << '\n';
+            m_err << "vantorel-cli: columns kept as details, not recognised: " << shown(unknown.join(QStringLiteral(", "))) << '\n';
         auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, m_store.items().values(), m_clock);
         if (!fromCsv) {
             m_err << "vantorel-cli: " << fromCsv.error().description << '\n';

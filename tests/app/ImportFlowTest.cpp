@@ -23,7 +23,8 @@ TEST_F(ImportFlowTest, ACsvWithKnownHeadersIsImportedInOneStep)
     transferRunner.waitForIdle();
 
     EXPECT_FALSE(transfer->isBusy());
-    EXPECT_EQ(lastMessage(), "Import: Imported 1 license. Skipped 1 duplicate and 1 row with errors (line 4).");
+    EXPECT_EQ(lastMessage(), "Import: Imported 1 license. Skipped 1 duplicate and 1 row with errors (line 4: favorite mark "
+                             "\"maybe\" is neither yes nor no).");
     EXPECT_EQ(names(), (QStringList{"Alpha", "Beta", "Sketch"}));
     const LicenseItem &sketch = store->items().back();
     EXPECT_EQ(sketch.licenseKey, "SK-1");
@@ -58,7 +59,7 @@ TEST_F(ImportFlowTest, UnknownHeadersWaitForTheColumnsAndShowTheFirstRows)
     EXPECT_EQ(store->itemCount(), 9);
     EXPECT_EQ(store->items().back().licenseKey, "KEY-7");
     EXPECT_EQ(store->items().back().email, "owner7@example.com");
-    EXPECT_EQ(lastMessage(), "Import: Imported 7 licenses.");
+    EXPECT_EQ(lastMessage(), "Import: Imported 7 licenses. Left out: Seats.") << "the column the user left out";
     EXPECT_TRUE(transfer->fileImport()->mappingHeaders().isEmpty()) << "the table is let go";
 }
 
@@ -73,6 +74,11 @@ TEST_F(ImportFlowTest, FilesThatCannotBeImportedSayWhyAndAddNothing)
         {"invalid UTF-8", "name,password\nAcme,\xff\xfe\n", "Import Failed: "},
         {"broken JSON", "[{\"appName\": ", "Import Failed: "},
         {"only headers", "name,password\n", "Import: Imported 0 licenses."},
+        {"an encrypted Bitwarden export", "{\"encrypted\": true, \"data\": \"2.x|y|z\"}",
+         "Import Failed: This Bitwarden export is encrypted."},
+        {"a zip of zeros", QByteArray("PK\x03\x04", 4) + QByteArray(4096, '\0'),
+         "Import Failed: The file could not be read as a zip archive"},
+        {"XML of another kind", "<html/>", "Import Failed: The file could not be read as a KeePass XML export"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +90,21 @@ TEST_F(ImportFlowTest, FilesThatCannotBeImportedSayWhyAndAddNothing)
     transfer->fileImport()->importFile(file(QStringLiteral("missing.csv")));
     transferRunner.waitForIdle();
     EXPECT_TRUE(lastMessage().startsWith("Import Failed: \"missing.csv\" could not be read")) << lastMessage().toStdString();
+}
+
+TEST_F(ImportFlowTest, AnotherProgramsExportIsRecognisedByItsContentWhateverItsName)
+{
+    transfer->fileImport()->importFile(write(QStringLiteral("export.txt"),
+                                             "<KeePassFile><Root><Group><Name>Root</Name><Entry>"
+                                             "<String><Key>Title</Key><Value>Sketch</Value></String>"
+                                             "<String><Key>Password</Key><Value>pw</Value></String>"
+                                             "<String><Key>Serial</Key><Value>SK-9</Value></String>"
+                                             "</Entry></Group></Root></KeePassFile>"));
+    transferRunner.waitForIdle();
+    EXPECT_EQ(lastMessage(), "Import: Imported 1 license. Kept as details: Password.");
+    const LicenseItem &sketch = store->items().back();
+    EXPECT_EQ(sketch.appName, "Sketch");
+    EXPECT_EQ(sketch.licenseKey, "SK-9") << "the serial, not the password";
 }
 
 TEST_F(ImportFlowTest, AnImportWhoseWriteFailsIsTakenBackAndToldHereOnly)
