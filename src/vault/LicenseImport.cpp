@@ -37,6 +37,9 @@ struct HeaderMeaning {
     Column column = Column::detail;
     int standing = 0;
     QString detailName;
+    // A column of the other program's own bookkeeping (an item's type, a re-prompt flag),
+    // left out without a word.
+    bool bookkeeping = false;
 };
 
 const QHash<QString, HeaderMeaning> &knownHeaders()
@@ -51,6 +54,10 @@ const QHash<QString, HeaderMeaning> &knownHeaders()
         auto detail = [&known](const char *detailName, std::initializer_list<const char *> names) {
             for (const char *name : names)
                 known.insert(headerKey(QString::fromLatin1(name)), {Column::detail, 0, QString::fromLatin1(detailName)});
+        };
+        auto bookkeeping = [&known](std::initializer_list<const char *> names) {
+            for (const char *name : names)
+                known.insert(headerKey(QString::fromLatin1(name)), {Column::ignored, 0, QString(), true});
         };
         // Each list in the order its headers win when a file has several: a field named like a
         // licence key is the key before a login's password, which is then kept as a secret detail.
@@ -79,9 +86,9 @@ const QHash<QString, HeaderMeaning> &knownHeaders()
         detail("Order Number", {"order number", "order no", "order id", "order"});
         detail("Registration E-mail", {"registration email", "registered email", "registration e-mail"});
         detail("Download Link", {"download link", "download url", "download"});
-        // Known and left out: one-time codes, other apps' icons and bookkeeping.
-        add(Column::ignored, {"type", "fields", "reprompt", "login_totp", "totp", "otpauth", "icon", "httprealm",
-                              "formactionorigin", "guid", "time last used", "archived"});
+        // Known and left out, and said so: one-time codes and other apps' icons.
+        add(Column::ignored, {"fields", "login_totp", "totp", "otpauth", "icon"});
+        bookkeeping({"type", "reprompt", "httprealm", "formactionorigin", "guid", "time last used", "archived"});
         return known;
     }();
     return headers;
@@ -205,7 +212,7 @@ public:
     {
         switch (use.column) {
         case Column::ignored:
-            if (!value.trimmed().isEmpty())
+            if (!use.name.isEmpty() && !value.trimmed().isEmpty())
                 note(m_outcome.leftOut, m_leftOutNames, use.name);
             return;
         case Column::tags: m_tags += splitTags(value); return;
@@ -388,6 +395,8 @@ private:
 ColumnUse fieldUse(const QString &name)
 {
     const auto meaning = meaningOf(name);
+    if (meaning && meaning->bookkeeping)
+        return {Column::ignored, 0, QString()};
     return {meaning ? meaning->column : Column::detail, meaning ? meaning->standing : 0,
             meaning && !meaning->detailName.isEmpty() ? meaning->detailName : name};
 }
@@ -406,6 +415,8 @@ std::vector<ColumnUse> columnUses(const QStringList &headers, const std::vector<
             use.standing = meaning->standing;
         if (meaning && !meaning->detailName.isEmpty() && columns[i] == Column::detail)
             use.name = meaning->detailName;
+        if (meaning && meaning->bookkeeping && columns[i] == Column::ignored)
+            use.name.clear();
         uses.push_back(std::move(use));
     }
     return uses;

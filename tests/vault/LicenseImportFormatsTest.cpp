@@ -106,7 +106,7 @@ TEST(LicenseImportFormats, EachFormatGivesItsLicenceFieldsAndKeepsTheRestAsDetai
         {"1password.csv",
          {{"name: Dropbox", "account: ann@example.com", "key: account-pw", "website: https://dropbox.com",
            "notes: family plan", "tags: cloud,work", "favorite: yes"}},
-         "Imported 1 license. Left out: OTPAuth, Archived."},
+         "Imported 1 license. Left out: OTPAuth."},
         {"chrome.csv",
          {{"name: example.com", "account: ann", "key: pw-1", "website: https://example.com/"},
           {"name: shop.test", "account: ann", "key: pw-1", "website: https://shop.test/", "notes: from phone"}},
