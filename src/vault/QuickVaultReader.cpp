@@ -32,23 +32,14 @@ public:
         // Every record opens with a brace; only a text holding one makes this more.
         sink.reserve(std::size_t(std::count(m_at, m_end, '{')));
         skipSpace();
-        if (!take('['))
-            return false;
-        skipSpace();
-        if (!take(']')) {
-            Utf8Record record;
-            for (;;) {
+        Utf8Record record;
+        if (!readList([&] {
                 if (!readRecord(record))
                     return false;
                 sink.add(record);
-                skipSpace();
-                if (take(']'))
-                    break;
-                if (!take(','))
-                    return false;
-                skipSpace();
-            }
-        }
+                return true;
+            }))
+            return false;
         skipSpace();
         return m_at == m_end;
     }
@@ -106,19 +97,7 @@ private:
         item.iconFilename.reset();
         item.details.clear();
         bool seen[Unknown] = {};
-        if (!take('{'))
-            return false;
-        skipSpace();
-        if (take('}'))
-            return false; // no identity
-        for (;;) {
-            std::string_view name;
-            if (!readPlainKey(name))
-                return false;
-            skipSpace();
-            if (!take(':'))
-                return false;
-            skipSpace();
+        const bool read = readObject([&](std::string_view name) {
             const Key key = keyOf(name);
             bool ok = false;
             switch (key) {
@@ -157,17 +136,12 @@ private:
                 break;
             case Unknown: ok = skip(0); break;
             }
-            if (!ok)
-                return false;
-            if (key != Unknown)
+            if (ok && key != Unknown)
                 seen[key] = true;
-            skipSpace();
-            if (take('}'))
-                break;
-            if (!take(','))
-                return false;
-            skipSpace();
-        }
+            return ok;
+        });
+        if (!read)
+            return false;
         for (Key required : {Id, AppName, Company, Email, Website, Notes, Tags, CreatedAt, UpdatedAt})
             if (!seen[required])
                 return false;
@@ -300,21 +274,7 @@ private:
     bool readTags(std::vector<std::string_view> &tags)
     {
         tags.clear();
-        if (!take('['))
-            return false;
-        skipSpace();
-        if (take(']'))
-            return true;
-        for (;;) {
-            if (!readString(tags.emplace_back()))
-                return false;
-            skipSpace();
-            if (take(']'))
-                return true;
-            if (!take(','))
-                return false;
-            skipSpace();
-        }
+        return readList([&] { return readString(tags.emplace_back()); });
     }
 
     // As the full reader: null for none, else objects with the texts "name" and "value" and
@@ -325,13 +285,40 @@ private:
         details.clear();
         if (takeWord("null"))
             return true;
+        return readList([&] {
+            Utf8Detail &detail = details.emplace_back();
+            bool seenName = false;
+            bool seenValue = false;
+            const bool read = readObject([&](std::string_view name) {
+                if (name == "name") {
+                    seenName = true;
+                    return readString(detail.name);
+                }
+                if (name == "value") {
+                    seenValue = true;
+                    return readString(detail.value);
+                }
+                if (name == "secret") {
+                    detail.secret = takeWord("true");
+                    return detail.secret || takeWord("false") || takeWord("null");
+                }
+                return skip(1);
+            });
+            return read && seenName && seenValue;
+        });
+    }
+
+    // A JSON list, each element read by `readElement`.
+    template <typename ReadElement>
+    bool readList(ReadElement readElement)
+    {
         if (!take('['))
             return false;
         skipSpace();
         if (take(']'))
             return true;
         for (;;) {
-            if (!readDetail(details.emplace_back()))
+            if (!readElement())
                 return false;
             skipSpace();
             if (take(']'))
@@ -342,50 +329,32 @@ private:
         }
     }
 
-    bool readDetail(Utf8Detail &detail)
+    // A JSON object whose keys hold no escape, each member's value read by `readMember`.
+    template <typename ReadMember>
+    bool readObject(ReadMember readMember)
     {
         if (!take('{'))
             return false;
-        bool seenName = false;
-        bool seenValue = false;
         skipSpace();
-        if (!take('}')) {
-            for (;;) {
-                std::string_view name;
-                if (!readPlainKey(name))
-                    return false;
-                skipSpace();
-                if (!take(':'))
-                    return false;
-                skipSpace();
-                bool ok = true;
-                if (name == "name") {
-                    ok = readString(detail.name);
-                    seenName = true;
-                } else if (name == "value") {
-                    ok = readString(detail.value);
-                    seenValue = true;
-                } else if (name == "secret") {
-                    if (takeWord("true"))
-                        detail.secret = true;
-                    else if (takeWord("false") || takeWord("null"))
-                        detail.secret = false;
-                    else
-                        ok = false;
-                } else {
-                    ok = skip(1);
-                }
-                if (!ok)
-                    return false;
-                skipSpace();
-                if (take('}'))
-                    break;
-                if (!take(','))
-                    return false;
-                skipSpace();
-            }
+        if (take('}'))
+            return true;
+        for (;;) {
+            std::string_view key;
+            if (!readPlainKey(key))
+                return false;
+            skipSpace();
+            if (!take(':'))
+                return false;
+            skipSpace();
+            if (!readMember(key))
+                return false;
+            skipSpace();
+            if (take('}'))
+                return true;
+            if (!take(','))
+                return false;
+            skipSpace();
         }
-        return seenName && seenValue;
     }
 
     // Reads a value nothing uses, so that it is checked as the full parser checks it.

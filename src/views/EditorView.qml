@@ -66,6 +66,10 @@ Item {
         property alias nameField: nameField
         property alias valueField: valueField
         separated: index > 0
+
+        function takeFocus(onValue) {
+            (onValue ? valueField : nameField).forceActiveFocus()
+        }
         spacing: 8
 
         TextField {
@@ -382,11 +386,10 @@ Item {
                     objectName: "detailsSection"
                     title: "Details"
 
-                    // Focus follows a row the keyboard moves or adds.
+                    // Focus follows a row the keyboard moves or adds; the row itself takes it.
+                    signal rowFocusWanted(int row, bool onValue)
                     function focusRow(row, onValue) {
-                        const item = detailRows.itemAt(row)
-                        if (item)
-                            (onValue ? item.valueField : item.nameField).forceActiveFocus()
+                        rowFocusWanted(row, onValue)
                     }
                     function moveRow(row, to, onValue) {
                         editor.moveDetail(row, to)
@@ -398,8 +401,17 @@ Item {
                         model: editor.detailCount
 
                         DetailRow {
+                            id: shownRow
                             draftEditor: editor
                             onMoveRequested: (to, onValue) => detailsSection.moveRow(index, to, onValue)
+
+                            Connections {
+                                target: detailsSection
+                                function onRowFocusWanted(row, onValue) {
+                                    if (row === shownRow.index)
+                                        shownRow.takeFocus(onValue)
+                                }
+                            }
                         }
                     }
                     FormRow {

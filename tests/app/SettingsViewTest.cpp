@@ -328,8 +328,11 @@ TEST_F(SettingsDataTest, UnknownColumnsAreChosenOverAPreviewThenImported)
     EXPECT_FALSE(isOpen(QStringLiteral("mappingDialog")));
     EXPECT_EQ(names(), (QStringList{"Alpha", "Beta", "Sketch", "Nova"}));
     EXPECT_EQ(store->items().back().licenseKey, "NV-2");
+    EXPECT_EQ(store->items().back().details, (LicenseDetails{{QStringLiteral("Seats"), QStringLiteral("1"), false}}))
+        << "a column known as a licence detail is kept as one";
     ASSERT_TRUE(isOpen(QStringLiteral("transferResult")));
-    EXPECT_EQ(popup(QStringLiteral("transferResult"))->property("message").toString(), "Imported 2 licenses.");
+    EXPECT_EQ(popup(QStringLiteral("transferResult"))->property("message").toString(),
+              "Imported 2 licenses. Kept as details: Seats.");
 }
 
 TEST_F(SettingsDataTest, ABackupIsMadeWithThePassphraseTypedTwiceAndRestoredFromIt)

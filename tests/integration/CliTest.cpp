@@ -685,7 +685,10 @@ void CliWritingTest::copyThroughAHolder(pid_t &holder)
 
     // Another group than root's: the kernel shows which processes are dumpable only then.
     constexpr gid_t otherGroup = 65534;
-    const auto inOtherGroup = [] { (void)::setgid(otherGroup); };
+    const auto inOtherGroup = [] {
+        if (::setgid(otherGroup) != 0)
+            ::_exit(127); // the check below then fails on a process that never ran
+    };
     QProcess dumpable;
     dumpable.setChildProcessModifier(inOtherGroup);
     dumpable.start(QStringLiteral("sleep"), {QStringLiteral("60")});
