@@ -199,9 +199,9 @@ void LicenseStore::finishLoading(LoadOutcome outcome)
         replaceRecords(std::move(outcome.items));
         m_index = std::move(outcome.index);
         // Unless the order was changed while the vault was read.
-        sortedOnRead = outcome.order == m_settings.sortOrder();
+        sortedOnRead = outcome.sorted && outcome.order == m_settings.sortOrder();
         if (sortedOnRead)
-            m_sorted = std::move(outcome.sorted);
+            m_sorted = std::move(*outcome.sorted);
         break;
     case LoadOutcome::Kind::nothingStored: adoptLegacyOrSample(); break;
     }

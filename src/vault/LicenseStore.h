@@ -178,8 +178,8 @@ private:
         enum class Kind { loaded, nothingStored, failed } kind = Kind::failed;
         LicenseRecords items;
         LicenseIndex index;
-        // The records in the order the list showed when the read began.
-        std::vector<int> sorted;
+        // The records in `order`, when the read sorted them.
+        std::optional<std::vector<int>> sorted;
         LicenseSortOrder order = LicenseSortOrder::Favorites;
         QString failure;
     };
