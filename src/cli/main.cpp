@@ -73,9 +73,9 @@ int main(int argc, char *argv[])
     using namespace vantorel;
     // No core dumps and no ptrace attachment, before any secret comes in: the process holds the vault.
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-    // The vault passes through several buffers of its whole size on its way in (the bus, the
-    // keyring's decryption, the un-escaping): one command is short, so each reuses the memory
-    // the last let go instead of mapping fresh pages and faulting them in.
+    // The vault passes through several buffers of its whole size on its way in (the bus and
+    // libsecret's copies, then ours): one command is short, so each reuses the memory the last
+    // let go instead of mapping fresh pages and faulting them in.
     ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
     SessionBus::preventAutolaunch();
