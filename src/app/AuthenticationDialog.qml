@@ -17,7 +17,8 @@ Window {
     // Set by the application: asked from the tray panel, which wears the desktop's colours.
     property bool followsDesktop: false
 
-    title: "Vantorel"
+    //: The application's name; keep it unless your script writes it differently.
+    title: qsTr("Vantorel")
     flags: Qt.Dialog
     modality: Qt.ApplicationModal
     width: 380
@@ -136,7 +137,7 @@ Window {
             Label {
                 objectName: "checkingText"
                 visible: dialog.prompt.isChecking
-                text: "Checking\u2026"
+                text: qsTr("Checking\u2026")
                 textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary(palette)
@@ -149,7 +150,7 @@ Window {
             }
             Button {
                 objectName: "okButton"
-                text: "OK"
+                text: qsTr("OK")
                 highlighted: true
                 enabled: !dialog.prompt.isChecking
                 Accessible.name: text

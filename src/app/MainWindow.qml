@@ -19,7 +19,8 @@ ApplicationWindow {
     required property DraftGuard drafts
     required property Appearance appearance
 
-    title: "Vantorel"
+    //: The application's name; keep it unless your script writes it differently.
+    title: qsTr("Vantorel")
     // The sizes it asks for; VantorelApp fits them to the screen (a small screen, a scale of
     // 2), where the content scrolls.
     minimumWidth: app.isMenuScreenshot ? 390 : 980
@@ -99,7 +100,7 @@ ApplicationWindow {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: "No system tray was found, so Vantorel quits when this window closes. Settings, Lock and Quit are in the main menu."
+                    text: qsTr("No system tray was found, so Vantorel quits when this window closes. Settings, Lock and Quit are in the main menu.")
                     textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary(palette)
@@ -110,7 +111,7 @@ ApplicationWindow {
                     size: 24
                     symbolSize: 13
                     symbol: "xmark"
-                    toolTip: "Dismiss"
+                    toolTip: qsTr("Dismiss")
                     onClicked: window.trayNoticeDismissed = true
                 }
             }

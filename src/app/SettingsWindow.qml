@@ -14,7 +14,7 @@ ApplicationWindow {
     required property Appearance appearance
     required property VaultTransfer transfer
 
-    title: "Vantorel Settings"
+    title: qsTr("Vantorel Settings")
     // 560 x 500 as asked for; VantorelApp fits it to the screen (a scale of 2), where the
     // form scrolls.
     width: 560

@@ -24,7 +24,8 @@ Window {
     // An authentication prompt asked over the panel wears these colours too.
     readonly property bool followsDesktop: true
 
-    title: isPopup ? "Vantorel" : "Vantorel Quick Access"
+    //: The application's name; keep it unless your script writes it differently.
+    title: isPopup ? qsTr("Vantorel") : qsTr("Vantorel Quick Access")
     flags: isPopup ? Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint : Qt.Window
     width: 390
     height: 460

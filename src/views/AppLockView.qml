@@ -53,7 +53,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Vantorel Is Locked"
+            text: qsTr("Vantorel Is Locked")
             textFormat: Text.PlainText
             font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
             color: palette.windowText
@@ -61,7 +61,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Use your login password to access your saved keys."
+            text: qsTr("Use your login password to access your saved keys.")
             textFormat: Text.PlainText
             font: Theme.body
             color: Theme.secondary(palette)
@@ -73,7 +73,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             prominent: true
             tint: palette.highlight
-            text: view.authentication.isAuthenticating ? "Authenticating\u2026" : "Unlock"
+            //: Button: unlocks the vault (a verb); its label while the password is checked.
+            text: view.authentication.isAuthenticating ? qsTr("Authenticating\u2026") : qsTr("Unlock")
             enabled: !view.authentication.isAuthenticating
             onClicked: view.authentication.authenticate()
         }

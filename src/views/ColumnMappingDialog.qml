@@ -51,13 +51,13 @@ ModalSheet {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
-                    text: "Choose the Columns"
+                    text: qsTr("Choose the Columns")
                     textFormat: Text.PlainText
                     font: Theme.headline
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "Some columns of this file are not known. Choose what each one holds; the first rows show what is in them."
+                    text: qsTr("Some columns of this file are not known. Choose what each one holds; the first rows show what is in them.")
                     textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary(palette)
@@ -164,12 +164,13 @@ ModalSheet {
             Item { Layout.fillWidth: true }
             GlassButton {
                 objectName: "cancelButton"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 onClicked: dialog.close()
             }
             GlassButton {
                 objectName: "importButton"
-                text: "Import"
+                //: Button: imports the file with the columns chosen.
+                text: qsTr("Import")
                 prominent: true
                 enabled: dialog.problem.length === 0
                 onClicked: dialog.accept()

@@ -104,14 +104,16 @@ Item {
                     spacing: 2
 
                     Text {
-                        text: "Vantorel"
+                        //: The application's name; keep it unless your script writes it differently.
+                        text: qsTr("Vantorel")
                         textFormat: Text.PlainText
                         font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
                         color: palette.windowText
                     }
                     Text {
                         objectName: "savedCount"
-                        text: view.store.itemCount + " saved"
+                        //: How many licenses the vault holds, under the app's name.
+                        text: qsTr("%Ln saved", "", view.store.itemCount)
                         textFormat: Text.PlainText
                         font: Theme.caption
                         color: Theme.secondary(palette)
@@ -130,10 +132,10 @@ Item {
                     hoverEnabled: true
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Add license"
+                    Accessible.name: qsTr("Add license")
                     Keys.onReturnPressed: clicked()
                     ToolTip.visible: hovered
-                    ToolTip.text: "Add license"
+                    ToolTip.text: qsTr("Add license")
                     ToolTip.delay: 600
                     onClicked: view.store.beginAdd()
 
@@ -167,7 +169,7 @@ Item {
                 Layout.leftMargin: Theme.padding
                 Layout.rightMargin: Theme.padding
                 Layout.bottomMargin: 16
-                placeholderText: "Search apps, emails, tags"
+                placeholderText: qsTr("Search apps, emails, tags")
                 placeholderTextColor: Theme.secondary(palette)
                 color: palette.windowText
                 font: Theme.body
@@ -183,7 +185,7 @@ Item {
                 }
                 text: view.store.searchText
                 onTextEdited: view.store.searchText = text
-                Accessible.name: "Search licenses"
+                Accessible.name: qsTr("Search licenses")
                 // Down goes from the search to the list, as in a combo of field and list.
                 Keys.onDownPressed: {
                     list.forceActiveFocus()
@@ -205,7 +207,7 @@ Item {
                 keyNavigationEnabled: false
                 readonly property int rowsPerPage: ListNavigation.rowsPerPage(height, contentHeight, count)
                 Accessible.role: Accessible.List
-                Accessible.name: "Licenses"
+                Accessible.name: qsTr("Licenses")
                 Keys.onPressed: (event) => {
                     if (event.modifiers === Qt.NoModifier && view.navigate(event.key))
                         event.accepted = true
@@ -224,7 +226,7 @@ Item {
                                                        && (isSelected || (view.store.selectedId === "" && index === 0))
                     Accessible.role: Accessible.ListItem
                     Accessible.name: model.displayName
-                    Accessible.description: model.renewsSoon ? "Renews soon" : ""
+                    Accessible.description: model.renewsSoon ? qsTr("Renews soon") : ""
                     Accessible.selected: isSelected
 
                     Rectangle {
@@ -296,7 +298,7 @@ Item {
                 }
                 Text {
                     Layout.alignment: Qt.AlignHCenter
-                    text: "No license selected"
+                    text: qsTr("No license selected")
                     textFormat: Text.PlainText
                     font: Qt.font({ pixelSize: Theme.title2.pixelSize, weight: Font.Bold })
                     color: palette.windowText
@@ -304,7 +306,7 @@ Item {
                 GlassButton {
                     objectName: "emptyAddButton"
                     Layout.alignment: Qt.AlignHCenter
-                    text: "Add License"
+                    text: qsTr("Add License")
                     onClicked: view.store.beginAdd()
                 }
             }
@@ -340,9 +342,10 @@ Item {
 
     MessageAlert {
         objectName: "errorAlert"
-        title: "Vantorel"
+        //: The application's name; keep it unless your script writes it differently.
+        title: qsTr("Vantorel")
         message: view.store.errorMessage
-        cancelText: "OK"
+        cancelText: qsTr("OK")
         visible: view.store.hasErrorMessage
         onClosed: {
             if (view.store.hasErrorMessage)

@@ -23,7 +23,7 @@ GlassButton {
     implicitWidth: Math.max(140, implicitContentWidth + 28)
     text: dateText
     Accessible.name: dateText
-    Accessible.description: "Choose a date"
+    Accessible.description: qsTr("Choose a date")
     onClicked: popup.open()
     Keys.onSpacePressed: popup.open()
     Keys.onDownPressed: popup.open()
@@ -102,7 +102,7 @@ GlassButton {
                     size: 26
                     symbolSize: 16
                     symbol: "chevron.left.2"
-                    toolTip: "Previous Year"
+                    toolTip: qsTr("Previous Year")
                     onClicked: popup.showMonth(-12)
                 }
                 GlassCircleButton {
@@ -110,7 +110,7 @@ GlassButton {
                     size: 26
                     symbolSize: 16
                     symbol: "chevron.left"
-                    toolTip: "Previous Month"
+                    toolTip: qsTr("Previous Month")
                     onClicked: popup.showMonth(-1)
                 }
                 GlassCircleButton {
@@ -118,7 +118,7 @@ GlassButton {
                     size: 26
                     symbolSize: 16
                     symbol: "chevron.right"
-                    toolTip: "Next Month"
+                    toolTip: qsTr("Next Month")
                     onClicked: popup.showMonth(1)
                 }
                 GlassCircleButton {
@@ -126,7 +126,7 @@ GlassButton {
                     size: 26
                     symbolSize: 16
                     symbol: "chevron.right.2"
-                    toolTip: "Next Year"
+                    toolTip: qsTr("Next Year")
                     onClicked: popup.showMonth(12)
                 }
             }
@@ -135,8 +135,9 @@ GlassButton {
                 id: dateInput
                 objectName: "dateInput"
                 Layout.fillWidth: true
-                placeholderText: "Type a date, such as 2019-03-15"
-                Accessible.name: "Date"
+                placeholderText: qsTr("Type a date, such as 2019-03-15")
+                //: Accessible name of a date text field.
+                Accessible.name: qsTr("Date")
                 font: Theme.body
                 onAccepted: {
                     const typed = CalendarKeys.parse(text)
@@ -217,7 +218,7 @@ GlassButton {
 
                     Text {
                         anchors.centerIn: parent
-                        text: cell.day
+                        text: cell.day.toLocaleString(Qt.locale(), "f", 0)
                         textFormat: Text.PlainText
                         font: Qt.font({ pixelSize: 13, weight: cell.today ? Font.Bold : Font.Normal })
                         color: cell.isSelected ? field.palette.highlightedText

@@ -87,10 +87,11 @@ Popup {
     MessageAlert {
         id: discardAlert
         objectName: "discardAlert"
-        title: "Discard changes?"
-        message: "The changes you made to this license will be lost."
-        cancelText: "Keep Editing"
-        actionText: "Discard"
+        title: qsTr("Discard changes?")
+        message: qsTr("The changes you made to this license will be lost.")
+        cancelText: qsTr("Keep Editing")
+        //: Button: throws the unsaved changes away.
+        actionText: qsTr("Discard")
         isDestructive: true
         onActionChosen: sheet.close()
     }

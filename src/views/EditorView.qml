@@ -75,9 +75,10 @@ Item {
         TextField {
             id: nameField
             objectName: "detailNameField"
-            Accessible.name: "Detail name"
+            Accessible.name: qsTr("Detail name")
             Layout.preferredWidth: 170
-            placeholderText: "Name"
+            //: Placeholder of an extra field's name, such as "Seats".
+            placeholderText: qsTr("Name")
             text: detailRow.detail.name
             onTextEdited: detailRow.draftEditor.setDetailName(detailRow.index, text)
             Keys.onUpPressed: (event) => detailRow.moveByKey(event, -1, false)
@@ -86,9 +87,10 @@ Item {
         TextField {
             id: valueField
             objectName: "detailValueField"
-            Accessible.name: detailRow.detail.name.length > 0 ? detailRow.detail.name : "Detail value"
+            Accessible.name: detailRow.detail.name.length > 0 ? detailRow.detail.name : qsTr("Detail value")
             Layout.fillWidth: true
-            placeholderText: "Value"
+            //: Placeholder of an extra field's value.
+            placeholderText: qsTr("Value")
             // A secret one is masked as the licence key is.
             echoMode: detailRow.detail.secret ? TextInput.Password : TextInput.Normal
             passwordMaskDelay: 0
@@ -105,7 +107,8 @@ Item {
             size: 28
             symbolSize: 15
             symbol: detailRow.detail.secret ? "lock" : "lock.open"
-            toolTip: detailRow.detail.secret ? "Secret: shown masked" : "Mark as secret"
+            //: Tool tip of the lock beside an extra field: whether its value is masked.
+            toolTip: detailRow.detail.secret ? qsTr("Secret: shown masked") : qsTr("Mark as secret")
             Accessible.checkable: true
             Accessible.checked: detailRow.detail.secret
             onClicked: detailRow.draftEditor.setDetailSecret(detailRow.index, !detailRow.detail.secret)
@@ -115,7 +118,7 @@ Item {
             size: 28
             symbolSize: 17
             symbol: "chevron.up"
-            toolTip: "Move up (Alt+Up)"
+            toolTip: qsTr("Move up (Alt+Up)")
             enabled: detailRow.index > 0
             onClicked: detailRow.draftEditor.moveDetail(detailRow.index, detailRow.index - 1)
         }
@@ -124,7 +127,7 @@ Item {
             size: 28
             symbolSize: 17
             symbol: "chevron.down"
-            toolTip: "Move down (Alt+Down)"
+            toolTip: qsTr("Move down (Alt+Down)")
             enabled: detailRow.index < detailRow.draftEditor.detailCount - 1
             onClicked: detailRow.draftEditor.moveDetail(detailRow.index, detailRow.index + 1)
         }
@@ -134,7 +137,7 @@ Item {
             symbolSize: 15
             symbol: "xmark"
             symbolColor: Theme.destructive(palette)
-            toolTip: "Remove detail"
+            toolTip: qsTr("Remove detail")
             onClicked: detailRow.draftEditor.removeDetail(detailRow.index)
         }
 
@@ -168,7 +171,7 @@ Item {
             }
             GlassButton {
                 objectName: "cancelButton"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 onClicked: view.closeRequested()
             }
             SymbolButton {
@@ -176,7 +179,7 @@ Item {
                 prominent: true
                 tint: palette.highlight
                 symbol: "checkmark"
-                text: "Save"
+                text: qsTr("Save")
                 // White, unless the accent is too light to carry it.
                 labelColor: palette.highlightedText
                 enabled: editor.canSave
@@ -198,7 +201,8 @@ Item {
                 spacing: 18
 
                 FormSection {
-                    title: "Icon"
+                    //: Editor section: the license's app icon.
+                    title: qsTr("Icon")
 
                     RowLayout {
                         Layout.fillWidth: true
@@ -277,13 +281,14 @@ Item {
                                 SymbolButton {
                                     objectName: "chooseIconButton"
                                     symbol: "photo"
-                                    text: "Choose Icon"
+                                    text: qsTr("Choose Icon")
                                     onClicked: iconDialog.open()
                                 }
                                 SymbolButton {
                                     objectName: "removeIconButton"
                                     symbol: "xmark"
-                                    text: "Remove"
+                                    //: Button: removes the license's icon.
+                                    text: qsTr("Remove")
                                     labelColor: Theme.destructive(palette)
                                     enabled: editor.hasPreview
                                     onClicked: editor.removeIcon()
@@ -303,35 +308,36 @@ Item {
                 }
 
                 FormSection {
-                    title: "App"
+                    //: Editor section: the application the license is for.
+                    title: qsTr("App")
 
                     FormRow {
-                        title: "App name"
+                        title: qsTr("App name")
                         separated: false
                         TextField {
                             id: appNameField
                             objectName: "appNameField"
-                            Accessible.name: "App name"
+                            Accessible.name: qsTr("App name")
                             Layout.fillWidth: true
                             text: editor.appName
                             onTextEdited: editor.appName = text
                         }
                     }
                     FormRow {
-                        title: "Company"
+                        title: qsTr("Company")
                         TextField {
                             objectName: "companyField"
-                            Accessible.name: "Company"
+                            Accessible.name: qsTr("Company")
                             Layout.fillWidth: true
                             text: editor.company
                             onTextEdited: editor.company = text
                         }
                     }
                     FormRow {
-                        title: "Account email"
+                        title: qsTr("Account email")
                         TextField {
                             objectName: "emailField"
-                            Accessible.name: "Account email"
+                            Accessible.name: qsTr("Account email")
                             Layout.fillWidth: true
                             text: editor.email
                             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -339,10 +345,10 @@ Item {
                         }
                     }
                     FormRow {
-                        title: "Website"
+                        title: qsTr("Website")
                         TextField {
                             objectName: "websiteField"
-                            Accessible.name: "Website"
+                            Accessible.name: qsTr("Website")
                             Layout.fillWidth: true
                             text: editor.website
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
@@ -350,10 +356,10 @@ Item {
                         }
                     }
                     FormRow {
-                        title: "Tags separated by commas"
+                        title: qsTr("Tags separated by commas")
                         TextField {
                             objectName: "tagsField"
-                            Accessible.name: "Tags separated by commas"
+                            Accessible.name: qsTr("Tags separated by commas")
                             Layout.fillWidth: true
                             text: editor.tagText
                             onTextEdited: editor.tagText = text
@@ -362,15 +368,16 @@ Item {
                 }
 
                 FormSection {
-                    title: "License"
+                    //: Editor section holding the license key.
+                    title: qsTr("License")
 
                     FormRow {
-                        title: "License key"
+                        title: qsTr("License key")
                         separated: false
                         // Masked at all times; a password field also refuses copy and cut.
                         TextField {
                             objectName: "licenseKeyField"
-                            Accessible.name: "License key"
+                            Accessible.name: qsTr("License key")
                             Layout.fillWidth: true
                             echoMode: TextInput.Password
                             passwordMaskDelay: 0
@@ -384,7 +391,8 @@ Item {
                 FormSection {
                     id: detailsSection
                     objectName: "detailsSection"
-                    title: "Details"
+                    //: Extra named fields of a license, such as "Seats".
+                    title: qsTr("Details")
 
                     // Focus follows a row the keyboard moves or adds; the row itself takes it.
                     signal rowFocusWanted(int row, bool onValue)
@@ -419,9 +427,9 @@ Item {
                         // The common names not used yet, then a detail named by the user.
                         ComboBox {
                             objectName: "addDetailBox"
-                            Accessible.name: "Add Detail"
+                            Accessible.name: qsTr("Add Detail")
                             model: editor.detailChoices
-                            displayText: "Add Detail"
+                            displayText: qsTr("Add Detail")
                             onActivated: (choice) => {
                                 const row = editor.addDetailChoice(choice)
                                 detailsSection.focusRow(row, editor.detailChoiceIsNamed(choice))
@@ -434,56 +442,60 @@ Item {
                 }
 
                 FormSection {
-                    title: "Dates"
+                    title: qsTr("Dates")
 
                     FormRow {
-                        title: "Purchase date"
+                        title: qsTr("Purchase date")
                         separated: false
                         Item {
                             Layout.fillWidth: true
                         }
                         ToggleSwitch {
                             objectName: "purchaseDateSwitch"
-                            Accessible.name: "Purchase date"
+                            Accessible.name: qsTr("Purchase date")
                             checked: editor.hasPurchaseDate
                             onToggled: editor.hasPurchaseDate = checked
                         }
                     }
                     FormRow {
-                        title: "Purchased"
+                        //: The date the license was bought.
+                        title: qsTr("Purchased")
                         visible: editor.hasPurchaseDate
                         Item {
                             Layout.fillWidth: true
                         }
                         DateField {
                             objectName: "purchasedPicker"
-                            Accessible.name: ViewPresentation.accessibleName("Purchased", editor.purchaseDateText)
+                            //: The date the license was bought.
+                            Accessible.name: ViewPresentation.accessibleName(qsTr("Purchased"), editor.purchaseDateText)
                             date: editor.purchaseDay
                             dateText: editor.purchaseDateText
                             onPicked: (date) => editor.purchaseDate = date
                         }
                     }
                     FormRow {
-                        title: "Renewal date"
+                        title: qsTr("Renewal date")
                         Item {
                             Layout.fillWidth: true
                         }
                         ToggleSwitch {
                             objectName: "renewalDateSwitch"
-                            Accessible.name: "Renewal date"
+                            Accessible.name: qsTr("Renewal date")
                             checked: editor.hasRenewalDate
                             onToggled: editor.hasRenewalDate = checked
                         }
                     }
                     FormRow {
-                        title: "Renews"
+                        //: Editor: the renewal date as read back, such as "Renews Apr 25, 2024".
+                        title: qsTr("Renews")
                         visible: editor.hasRenewalDate
                         Item {
                             Layout.fillWidth: true
                         }
                         DateField {
                             objectName: "renewsPicker"
-                            Accessible.name: ViewPresentation.accessibleName("Renews", editor.renewalDateText)
+                            //: Editor: the renewal date as read back, such as "Renews Apr 25, 2024".
+                            Accessible.name: ViewPresentation.accessibleName(qsTr("Renews"), editor.renewalDateText)
                             date: editor.renewalDay
                             dateText: editor.renewalDateText
                             onPicked: (date) => editor.renewalDate = date
@@ -492,12 +504,14 @@ Item {
                 }
 
                 FormSection {
-                    title: "Notes"
+                    //: Free text kept with a license.
+                    title: qsTr("Notes")
                     Layout.bottomMargin: Theme.padding
 
                     TextArea {
                         objectName: "notesEditor"
-                        Accessible.name: "Notes"
+                        //: Free text kept with a license.
+                        Accessible.name: qsTr("Notes")
                         Layout.fillWidth: true
                         Layout.minimumHeight: 120
                         Layout.margins: 4
@@ -533,7 +547,7 @@ Item {
     // Opens in the Pictures folder.
     FileChooser {
         id: iconDialog
-        title: "Choose Icon"
+        title: qsTr("Choose Icon")
         fileMode: FileChooser.OpenFile
         nameFilters: editor.iconNameFilters
         folder: editor.iconStartFolder()

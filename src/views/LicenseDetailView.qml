@@ -183,10 +183,12 @@ Item {
 
                             GlassPillButton {
                                 objectName: "pinButton"
-                                text: pane.card.isFavorite ? "Pinned" : "Pin"
+                                //: Button: pins the license to the top of the list; "Pinned" once it is.
+                                text: pane.card.isFavorite ? qsTr("Pinned") : qsTr("Pin")
                                 symbol: pane.card.isFavorite ? "star.fill" : "star"
                                 // One control, on or off, rather than two names.
-                                Accessible.name: "Pin"
+                                //: Accessible name of the button that pins the license to the top of the list (a verb).
+                                Accessible.name: qsTr("Pin")
                                 Accessible.checkable: true
                                 Accessible.checked: pane.card.isFavorite
                                 onClicked: {
@@ -196,7 +198,8 @@ Item {
                             }
                             GlassPillButton {
                                 objectName: "editButton"
-                                text: "Edit"
+                                //: Button: opens the license in the editor.
+                                text: qsTr("Edit")
                                 symbol: "pencil"
                                 onClicked: {
                                     pane.authentication.resetAutoLockTimer()
@@ -205,7 +208,8 @@ Item {
                             }
                             GlassPillButton {
                                 objectName: "deleteButton"
-                                text: "Delete"
+                                //: Button: deletes the license.
+                                text: qsTr("Delete")
                                 symbol: "trash"
                                 onClicked: deleteAlert.open()
                             }
@@ -237,7 +241,7 @@ Item {
                             SymbolLabel {
                                 Layout.alignment: Qt.AlignVCenter
                                 symbol: "key.fill"
-                                text: "License Key"
+                                text: qsTr("License Key")
                                 font: Theme.headline
                             }
                             Item {
@@ -253,14 +257,16 @@ Item {
                                     GlassPillButton {
                                         objectName: "revealButton"
                                         enabled: pane.card.hasLicenseKey
-                                        text: pane.revealKey ? "Hide" : "Reveal"
+                                        //: Button: shows the masked value, or masks it again.
+                                        text: pane.revealKey ? qsTr("Hide") : qsTr("Reveal")
                                         symbol: pane.revealKey ? "eye.slash" : "eye"
                                         onClicked: pane.toggleReveal()
                                     }
                                     GlassPillButton {
                                         objectName: "copyButton"
                                         enabled: pane.card.hasLicenseKey
-                                        text: pane.isKeyCopied ? "Copied" : "Copy"
+                                        //: Button: copies the value to the clipboard; "Copied" for a moment afterwards.
+                                        text: pane.isKeyCopied ? qsTr("Copied") : qsTr("Copy")
                                         symbol: pane.isKeyCopied ? "checkmark.circle.fill" : "doc.on.doc"
                                         onClicked: pane.copyKey()
                                     }
@@ -302,7 +308,8 @@ Item {
                         objectName: "emailRow"
                         Layout.fillWidth: true
                         clipboard: pane.clipboard
-                        title: "Email"
+                        //: The email address of the account the license belongs to.
+                        title: qsTr("Email")
                         icon: "envelope"
                         value: pane.card.email
                         copyValue: pane.card.email
@@ -311,7 +318,7 @@ Item {
                         objectName: "websiteRow"
                         Layout.fillWidth: true
                         clipboard: pane.clipboard
-                        title: "Website"
+                        title: qsTr("Website")
                         icon: "globe"
                         value: pane.card.website
                         copyValue: pane.card.website
@@ -320,7 +327,8 @@ Item {
                         objectName: "purchasedRow"
                         Layout.fillWidth: true
                         clipboard: pane.clipboard
-                        title: "Purchased"
+                        //: The date the license was bought.
+                        title: qsTr("Purchased")
                         icon: "cart"
                         value: pane.card.purchasedText
                     }
@@ -328,7 +336,8 @@ Item {
                         objectName: "renewalRow"
                         Layout.fillWidth: true
                         clipboard: pane.clipboard
-                        title: "Renewal"
+                        //: Detail pane: the date the license is renewed.
+                        title: qsTr("Renewal")
                         icon: "calendar"
                         value: pane.card.renewalText
                         hint: pane.card.renewalHint
@@ -339,7 +348,8 @@ Item {
                         objectName: "updatedRow"
                         Layout.fillWidth: true
                         clipboard: pane.clipboard
-                        title: "Updated"
+                        //: The date the record was last changed.
+                        title: qsTr("Updated")
                         icon: "clock"
                         value: pane.card.updatedText
                     }
@@ -356,7 +366,8 @@ Item {
 
                     SymbolLabel {
                         symbol: "list.bullet"
-                        text: "Details"
+                        //: Extra named fields of a license, such as "Seats".
+                        text: qsTr("Details")
                         font: Theme.headline
                     }
                     Repeater {
@@ -379,7 +390,8 @@ Item {
 
                     SymbolLabel {
                         symbol: "note.text"
-                        text: "Notes"
+                        //: Free text kept with a license.
+                        text: qsTr("Notes")
                         font: Theme.headline
                     }
                     TextEdit {
@@ -404,9 +416,10 @@ Item {
         id: deleteAlert
         objectName: "deleteAlert"
         title: ViewPresentation.deleteTitle(pane.card.displayName)
-        message: "This license entry will be permanently removed."
-        cancelText: "Cancel"
-        actionText: "Delete"
+        message: qsTr("This license entry will be permanently removed.")
+        cancelText: qsTr("Cancel")
+        //: Button: deletes the license.
+        actionText: qsTr("Delete")
         isDestructive: true
         onActionChosen: pane.store.deleteItem(pane.card.id)
     }

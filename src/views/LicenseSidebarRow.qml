@@ -100,7 +100,8 @@ Item {
                 id: starHover
             }
             ToolTip.visible: starHover.hovered
-            ToolTip.text: "Favorite"
+            //: Tool tip of the star on a pinned license.
+            ToolTip.text: qsTr("Favorite")
             ToolTip.delay: 600
         }
     }

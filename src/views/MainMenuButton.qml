@@ -23,12 +23,12 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.ButtonMenu
-    Accessible.name: "Main Menu"
+    Accessible.name: qsTr("Main Menu")
     Keys.onReturnPressed: openMenu()
     Keys.onEnterPressed: openMenu()
     Keys.onSpacePressed: openMenu()
     ToolTip.visible: hovered && !menu.visible
-    ToolTip.text: "Main Menu"
+    ToolTip.text: qsTr("Main Menu")
     ToolTip.delay: 600
     onClicked: openMenu()
 
@@ -64,19 +64,20 @@ AbstractButton {
 
         MenuItem {
             objectName: "settingsItem"
-            text: "Settings\u2026"
+            text: qsTr("Settings\u2026")
             onTriggered: button.settingsChosen()
         }
         MenuItem {
             objectName: "lockItem"
-            text: "Lock"
+            //: Menu item: locks the vault now (a verb).
+            text: qsTr("Lock")
             enabled: button.authentication.isUnlocked
             onTriggered: button.authentication.lock()
         }
         MenuSeparator {}
         MenuItem {
             objectName: "quitItem"
-            text: "Quit"
+            text: qsTr("Quit")
             onTriggered: button.quitChosen()
         }
     }

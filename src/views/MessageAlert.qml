@@ -14,7 +14,7 @@ ModalSheet {
 
     property string title
     property string message
-    property string cancelText: "OK"
+    property string cancelText: qsTr("OK")
     // No action button when empty.
     property string actionText
     property bool isDestructive: false

@@ -88,7 +88,7 @@ ModalSheet {
                 wrapMode: Text.Wrap
             }
             Label {
-                text: "Passphrase"
+                text: qsTr("Passphrase")
                 textFormat: Text.PlainText
                 font: Theme.caption
             }
@@ -99,12 +99,12 @@ ModalSheet {
                 enabled: !dialog.transfer.isBusy
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
-                Accessible.name: "Passphrase"
+                Accessible.name: qsTr("Passphrase")
                 onAccepted: dialog.isNewPassphrase ? again.forceActiveFocus() : dialog.submit()
             }
             Label {
                 visible: dialog.isNewPassphrase
-                text: "Passphrase again"
+                text: qsTr("Passphrase again")
                 textFormat: Text.PlainText
                 font: Theme.caption
             }
@@ -116,7 +116,7 @@ ModalSheet {
                 enabled: !dialog.transfer.isBusy
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
-                Accessible.name: "Passphrase again"
+                Accessible.name: qsTr("Passphrase again")
                 onAccepted: dialog.submit()
             }
             Label {
@@ -155,7 +155,7 @@ ModalSheet {
                 GlassButton {
                     objectName: "cancelButton"
                     Layout.fillWidth: true
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     enabled: !dialog.transfer.isBusy
                     onClicked: dialog.close()
                 }

@@ -12,12 +12,12 @@ SymbolIcon {
     size: 14
     color: Theme.warning(palette)
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Renews soon"
+    Accessible.name: qsTr("Renews soon")
 
     HoverHandler {
         id: hover
     }
     ToolTip.visible: hover.hovered
-    ToolTip.text: "Renews soon"
+    ToolTip.text: qsTr("Renews soon")
     ToolTip.delay: 600
 }

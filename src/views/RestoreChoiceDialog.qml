@@ -42,7 +42,7 @@ ModalSheet {
         }
         Label {
             Layout.fillWidth: true
-            text: "Restore from Backup"
+            text: qsTr("Restore from Backup")
             textFormat: Text.PlainText
             font: Qt.font({ pixelSize: Theme.body.pixelSize, weight: Font.Bold })
             horizontalAlignment: Text.AlignHCenter
@@ -75,13 +75,14 @@ ModalSheet {
             GlassButton {
                 objectName: "cancelButton"
                 Layout.fillWidth: true
-                text: "Cancel"
+                text: qsTr("Cancel")
                 onClicked: dialog.close()
             }
             GlassButton {
                 objectName: "replaceButton"
                 Layout.fillWidth: true
-                text: "Replace…"
+                //: Restore: replaces every saved license by the backup's.
+                text: qsTr("Replace…")
                 palette.buttonText: Theme.destructive(dialog.palette)
                 onClicked: dialog.choose(true)
             }
@@ -89,7 +90,8 @@ ModalSheet {
                 id: mergeButton
                 objectName: "mergeButton"
                 Layout.fillWidth: true
-                text: "Merge"
+                //: Restore: adds the backup's licenses to the ones already saved.
+                text: qsTr("Merge")
                 prominent: true
                 onClicked: dialog.choose(false)
             }

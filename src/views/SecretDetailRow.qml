@@ -98,14 +98,16 @@ Item {
             GlassPillButton {
                 objectName: "revealDetailButton"
                 enabled: row.value.length > 0
-                text: row.isRevealed ? "Hide" : "Reveal"
+                //: Button: shows the masked value, or masks it again.
+                text: row.isRevealed ? qsTr("Hide") : qsTr("Reveal")
                 symbol: row.isRevealed ? "eye.slash" : "eye"
                 onClicked: row.toggleReveal()
             }
             GlassPillButton {
                 objectName: "copyDetailButton"
                 enabled: row.value.length > 0
-                text: row.isCopied ? "Copied" : "Copy"
+                //: Button: copies the value to the clipboard; "Copied" for a moment afterwards.
+                text: row.isCopied ? qsTr("Copied") : qsTr("Copy")
                 symbol: row.isCopied ? "checkmark.circle.fill" : "doc.on.doc"
                 onClicked: row.copy()
             }

@@ -65,31 +65,31 @@ Item {
             Item { implicitHeight: 2 }
 
             Section {
-                title: "General"
+                title: qsTr("General")
 
                 SettingRow {
-                    title: "Launch at Login"
+                    title: qsTr("Launch at Login")
                     separated: false
                     LaunchAtLoginSwitch {
-                        Accessible.name: "Launch at Login"
+                        Accessible.name: qsTr("Launch at Login")
                         launchAtLogin: view.launchAtLogin
                     }
                 }
                 SettingRow {
-                    title: "Default sorting"
+                    title: qsTr("Default sorting")
                     Picker {
                         objectName: "sortOrderPicker"
-                        Accessible.name: "Default sorting"
+                        Accessible.name: qsTr("Default sorting")
                         model: SettingsOptions.sortOrders
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.sortOrders, view.settings.sortOrder)
                         onActivated: view.settings.sortOrder = currentValue
                     }
                 }
                 SettingRow {
-                    title: "Remind me before renewals"
+                    title: qsTr("Remind me before renewals")
                     Picker {
                         objectName: "reminderPicker"
-                        Accessible.name: "Remind me before renewals"
+                        Accessible.name: qsTr("Remind me before renewals")
                         model: SettingsOptions.reminderLeadsWith(view.settings.reminderDays)
                         currentIndex: SettingsOptions.indexOf(model, view.settings.reminderDays)
                         onActivated: view.settings.reminderDays = currentValue
@@ -98,43 +98,47 @@ Item {
             }
 
             Section {
-                title: "Security"
+                title: qsTr("Security")
 
                 SettingRow {
-                    title: "Auto-lock"
+                    //: Setting: how long the app waits unused before it locks.
+                    title: qsTr("Auto-lock")
                     separated: false
                     Picker {
                         objectName: "autoLockPicker"
-                        Accessible.name: "Auto-lock"
+                        //: Setting: how long the app waits unused before it locks.
+                        Accessible.name: qsTr("Auto-lock")
                         model: SettingsOptions.autoLockDelaysWith(view.settings.autoLockSeconds)
                         currentIndex: SettingsOptions.indexOf(model, view.settings.autoLockSeconds)
                         onActivated: view.settings.autoLockSeconds = currentValue
                     }
                 }
                 SettingRow {
-                    title: "Clear copied keys"
+                    //: Setting: how long before a copied key is removed from the clipboard.
+                    title: qsTr("Clear copied keys")
                     Picker {
                         objectName: "clipboardClearPicker"
-                        Accessible.name: "Clear copied keys"
+                        //: Setting: how long before a copied key is removed from the clipboard.
+                        Accessible.name: qsTr("Clear copied keys")
                         model: SettingsOptions.clipboardClearDelaysWith(view.settings.clipboardClearSeconds)
                         currentIndex: SettingsOptions.indexOf(model, view.settings.clipboardClearSeconds)
                         onActivated: view.settings.clipboardClearSeconds = currentValue
                     }
                 }
                 SettingRow {
-                    title: "Lock when the computer sleeps or the screen locks"
+                    title: qsTr("Lock when the computer sleeps or the screen locks")
                     ToggleSwitch {
                         objectName: "lockOnSleepSwitch"
-                        Accessible.name: "Lock when the computer sleeps or the screen locks"
+                        Accessible.name: qsTr("Lock when the computer sleeps or the screen locks")
                         checked: view.settings.lockOnSleep
                         onToggled: view.settings.lockOnSleep = checked
                     }
                 }
                 SettingRow {
-                    title: "Authenticate before revealing a key"
+                    title: qsTr("Authenticate before revealing a key")
                     ToggleSwitch {
                         objectName: "authenticateToRevealSwitch"
-                        Accessible.name: "Authenticate before revealing a key"
+                        Accessible.name: qsTr("Authenticate before revealing a key")
                         checked: view.settings.authenticateToReveal
                         onToggled: view.settings.authenticateToReveal = checked
                     }
@@ -144,37 +148,39 @@ Item {
 
                     GlassButton {
                         objectName: "lockNowButton"
-                        text: "Lock Now"
+                        text: qsTr("Lock Now")
                         onClicked: view.authentication.lock()
                     }
                     GlassButton {
                         objectName: "clearClipboardButton"
-                        text: "Clear Clipboard Now"
+                        text: qsTr("Clear Clipboard Now")
                         onClicked: view.clipboard.clear()
                     }
                 }
             }
 
             Section {
-                title: "Appearance"
+                //: Settings: the section, and its light or dark choice.
+                title: qsTr("Appearance")
 
                 SettingRow {
-                    title: "Appearance"
+                    //: Settings: the section, and its light or dark choice.
+                    title: qsTr("Appearance")
                     separated: false
                     Picker {
                         objectName: "appearancePicker"
-                        Accessible.name: "Appearance"
+                        Accessible.name: qsTr("Appearance")
                         model: SettingsOptions.appearances
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.appearances, view.settings.appearance)
                         onActivated: view.settings.appearance = currentValue
                     }
                 }
                 SettingRow {
-                    title: "Accent color"
+                    title: qsTr("Accent color")
                     Picker {
                         id: accentPicker
                         objectName: "accentPicker"
-                        Accessible.name: "Accent color"
+                        Accessible.name: qsTr("Accent color")
                         model: SettingsOptions.accents
                         currentIndex: SettingsOptions.indexOf(SettingsOptions.accents, view.settings.accent)
                         onActivated: view.settings.accent = currentValue
@@ -218,49 +224,51 @@ Item {
             }
 
             Section {
-                title: "Data"
+                //: Settings section: import, export, backup and restore.
+                title: qsTr("Data")
 
                 component DataButton: GlassButton {
                     enabled: view.authentication.isUnlocked && !view.transfer.isBusy
                 }
 
                 SettingRow {
-                    title: "Licenses in a CSV or JSON file"
+                    title: qsTr("Licenses in a CSV or JSON file")
                     separated: false
                     RowLayout {
                         spacing: Theme.spacing
                         DataButton {
                             objectName: "importButton"
-                            text: "Import…"
+                            text: qsTr("Import…")
                             onClicked: dataActions.startImport()
                         }
                         DataButton {
                             objectName: "exportButton"
-                            text: "Export…"
+                            //: Button: exports the licenses to a file.
+                            text: qsTr("Export…")
                             onClicked: dataActions.startExport()
                         }
                     }
                 }
                 SettingRow {
-                    title: "Renewal dates for your calendar"
+                    title: qsTr("Renewal dates for your calendar")
                     DataButton {
                         objectName: "exportRenewalsButton"
-                        text: "Export Renewals…"
+                        text: qsTr("Export Renewals…")
                         onClicked: dataActions.startRenewalsExport()
                     }
                 }
                 SettingRow {
-                    title: "Encrypted backup"
+                    title: qsTr("Encrypted backup")
                     RowLayout {
                         spacing: Theme.spacing
                         DataButton {
                             objectName: "backUpButton"
-                            text: "Back Up…"
+                            text: qsTr("Back Up…")
                             onClicked: dataActions.startBackup()
                         }
                         DataButton {
                             objectName: "restoreButton"
-                            text: "Restore…"
+                            text: qsTr("Restore…")
                             onClicked: dataActions.startRestore()
                         }
                     }
@@ -272,7 +280,7 @@ Item {
 
                     Text {
                         Layout.fillWidth: true
-                        text: "Unlock Vantorel to import, export, back up or restore."
+                        text: qsTr("Unlock Vantorel to import, export, back up or restore.")
                         textFormat: Text.PlainText
                         font: Theme.caption
                         color: Theme.secondary(palette)
@@ -280,7 +288,7 @@ Item {
                     }
                     GlassButton {
                         objectName: "dataUnlockButton"
-                        text: "Unlock…"
+                        text: qsTr("Unlock…")
                         enabled: !view.authentication.isAuthenticating
                         onClicked: view.authentication.authenticate()
                     }

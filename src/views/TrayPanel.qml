@@ -44,7 +44,7 @@ Item {
     // qmllint disable unqualified
     component PanelLaunchAtLoginSwitch: LaunchAtLoginSwitch {
         small: true
-        text: "Launch at Login"
+        text: qsTr("Launch at Login")
         launchAtLogin: menu.launchAtLogin
     }
 
@@ -66,8 +66,8 @@ Item {
                 objectName: "menuSearchField"
                 Layout.fillWidth: true
                 Layout.margins: 10
-                placeholderText: "Search licenses"
-                Accessible.name: "Search licenses"
+                placeholderText: qsTr("Search licenses")
+                Accessible.name: qsTr("Search licenses")
                 text: menu.menuSearchText
                 // Typing goes to the search as soon as the panel opens.
                 focus: true
@@ -158,7 +158,7 @@ Item {
                     currentIndex: -1
                     highlightFollowsCurrentItem: false
                     Accessible.role: Accessible.List
-                    Accessible.name: "Licenses"
+                    Accessible.name: qsTr("Licenses")
                     Keys.onPressed: (event) => {
                         if (event.modifiers !== Qt.NoModifier)
                             return
@@ -238,7 +238,7 @@ Item {
 
                     GlassPillButton {
                         objectName: "openAppButton"
-                        text: "Open App"
+                        text: qsTr("Open App")
                         onClicked: menu.app.showMainWindow()
                     }
                     Item { Layout.fillWidth: true }
@@ -251,7 +251,7 @@ Item {
                         objectName: "settingsButton"
                         size: 38
                         symbol: "gearshape"
-                        toolTip: "Settings"
+                        toolTip: qsTr("Settings")
                         onClicked: menu.app.showSettings()
                     }
                     GlassCircleButton {
@@ -265,7 +265,7 @@ Item {
                         objectName: "quitButton"
                         size: 38
                         symbol: "power"
-                        toolTip: "Quit Vantorel"
+                        toolTip: qsTr("Quit Vantorel")
                         onClicked: menu.app.quit()
                     }
                 }
@@ -302,7 +302,7 @@ Item {
 
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                text: "License Keys Are Locked"
+                text: qsTr("License Keys Are Locked")
                 textFormat: Text.PlainText
                 font: Theme.headline
                 color: palette.windowText
@@ -314,7 +314,8 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 prominent: true
                 tint: menu.appearance.colorOf(menu.settings.accent, Theme.isDark(palette))
-                text: menu.authentication.isAuthenticating ? "Authenticating\u2026" : "Unlock"
+                //: Button: unlocks the vault (a verb); its label while the password is checked.
+                text: menu.authentication.isAuthenticating ? qsTr("Authenticating\u2026") : qsTr("Unlock")
                 enabled: !menu.authentication.isAuthenticating
                 onClicked: menu.authentication.authenticate()
             }
@@ -354,7 +355,7 @@ Item {
                     size: 32
                     symbolSize: 15
                     symbol: "power"
-                    toolTip: "Quit Vantorel"
+                    toolTip: qsTr("Quit Vantorel")
                     onClicked: menu.app.quit()
                 }
             }

@@ -58,7 +58,7 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: displayName
-    Accessible.description: renewsSoon ? "Renews soon" : ""
+    Accessible.description: renewsSoon ? qsTr("Renews soon") : ""
 
     Rectangle {
         objectName: "currentRowBackground"
@@ -153,7 +153,7 @@ Item {
             size: 38
             symbol: row.isFavorite ? "star.fill" : "star"
             symbolColor: row.isFavorite ? (row.isDark ? "#ffd60a" : "#ffcc00") : Theme.secondary(palette)
-            toolTip: row.isFavorite ? "Remove from favorites" : "Pin to favorites"
+            toolTip: row.isFavorite ? qsTr("Remove from favorites") : qsTr("Pin to favorites")
             Accessible.checkable: true
             Accessible.checked: row.isFavorite
             onClicked: {
@@ -166,7 +166,7 @@ Item {
             objectName: "revealButton"
             size: 38
             symbol: row.isRevealed ? "eye.slash" : "eye"
-            toolTip: row.isRevealed ? "Hide license key" : "Reveal license key"
+            toolTip: row.isRevealed ? qsTr("Hide license key") : qsTr("Reveal license key")
             enabled: row.hasStoredKey
             onClicked: {
                 if (row.isRevealed)
@@ -181,7 +181,7 @@ Item {
             size: 38
             symbol: feedback.isCopied ? "checkmark.circle.fill" : "doc.on.doc"
             symbolColor: feedback.isCopied ? (row.isDark ? "#30d158" : "#34c759") : palette.windowText
-            toolTip: feedback.isCopied ? "Copied" : "Copy license key"
+            toolTip: feedback.isCopied ? qsTr("Copied") : qsTr("Copy license key")
             enabled: row.hasStoredKey
             onClicked: row.copyKey()
         }

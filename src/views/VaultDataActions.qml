@@ -31,18 +31,19 @@ Item {
     function backupFileChosen(file) {
         passphrase.isNewPassphrase = true
         passphrase.file = file
-        passphrase.title = "Back Up Licenses"
-        passphrase.message = "Choose a passphrase for the backup. It opens with this passphrase alone, on any "
-                             + "computer: without it nothing can be restored."
-        passphrase.actionText = "Back Up"
+        passphrase.title = qsTr("Back Up Licenses")
+        passphrase.message = qsTr("Choose a passphrase for the backup. It opens with this passphrase alone, on any "
+                                  + "computer: without it nothing can be restored.")
+        passphrase.actionText = qsTr("Back Up")
         passphrase.open()
     }
     function restoreFileChosen(file) {
         passphrase.isNewPassphrase = false
         passphrase.file = file
-        passphrase.title = "Restore from Backup"
-        passphrase.message = "Type the passphrase the backup was made with."
-        passphrase.actionText = "Open"
+        passphrase.title = qsTr("Restore from Backup")
+        passphrase.message = qsTr("Type the passphrase the backup was made with.")
+        //: Opens the chosen backup file with the passphrase typed.
+        passphrase.actionText = qsTr("Open")
         passphrase.open()
     }
 
@@ -53,11 +54,13 @@ Item {
     }
     Connections {
         target: actions.transfer.licenseExport
-        function onExportAuthorized() { actions.openChooser(exportChooser, "Vantorel Licenses.csv") }
+        //: The name suggested for an exported file; keep the ".csv".
+        function onExportAuthorized() { actions.openChooser(exportChooser, qsTr("Vantorel Licenses.csv")) }
     }
     Connections {
         target: actions.transfer.renewalsExport
-        function onRenewalsExportAllowed() { actions.openChooser(renewalsChooser, "Vantorel Renewals.ics") }
+        //: The name suggested for the calendar file of renewals; keep the ".ics".
+        function onRenewalsExportAllowed() { actions.openChooser(renewalsChooser, qsTr("Vantorel Renewals.ics")) }
     }
     Connections {
         target: actions.transfer.backup
@@ -89,7 +92,7 @@ Item {
 
     FileChooser {
         id: importChooser
-        title: "Import Licenses"
+        title: qsTr("Import Licenses")
         fileMode: FileChooser.OpenFile
         nameFilters: actions.transfer.fileImport.nameFilters
         folder: actions.transfer.startFolder()
@@ -97,7 +100,7 @@ Item {
     }
     FileChooser {
         id: exportChooser
-        title: "Export Licenses"
+        title: qsTr("Export Licenses")
         fileMode: FileChooser.SaveFile
         nameFilters: actions.transfer.licenseExport.nameFilters
         defaultSuffix: "csv"
@@ -106,7 +109,7 @@ Item {
     }
     FileChooser {
         id: renewalsChooser
-        title: "Export Renewals"
+        title: qsTr("Export Renewals")
         fileMode: FileChooser.SaveFile
         nameFilters: actions.transfer.renewalsExport.nameFilters
         defaultSuffix: "ics"
@@ -114,7 +117,7 @@ Item {
     }
     FileChooser {
         id: backupChooser
-        title: "Back Up Licenses"
+        title: qsTr("Back Up Licenses")
         fileMode: FileChooser.SaveFile
         nameFilters: actions.transfer.backup.nameFilters
         defaultSuffix: "vtbackup"
@@ -123,7 +126,7 @@ Item {
     }
     FileChooser {
         id: restoreChooser
-        title: "Restore from Backup"
+        title: qsTr("Restore from Backup")
         fileMode: FileChooser.OpenFile
         nameFilters: actions.transfer.backup.nameFilters
         folder: actions.transfer.startFolder()
@@ -133,11 +136,12 @@ Item {
     MessageAlert {
         id: exportConfirmation
         objectName: "exportConfirmation"
-        title: "Export License Keys in Plain Text?"
-        message: "The file will hold every license key unencrypted: anyone who can read it can use them. "
-                 + "You will be asked for your password first."
-        cancelText: "Cancel"
-        actionText: "Export…"
+        title: qsTr("Export License Keys in Plain Text?")
+        message: qsTr("The file will hold every license key unencrypted: anyone who can read it can use them. "
+                      + "You will be asked for your password first.")
+        cancelText: qsTr("Cancel")
+        //: Button: exports the licenses to a file.
+        actionText: qsTr("Export…")
         onActionChosen: actions.transfer.licenseExport.requestExport()
         onDismissed: actions.transfer.cancel()
     }
@@ -168,10 +172,10 @@ Item {
     MessageAlert {
         id: replaceConfirmation
         objectName: "replaceConfirmation"
-        title: "Replace Every License?"
-        message: "Every license in the vault now is removed and the backup's take their place. This cannot be undone."
-        cancelText: "Cancel"
-        actionText: "Replace"
+        title: qsTr("Replace Every License?")
+        message: qsTr("Every license in the vault now is removed and the backup's take their place. This cannot be undone.")
+        cancelText: qsTr("Cancel")
+        actionText: qsTr("Replace")
         isDestructive: true
         onActionChosen: actions.transfer.restore.restore(true)
         onDismissed: actions.transfer.cancel()
@@ -179,6 +183,6 @@ Item {
     MessageAlert {
         id: result
         objectName: "transferResult"
-        cancelText: "OK"
+        cancelText: qsTr("OK")
     }
 }
