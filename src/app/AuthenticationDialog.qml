@@ -35,6 +35,9 @@ Window {
         // A window copies the palette it is given; give it again after every change.
         onChanged: dialog.palette = colours
     }
+    WindowMirroring {
+        window: dialog
+    }
 
     onVisibleChanged: {
         if (visible) {

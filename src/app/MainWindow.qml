@@ -36,6 +36,9 @@ ApplicationWindow {
         // A window copies the palette it is given; give it again after every change.
         onChanged: window.palette = colours
     }
+    WindowMirroring {
+        window: window
+    }
     color: palette.window
 
     // New License; an editor with unsaved changes is brought forward instead of emptied.

@@ -32,6 +32,9 @@ ApplicationWindow {
         // A window copies the palette it is given; give it again after every change.
         onChanged: window.palette = colours
     }
+    WindowMirroring {
+        window: window
+    }
     color: palette.window
 
     Shortcut {

@@ -42,6 +42,9 @@ Window {
         // A window copies the palette it is given; give it again after every change.
         onChanged: window.palette = colours
     }
+    WindowMirroring {
+        window: window
+    }
     color: palette.window
 
     // The authentication prompt takes the focus while it asks (to unlock, or to reveal a key

@@ -101,7 +101,7 @@ GlassButton {
                     objectName: "previousYearButton"
                     size: 26
                     symbolSize: 16
-                    symbol: "chevron.left.2"
+                    symbol: mirrored ? "chevron.right.2" : "chevron.left.2"
                     toolTip: qsTr("Previous Year")
                     onClicked: popup.showMonth(-12)
                 }
@@ -109,7 +109,7 @@ GlassButton {
                     objectName: "previousMonthButton"
                     size: 26
                     symbolSize: 16
-                    symbol: "chevron.left"
+                    symbol: mirrored ? "chevron.right" : "chevron.left"
                     toolTip: qsTr("Previous Month")
                     onClicked: popup.showMonth(-1)
                 }
@@ -117,7 +117,7 @@ GlassButton {
                     objectName: "nextMonthButton"
                     size: 26
                     symbolSize: 16
-                    symbol: "chevron.right"
+                    symbol: mirrored ? "chevron.left" : "chevron.right"
                     toolTip: qsTr("Next Month")
                     onClicked: popup.showMonth(1)
                 }
@@ -125,7 +125,7 @@ GlassButton {
                     objectName: "nextYearButton"
                     size: 26
                     symbolSize: 16
-                    symbol: "chevron.right.2"
+                    symbol: mirrored ? "chevron.left.2" : "chevron.right.2"
                     toolTip: qsTr("Next Year")
                     onClicked: popup.showMonth(12)
                 }

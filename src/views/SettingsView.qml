@@ -198,7 +198,8 @@ Item {
                             implicitHeight: children[0].implicitHeight
                             AccentLabel {
                                 anchors.verticalCenter: parent.verticalCenter
-                                x: 8
+                                anchors.left: parent.left
+                                anchors.leftMargin: 8
                                 visible: accentPicker.currentIndex >= 0
                                 accent: accentPicker.currentIndex >= 0 ? accentPicker.currentValue : 0
                                 text: accentPicker.displayText

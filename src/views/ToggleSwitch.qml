@@ -23,7 +23,7 @@ Switch {
     }
 
     indicator: Rectangle {
-        x: control.leftPadding
+        x: control.mirrored ? control.width - width - control.rightPadding : control.leftPadding
         y: (control.height - height) / 2
         implicitWidth: control.small ? 28 : 36
         implicitHeight: control.small ? 16 : 20
@@ -39,7 +39,8 @@ Switch {
         }
 
         Rectangle {
-            x: control.checked ? parent.width - width - 2 : 2
+            // On toward the end of the line: the right, or the left when mirrored.
+            x: control.checked !== control.mirrored ? parent.width - width - 2 : 2
             anchors.verticalCenter: parent.verticalCenter
             width: parent.height - 4
             height: width
@@ -49,7 +50,10 @@ Switch {
     }
 
     contentItem: Text {
-        leftPadding: control.text.length > 0 ? control.indicator.width + control.spacing : control.indicator.width
+        readonly property real indicatorRoom: control.text.length > 0 ? control.indicator.width + control.spacing
+                                                                       : control.indicator.width
+        leftPadding: control.mirrored ? 0 : indicatorRoom
+        rightPadding: control.mirrored ? indicatorRoom : 0
         text: control.text
         textFormat: Text.PlainText
         font: control.font

@@ -103,6 +103,7 @@ Item {
                 Text {
                     id: nameText
                     objectName: "rowName"
+                    anchors.left: parent.left
                     // The mark follows the name; a long name gives way to it.
                     width: Math.min(implicitWidth,
                                     nameLine.width - (renewsSoonMark.visible ? renewsSoonMark.width + 6 : 0))
@@ -116,7 +117,8 @@ Item {
                 RenewsSoonMark {
                     id: renewsSoonMark
                     // After the name as drawn, which an elided name leaves shorter than its item.
-                    x: Math.min(nameText.contentWidth, nameText.width) + 6
+                    anchors.left: parent.left
+                    anchors.leftMargin: Math.min(nameText.contentWidth, nameText.width) + 6
                     anchors.verticalCenter: nameText.verticalCenter
                     visible: row.renewsSoon
                 }
