@@ -41,7 +41,8 @@ Item {
             textFormat: Text.PlainText
             font: Theme.body
             color: row.palette.windowText
-            elide: Text.ElideRight
+            // A longer title, as other languages give, wraps rather than being cut.
+            wrapMode: Text.WordWrap
         }
     }
 }

@@ -208,8 +208,9 @@ Item {
                         }
                         Rectangle {
                             visible: cell.index < list.count - 1
-                            x: 48
-                            width: cell.width - 48
+                            anchors.left: parent.left
+                            anchors.leftMargin: 48
+                            anchors.right: parent.right
                             height: 1
                             color: Theme.separator(palette)
                         }
@@ -230,25 +231,47 @@ Item {
                     interactive: false
                 }
 
-                RowLayout {
+                // One row while everything fits, the switch's title in at most two lines (as in
+                // English); in a longer language the switch goes under the buttons rather than
+                // pushing them out of the panel.
+                GridLayout {
                     id: footer
+                    readonly property bool isOneRow: openApp.implicitWidth + panelSwitch.twoLineWidth + 3 * 38
+                                                     + 5 * columnSpacing <= width
                     anchors.fill: parent
                     anchors.margins: 12
-                    spacing: 8
+                    columnSpacing: 8
+                    rowSpacing: 10
 
                     GlassPillButton {
+                        id: openApp
                         objectName: "openAppButton"
+                        Layout.row: 0
+                        Layout.column: 0
                         text: qsTr("Open App")
                         onClicked: menu.app.showMainWindow()
                     }
-                    Item { Layout.fillWidth: true }
+                    Item {
+                        Layout.row: 0
+                        Layout.column: 1
+                        Layout.fillWidth: true
+                    }
                     PanelLaunchAtLoginSwitch {
+                        id: panelSwitch
+                        // Its title broken in two (a little more, as words break where they do).
+                        readonly property real twoLineWidth: indicator.width + spacing
+                                                             + 0.6 * (implicitWidth - indicator.width - spacing)
+                        Layout.row: footer.isOneRow ? 0 : 1
+                        Layout.column: footer.isOneRow ? 2 : 0
+                        Layout.columnSpan: footer.isOneRow ? 1 : 6
                         Layout.fillWidth: true
                         Layout.maximumWidth: implicitWidth
-                        Layout.minimumWidth: 80
+                        Layout.minimumWidth: footer.isOneRow ? twoLineWidth : 0
                     }
                     GlassCircleButton {
                         objectName: "settingsButton"
+                        Layout.row: 0
+                        Layout.column: 3
                         size: 38
                         symbol: "gearshape"
                         toolTip: qsTr("Settings")
@@ -256,6 +279,8 @@ Item {
                     }
                     GlassCircleButton {
                         objectName: "lockButton"
+                        Layout.row: 0
+                        Layout.column: 4
                         size: 38
                         symbol: "lock"
                         toolTip: ViewPresentation.lockToolTip(menu.settings.autoLockSeconds)
@@ -263,6 +288,8 @@ Item {
                     }
                     GlassCircleButton {
                         objectName: "quitButton"
+                        Layout.row: 0
+                        Layout.column: 5
                         size: 38
                         symbol: "power"
                         toolTip: qsTr("Quit Vantorel")
