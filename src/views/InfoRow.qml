@@ -54,6 +54,7 @@ Item {
 
     Item {
         id: label
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: row.titleWidth
         height: titleLabel.implicitHeight
@@ -61,6 +62,7 @@ Item {
 
         SymbolLabel {
             id: titleLabel
+            anchors.left: parent.left
             symbol: row.icon
             text: row.title
             font: Qt.font({ pixelSize: Theme.subheadline.pixelSize, weight: Font.DemiBold })
@@ -79,6 +81,7 @@ Item {
         Text {
             id: copyForm
             objectName: "copyValue"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             visible: row.isCopyable
             // As wide as the text on one line, at most the row: the hover follows the text.
@@ -113,6 +116,7 @@ Item {
         TextEdit {
             id: plainForm
             objectName: "plainValue"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             visible: !row.isCopyable
             // With a hint, as wide as the value on one line, so the hint follows it.

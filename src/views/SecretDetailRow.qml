@@ -52,6 +52,7 @@ Item {
 
     Item {
         id: label
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: row.titleWidth
         height: titleLabel.implicitHeight
@@ -59,6 +60,7 @@ Item {
 
         SymbolLabel {
             id: titleLabel
+            anchors.left: parent.left
             symbol: "lock"
             text: row.title
             font: Qt.font({ pixelSize: Theme.subheadline.pixelSize, weight: Font.DemiBold })

@@ -260,7 +260,7 @@ Item {
                         id: panelSwitch
                         // Its title broken in two (a little more, as words break where they do).
                         readonly property real twoLineWidth: indicator.width + spacing
-                                                             + 0.6 * (implicitWidth - indicator.width - spacing)
+                                                             + 0.55 * (implicitWidth - indicator.width - spacing)
                         Layout.row: footer.isOneRow ? 0 : 1
                         Layout.column: footer.isOneRow ? 2 : 0
                         Layout.columnSpan: footer.isOneRow ? 1 : 6
