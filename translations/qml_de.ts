@@ -34,7 +34,7 @@
         <translation>Vantorel</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+122"/>
         <source>Checking…</source>
         <translation>Wird geprüft …</translation>
     </message>
@@ -518,7 +518,7 @@
         <translation>Vantorel</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>No system tray was found, so Vantorel quits when this window closes. Settings, Lock and Quit are in the main menu.</source>
         <translation>Es wurde kein Systemabschnitt der Kontrollleiste gefunden, daher wird Vantorel beim Schließen dieses Fensters beendet. Einstellungen, Sperren und Beenden finden Sie im Hauptmenü.</translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>SecretDetailRow</name>
     <message>
-        <location filename="../src/views/SecretDetailRow.qml" line="+102"/>
+        <location filename="../src/views/SecretDetailRow.qml" line="+104"/>
         <source>Hide</source>
         <extracomment>Button: shows the masked value, or masks it again.</extracomment>
         <translation>Verbergen</translation>
@@ -696,7 +696,7 @@
         <translation>Akzentfarbe</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Data</source>
         <extracomment>Settings section: import, export, backup and restore.</extracomment>
         <translation>Daten</translation>
@@ -780,17 +780,17 @@
         <translation>Lizenzen</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+90"/>
         <source>Open App</source>
         <translation>App öffnen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <location line="+90"/>
         <source>Quit Vantorel</source>
         <translation>Vantorel beenden</translation>
@@ -820,7 +820,7 @@
         <translation>Wird bald verlängert</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Remove from favorites</source>
         <translation>Aus Favoriten entfernen</translation>
     </message>

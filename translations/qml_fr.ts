@@ -34,7 +34,7 @@
         <translation>Vantorel</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+122"/>
         <source>Checking…</source>
         <translation>Vérification…</translation>
     </message>
@@ -518,7 +518,7 @@
         <translation>Vantorel</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>No system tray was found, so Vantorel quits when this window closes. Settings, Lock and Quit are in the main menu.</source>
         <translation>Aucune zone de notification n&apos;a été trouvée : Vantorel se ferme donc avec cette fenêtre. Paramètres, Verrouiller et Quitter se trouvent dans le menu principal.</translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>SecretDetailRow</name>
     <message>
-        <location filename="../src/views/SecretDetailRow.qml" line="+102"/>
+        <location filename="../src/views/SecretDetailRow.qml" line="+104"/>
         <source>Hide</source>
         <extracomment>Button: shows the masked value, or masks it again.</extracomment>
         <translation>Masquer</translation>
@@ -696,7 +696,7 @@
         <translation>Couleur d&apos;accentuation</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Data</source>
         <extracomment>Settings section: import, export, backup and restore.</extracomment>
         <translation>Données</translation>
@@ -780,17 +780,17 @@
         <translation>Licences</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+90"/>
         <source>Open App</source>
         <translation>Ouvrir l&apos;application</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <location line="+90"/>
         <source>Quit Vantorel</source>
         <translation>Quitter Vantorel</translation>
@@ -820,7 +820,7 @@
         <translation>Renouvellement proche</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Remove from favorites</source>
         <translation>Retirer des favoris</translation>
     </message>
