@@ -6,14 +6,14 @@ namespace vantorel {
 
 CalendarKeys::CalendarKeys(QObject *parent) : QObject(parent) {}
 
-QDate CalendarKeys::moved(QDate from, int key, Qt::KeyboardModifiers modifiers)
+QDate CalendarKeys::moved(QDate from, int key, Qt::KeyboardModifiers modifiers, bool mirrored)
 {
     if (!from.isValid())
         return {};
     const bool byYear = modifiers.testFlag(Qt::ShiftModifier);
     switch (key) {
-    case Qt::Key_Left: return from.addDays(-1);
-    case Qt::Key_Right: return from.addDays(1);
+    case Qt::Key_Left: return from.addDays(mirrored ? 1 : -1);
+    case Qt::Key_Right: return from.addDays(mirrored ? -1 : 1);
     case Qt::Key_Up: return from.addDays(-7);
     case Qt::Key_Down: return from.addDays(7);
     case Qt::Key_PageUp: return monthsLater(from, byYear ? -12 : -1);
@@ -22,9 +22,9 @@ QDate CalendarKeys::moved(QDate from, int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-QVariant CalendarKeys::moved(int year, int month, int day, int key, int modifiers)
+QVariant CalendarKeys::moved(int year, int month, int day, int key, int modifiers, bool mirrored)
 {
-    const QDate target = moved(QDate(year, month, day), key, Qt::KeyboardModifiers(modifiers));
+    const QDate target = moved(QDate(year, month, day), key, Qt::KeyboardModifiers(modifiers), mirrored);
     return target.isValid() ? QVariant(target) : QVariant();
 }
 

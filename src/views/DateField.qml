@@ -179,7 +179,7 @@ GlassButton {
                         return
                     }
                     const target = CalendarKeys.moved(popup.year, popup.month + 1, popup.day, event.key,
-                                                      event.modifiers & Qt.ShiftModifier)
+                                                      event.modifiers & Qt.ShiftModifier, grid.mirrored)
                     if (target) {
                         popup.moveTo(target)
                         event.accepted = true

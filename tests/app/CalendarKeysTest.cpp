@@ -16,6 +16,7 @@ TEST(CalendarKeys, KeysMoveByDayWeekMonthAndYear)
         int key;
         Qt::KeyboardModifiers modifiers;
         QDate expected;
+        bool mirrored = false;
     };
     const Case cases[] = {
         {"right is tomorrow", {2024, 2, 28}, Qt::Key_Right, {}, {2024, 2, 29}},
@@ -28,9 +29,12 @@ TEST(CalendarKeys, KeysMoveByDayWeekMonthAndYear)
         {"shift page up is last year", {2024, 4, 25}, Qt::Key_PageUp, Qt::ShiftModifier, {2023, 4, 25}},
         {"shift page down from a leap day", {2024, 2, 29}, Qt::Key_PageDown, Qt::ShiftModifier, {2025, 2, 28}},
         {"other keys move nothing", {2024, 4, 25}, Qt::Key_A, {}, {}},
+        {"right to left, left is tomorrow", {2024, 2, 28}, Qt::Key_Left, {}, {2024, 2, 29}, true},
+        {"right to left, right is yesterday", {2024, 1, 1}, Qt::Key_Right, {}, {2023, 12, 31}, true},
+        {"right to left, down is still next week", {2024, 4, 25}, Qt::Key_Down, {}, {2024, 5, 2}, true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CalendarKeys::moved(c.from, c.key, c.modifiers), c.expected) << c.name;
+        EXPECT_EQ(CalendarKeys::moved(c.from, c.key, c.modifiers, c.mirrored), c.expected) << c.name;
 
     // From a purchase in 2026 to one in 2019: seven keystrokes, not ninety clicks.
     QDate date(2026, 12, 12);
