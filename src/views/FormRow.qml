@@ -36,13 +36,13 @@ Item {
         Text {
             visible: row.title.length > 0
             Layout.fillWidth: row.titleFills
-            Layout.preferredWidth: row.titleFills ? -1 : 190
+            // A column of 190, wider for a longer title (as other languages give), up to half the row.
+            Layout.preferredWidth: row.titleFills ? -1 : Math.max(190, Math.min(implicitWidth, row.width / 2))
             text: row.title
             textFormat: Text.PlainText
             font: Theme.body
             color: row.palette.windowText
-            // A longer title, as other languages give, wraps rather than being cut.
-            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
         }
     }
 }
