@@ -29,14 +29,16 @@ void ExportFlow::exportTo(const QUrl &file, const QString &format)
     if (!m_granted || !m_activity.canBegin())
         return;
     m_granted = false;
-    const bool json = format == u"json";
+    const QString chosen = format;
     auto items = std::make_shared<std::vector<LicenseItem>>(m_store.sortedItems());
     auto written = std::make_shared<Result<void, AtomicFile::Failure>>();
     const QString path = file.toLocalFile();
     m_activity.run(
         QStringLiteral("Exporting…"),
-        [items, written, path, json] {
-            QByteArray data = json ? LicenseExport::toJson(*items) : LicenseExport::toCsv(*items);
+        [items, written, path, chosen] {
+            QByteArray data = chosen == u"json"          ? LicenseExport::toJson(*items)
+                              : chosen == u"keepass-xml" ? LicenseExport::toKeePassXml(*items)
+                                                         : LicenseExport::toCsv(*items);
             // Plain-text keys or not, only the owner may read the file.
             *written = AtomicFile::write(path, data, 0600);
             wipeSecret(data);
@@ -51,11 +53,18 @@ void ExportFlow::exportTo(const QUrl &file, const QString &format)
         });
 }
 
+QStringList ExportFlow::nameFilters() const
+{
+    return exportNameFilters + QStringList{tr("KeePass 2 XML file (*.xml)")};
+}
+
 QString ExportFlow::exportFormat(const QUrl &file, int filterIndex)
 {
     const QString suffix = QFileInfo(file.toLocalFile()).suffix().toLower();
     if (suffix == u"json" || suffix == u"csv")
         return suffix;
+    if (suffix == u"xml" || filterIndex == 2)
+        return QStringLiteral("keepass-xml");
     return filterIndex == 1 ? QStringLiteral("json") : QStringLiteral("csv");
 }
 

@@ -25,14 +25,14 @@ public:
 
     ExportFlow(TransferActivity &activity, LicenseStore &store, QObject *parent = nullptr);
 
-    QStringList nameFilters() const { return exportNameFilters; }
+    QStringList nameFilters() const;
 
     // Asks the owner's authentication; exportAuthorized() then lets one export be written.
     Q_INVOKABLE void requestExport();
-    // "csv" or "json"; written atomically, readable by the owner alone.
+    // "csv", "json" or "keepass-xml"; written atomically, readable by the owner alone.
     Q_INVOKABLE void exportTo(const QUrl &file, const QString &format);
     // The format of an export: by the file's suffix where it names one, else by the chooser's
-    // filter (0 CSV, 1 JSON).
+    // filter (0 CSV, 1 JSON, 2 KeePass 2 XML).
     Q_INVOKABLE static QString exportFormat(const QUrl &file, int filterIndex);
 
 signals:

@@ -38,6 +38,7 @@ constexpr ColumnChoice columnTitles[] = {
     {Column::id, "Record ID"},
     {Column::createdAt, "Date created"},
     {Column::updatedAt, "Date modified"},
+    {Column::fieldLines, QT_TR_NOOP("Fields, one \"name: value\" a line")},
 };
 
 std::optional<Column> columnOf(const QVariant &value)
@@ -114,7 +115,7 @@ void ImportFlow::importFile(const QUrl &file)
             const QByteArray &bytes = read->bytes.value();
             if (VaultBackup::startsLikeBackup(bytes))
                 read->kind = Read::Kind::backup;
-            else if (bytes.trimmed().startsWith('['))
+            else if (LicenseImport::isOwnJson(bytes))
                 read->kind = Read::Kind::json;
             else if (LicenseImport::isOtherExport(bytes))
                 read->kind = Read::Kind::otherExport;
@@ -128,7 +129,7 @@ void ImportFlow::importFile(const QUrl &file)
             case Read::Kind::backup:
                 return emit backupChosen(file);
             case Read::Kind::json: {
-                auto outcome = LicenseImport::fromJson(read->bytes.value(), m_store.items().values());
+                auto outcome = LicenseImport::fromJson(read->bytes.value(), m_store.items().values(), m_clock);
                 if (!outcome)
                     return m_activity.finish(QStringLiteral("Import Failed"), outcome.error().description);
                 return addImported(std::move(outcome).value());

@@ -1,6 +1,5 @@
 #include "CliCommands.h"
 
-#include "RecordJson.h"
 #include "TerminalText.h"
 
 #include "platform/SecretWipe.h"
@@ -11,8 +10,10 @@
 #include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
 #include "vault/LicenseImportFormats.h"
+#include "vault/LicenseJson.h"
 #include "vault/VaultBackup.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -27,6 +28,7 @@ QString shown(const QString &text)
 }
 
 const QString jsonName = QStringLiteral("json");
+const QString keePassXmlName = QStringLiteral("keepass-xml");
 // In place of a file: standard input to read, standard output to write.
 const QString standardStream = QStringLiteral("-");
 // The most a key read from standard input may be.
@@ -101,13 +103,16 @@ std::span<const CliVerb> CliCommands::verbs()
         {QStringLiteral("import"),
          QStringLiteral("Records from a CSV file or a JSON export, added with one write; duplicates are skipped."),
          {file(QStringLiteral("The CSV or JSON file to read;") + fromStandardInput)},
-         {},
+         {{QStringLiteral("map"), QStringLiteral("COLUMN=FIELD"),
+           QCoreApplication::translate("CliCommands", "A CSV column, by its header, read as FIELD: %1.")
+               .arg(LicenseImport::fieldWords().join(QStringLiteral(", "))),
+           false, true}},
          &CliCommands::importFile},
         {QStringLiteral("export"),
          QStringLiteral("Every record with its key in plain text, after the owner's password; readable by the owner only."),
          {file(QStringLiteral("The file to write, replaced whole; - writes standard output."))},
-         {{QStringLiteral("format"), QStringLiteral("csv|json"),
-           QStringLiteral("The file's format; by default its extension says.")}},
+         {{QStringLiteral("format"), QStringLiteral("csv|json|keepass-xml"),
+           QStringLiteral("The file's format; by default its extension says (.json, .xml, else CSV).")}},
          &CliCommands::exportFile},
         {QStringLiteral("backup"),
          QStringLiteral("Every record and icon, encrypted with a passphrase typed twice, after the owner's password."),
@@ -164,10 +169,11 @@ int CliCommands::printRecords(const std::vector<int> &positions, bool json)
 {
     const LicenseRecords &items = m_store.items();
     if (json) {
-        QJsonArray array;
+        std::vector<LicenseItem> listed;
+        listed.reserve(positions.size());
         for (int position : positions)
-            array.append(RecordJson::toJson(items[std::size_t(position)]));
-        m_out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+            listed.push_back(items[std::size_t(position)]);
+        m_out << QString::fromUtf8(LicenseJson::document(listed, LicenseJson::Detail::summary));
         return done;
     }
     // Tab-separated, one record a line, for reading and for cut and awk alike.
@@ -215,8 +221,8 @@ int CliCommands::show(const CliRequest &request)
         if (const auto refused = refuseUnlessOwner(revealReason))
             return *refused;
     if (request.isSet(jsonName)) {
-        const auto detail = reveal ? RecordJson::Detail::revealed : RecordJson::Detail::details;
-        m_out << QJsonDocument(RecordJson::toJson(item, detail)).toJson(QJsonDocument::Indented);
+        const auto detail = reveal ? LicenseJson::Detail::revealed : LicenseJson::Detail::details;
+        m_out << QString::fromUtf8(LicenseJson::document({item}, detail));
         return done;
     }
     auto line = [this](const char *label, const QString &value) {
@@ -227,8 +233,8 @@ int CliCommands::show(const CliRequest &request)
     line("Company:", shown(item.company));
     line("E-mail:", shown(item.email));
     line("License key:", reveal ? shown(item.licenseKey) : item.hasLicenseKey() ? QStringLiteral("(hidden)") : QString());
-    line("Purchased:", RecordJson::dateText(item.purchaseDate));
-    line("Renews:", RecordJson::dateText(item.renewalDate));
+    line("Purchased:", LicenseJson::dateText(item.purchaseDate));
+    line("Renews:", LicenseJson::dateText(item.renewalDate));
     line("Website:", shown(item.website));
     line("Tags:", shown(item.tags.join(QStringLiteral(", "))));
     line("Favorite:", item.isFavorite ? QStringLiteral("yes") : QString());
@@ -369,19 +375,19 @@ int CliCommands::importFile(const CliRequest &request)
     if (!bytes)
         return fileError;
     LicenseImport::Outcome outcome;
-    if (auto other = LicenseImport::fromOtherExport(*bytes, m_store.items().values(), m_clock)) {
-        if (!*other) {
-            m_err << "vantorel-cli: " << other->error().description << '\n';
-            return vaultError;
-        }
-        outcome = std::move(*other).value();
-    } else if (bytes->trimmed().startsWith('[')) {
-        auto fromJson = LicenseImport::fromJson(*bytes, m_store.items().values());
+    if (LicenseImport::isOwnJson(*bytes)) {
+        auto fromJson = LicenseImport::fromJson(*bytes, m_store.items().values(), m_clock);
         if (!fromJson) {
             m_err << "vantorel-cli: " << fromJson.error().description << '\n';
             return fileError;
         }
         outcome = std::move(fromJson).value();
+    } else if (auto other = LicenseImport::fromOtherExport(*bytes, m_store.items().values(), m_clock)) {
+        if (!*other) {
+            m_err << "vantorel-cli: " << other->error().description << '\n';
+            return vaultError;
+        }
+        outcome = std::move(*other).value();
     } else {
         auto reader = CsvText::Reader::open(*bytes);
         if (!reader) {
@@ -389,14 +395,32 @@ int CliCommands::importFile(const CliRequest &request)
             return fileError;
         }
         const QStringList &headers = reader.value().headers();
-        std::vector<LicenseImport::Column> columns;
+        std::vector<LicenseImport::ColumnChoice> columns;
         QStringList unknown;
         const auto recognised = LicenseImport::columnsOf(headers);
-        for (std::size_t i = 0; i < recognised.size(); ++i) {
-            if (!recognised[i])
-                unknown.append(headers[qsizetype(i)]);
-            columns.push_back(recognised[i].value_or(LicenseImport::Column::detail));
+        for (std::size_t i = 0; i < recognised.size(); ++i)
+            columns.push_back({recognised[i].value_or(LicenseImport::Column::detail), QString(), false});
+        std::vector<bool> mapped(columns.size(), false);
+        for (const QString &map : request.values(QStringLiteral("map"))) {
+            const QString column = map.section(u'=', 0, 0).trimmed();
+            const auto choice = LicenseImport::choiceNamed(map.section(u'=', 1));
+            if (!map.contains(u'=') || !choice)
+                return usageError(QCoreApplication::translate("CliCommands", "vantorel-cli import: --map takes "
+                                                                             "COLUMN=FIELD, FIELD one of %1; not \"%2\".")
+                                      .arg(LicenseImport::fieldWords().join(QStringLiteral(", ")), shown(map)));
+            qsizetype at = headers.size() - 1;
+            while (at >= 0 && headers[at].trimmed().compare(column, Qt::CaseInsensitive) != 0)
+                --at;
+            if (at < 0)
+                return usageError(QCoreApplication::translate("CliCommands", "vantorel-cli import: the file has no "
+                                                                             "column \"%1\"; its columns are: %2.")
+                                      .arg(shown(column), shown(headers.join(QStringLiteral(", ")))));
+            columns[std::size_t(at)] = *choice;
+            mapped[std::size_t(at)] = true;
         }
+        for (std::size_t i = 0; i < recognised.size(); ++i)
+            if (!recognised[i] && !mapped[i])
+                unknown.append(headers[qsizetype(i)]);
         if (!unknown.isEmpty())
             m_err << "vantorel-cli: columns kept as details, not recognised: " << shown(unknown.join(QStringLiteral(", "))) << '\n';
         auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, m_store.items().values(), m_clock);
@@ -420,13 +444,19 @@ int CliCommands::exportFile(const CliRequest &request)
     QString format = request.value(QStringLiteral("format"));
     const QString path = request.arguments.front();
     if (format.isEmpty())
-        format = path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? jsonName : QStringLiteral("csv");
-    if (format != u"csv" && format != jsonName)
-        return usageError(QStringLiteral("vantorel-cli export: the format is csv or json, not \"%1\".").arg(shown(format)));
+        format = path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? jsonName
+                 : path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) ? keePassXmlName
+                                                                              : QStringLiteral("csv");
+    if (format != u"csv" && format != jsonName && format != keePassXmlName)
+        return usageError(QCoreApplication::translate("CliCommands", "vantorel-cli export: the format is csv, json or "
+                                                                     "keepass-xml, not \"%1\".")
+                              .arg(shown(format)));
     if (const auto refused = refuseUnlessOwner(exportReason))
         return *refused;
     const std::vector<LicenseItem> items = m_store.sortedItems();
-    const QByteArray data = format == jsonName ? LicenseExport::toJson(items) : LicenseExport::toCsv(items);
+    const QByteArray data = format == jsonName         ? LicenseExport::toJson(items)
+                            : format == keePassXmlName ? LicenseExport::toKeePassXml(items)
+                                                       : LicenseExport::toCsv(items);
     if (!writeFile(path, data))
         return fileError;
     // Standard output holds the records: the report goes to the error stream then.
@@ -496,7 +526,7 @@ int CliCommands::restore(const CliRequest &request)
     }
     const VaultBackup::Contents &contents = opened.value();
     m_out << QStringLiteral("The backup of %1 holds %2.")
-                 .arg(RecordJson::dateText(contents.createdAt), licenses(qsizetype(contents.items.size())))
+                 .arg(LicenseJson::dateText(contents.createdAt), licenses(qsizetype(contents.items.size())))
           << '\n';
     m_store.restore(contents, replace ? LicenseStore::RestoreMode::replace : LicenseStore::RestoreMode::merge);
     return changeOutcome(replace ? QStringLiteral("The vault now holds the backup's licenses.")

@@ -27,6 +27,7 @@ complete -c vantorel-cli -n "__fish_seen_subcommand_from add" -l notes -x -d 'No
 complete -c vantorel-cli -n "__fish_seen_subcommand_from add" -l tag -x -d 'A tag, or several separated by commas'
 complete -c vantorel-cli -n "__fish_seen_subcommand_from add" -l favorite -d 'Marks the record as a favorite'
 complete -c vantorel-cli -n "__fish_seen_subcommand_from import export backup restore" -F
-complete -c vantorel-cli -n "__fish_seen_subcommand_from export" -l format -x -a 'csv json' -d "The file's format"
+complete -c vantorel-cli -n "__fish_seen_subcommand_from import" -l map -x -d 'Read a CSV column as a field (COLUMN=FIELD)'
+complete -c vantorel-cli -n "__fish_seen_subcommand_from export" -l format -x -a 'csv json keepass-xml' -d "The file's format"
 complete -c vantorel-cli -n "__fish_seen_subcommand_from restore" -l replace -d "The backup's records in place of every record"
 complete -c vantorel-cli -n "__fish_seen_subcommand_from help" -a "$verbs"

@@ -2,6 +2,7 @@
 
 #include "CsvText.h"
 #include "LicenseCodec.h"
+#include "LicenseJson.h"
 #include "OwnCsv.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ QByteArray LicenseExport::toCsv(const std::vector<LicenseItem> &items)
 
 QByteArray LicenseExport::toJson(const std::vector<LicenseItem> &items)
 {
-    return LicenseCodec::encodeVault(items);
+    return LicenseJson::document(items, LicenseJson::Detail::revealed);
 }
 
 } // namespace vantorel

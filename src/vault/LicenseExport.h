@@ -18,8 +18,14 @@ namespace LicenseExport {
 // each record's details as the vault stores them, a JSON array, secret values included
 // as the key is.
 QByteArray toCsv(const std::vector<LicenseItem> &items);
-// The vault's own record array, as it is stored.
+// The JSON document of docs/json-schema.md, every record with its key and secret details.
 QByteArray toJson(const std::vector<LicenseItem> &items);
+// KeePass 2 XML, which KeePass and KeePassXC import: one entry a record in a root group
+// "Vantorel". The key is the password and a protected string "License Key"; the e-mail is the
+// user name; the renewal date is the expiry; the company, purchase date and details are
+// strings of their own (secret ones protected); tags are tags, a favourite adds "favorite".
+// Characters XML 1.0 does not allow are left out.
+QByteArray toKeePassXml(const std::vector<LicenseItem> &items);
 
 } // namespace LicenseExport
 

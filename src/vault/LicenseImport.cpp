@@ -5,9 +5,12 @@
 #include "LicenseDraft.h"
 #include "LicenseImportDates.h"
 #include "LicenseImportFormats.h"
+#include "LicenseJson.h"
 #include "OwnCsv.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QHash>
 #include <QSet>
 #include <QUrl>
@@ -87,7 +90,8 @@ const QHash<QString, HeaderMeaning> &knownHeaders()
         detail("Registration E-mail", {"registration email", "registered email", "registration e-mail"});
         detail("Download Link", {"download link", "download url", "download"});
         // Known and left out, and said so: one-time codes and other apps' icons.
-        add(Column::ignored, {"fields", "login_totp", "totp", "otpauth", "icon"});
+        add(Column::fieldLines, {"fields"});
+        add(Column::ignored, {"login_totp", "totp", "otpauth", "icon"});
         bookkeeping({"type", "reprompt", "httprealm", "formactionorigin", "guid", "time last used", "archived"});
         return known;
     }();
@@ -177,13 +181,34 @@ constexpr std::array singleColumns{Column::name,         Column::company,     Co
                                    Column::purchaseDate, Column::renewalDate, Column::website,   Column::notes,
                                    Column::createdAt,    Column::updatedAt,   Column::id,        Column::favorite};
 
-constexpr std::size_t columnCount = std::size_t(Column::detail) + 1;
+constexpr std::size_t columnCount = std::size_t(Column::fieldLines) + 1;
 
 // One header's meaning for a row import: the chosen column, its standing and its detail name.
 struct ColumnUse {
     Column column = Column::ignored;
     int standing = 0;
     QString name;
+    bool secret = false;
+};
+
+// The words of the fields a column can be mapped to by hand, in the order the help lists them.
+constexpr std::pair<Column, const char *> fieldWordTable[]{
+    {Column::name, "name"},
+    {Column::company, "company"},
+    {Column::email, "email"},
+    {Column::licenseKey, "license-key"},
+    {Column::purchaseDate, "purchase-date"},
+    {Column::renewalDate, "renewal-date"},
+    {Column::website, "website"},
+    {Column::notes, "notes"},
+    {Column::tags, "tags"},
+    {Column::group, "group"},
+    {Column::favorite, "favorite"},
+    {Column::id, "id"},
+    {Column::createdAt, "created"},
+    {Column::updatedAt, "updated"},
+    {Column::detail, "detail"},
+    {Column::ignored, "skip"},
 };
 
 // Texts made records one at a time, as a table's rows, a CSV file's records or a format's
@@ -203,6 +228,7 @@ public:
         m_losers.clear();
         m_rowPending.clear();
         m_details.clear();
+        m_ownDetails.clear();
         m_tags.clear();
         m_problem.clear();
     }
@@ -221,9 +247,11 @@ public:
                 m_tags.append(tag);
             return;
         case Column::detail:
+        case Column::fieldLines: // read line by line only as a CSV column; another program's field is one text
             if (!value.trimmed().isEmpty())
                 m_details.append({use.name.trimmed(), value, secret});
             return;
+        case Column::details: return takeDetails(value);
         default: break;
         }
         if (value.trimmed().isEmpty())
@@ -247,10 +275,13 @@ public:
             if (const Offer &offer = m_offers[std::size_t(column)]; offer.use)
                 take(item, column, offer);
         for (const Offer &loser : m_losers)
-            m_details.append({loser.use->name.trimmed(), loser.value, loser.secret || loser.use->column == Column::licenseKey});
+            // A second copy of what the record holds (a key that is also the password) is no detail.
+            if (const Offer &winner = m_offers[std::size_t(loser.use->column)]; winner.value.trimmed() != loser.value.trimmed())
+                m_details.append({loser.use->name.trimmed(), loser.value, loser.secret || loser.use->column == Column::licenseKey});
         for (const LicenseDetail &detail : std::as_const(m_details))
             note(m_outcome.keptAsDetails, m_detailNames, detail.name);
-        item.details = std::move(m_details);
+        // Details that were details already are no news in the summary.
+        item.details = std::move(m_ownDetails) + std::move(m_details);
         if (!m_problem.isEmpty()) {
             m_outcome.skipped.push_back({m_place, m_problem});
             return;
@@ -345,6 +376,20 @@ private:
         }
     }
 
+    void takeDetails(const QString &text)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+        auto details = error.error == QJsonParseError::NoError && document.isArray()
+                           ? LicenseJson::readDetails(document.array())
+                           : Result<LicenseDetails>(Error{QString()});
+        if (!details)
+            return refuse(QCoreApplication::translate("LicenseImport", "the details are not a list of details"));
+        m_ownDetails += std::move(details).value();
+    }
+
     void takeDate(LicenseItem &item, Column column, const QString &text)
     {
         std::optional<Timestamp> date;
@@ -387,6 +432,7 @@ private:
     std::vector<Offer> m_losers;
     std::vector<Pending> m_rowPending;
     LicenseDetails m_details;
+    LicenseDetails m_ownDetails;
     QStringList m_tags;
     QString m_problem;
 };
@@ -403,6 +449,22 @@ ColumnUse fieldUse(const QString &name)
 
 // The meaning of each column of a CSV file: the chosen column, and for a header that names
 // it, the header's standing; a column chosen by hand comes after those, in file order.
+std::vector<ColumnUse> columnUses(const QStringList &headers, const std::vector<Column> &columns);
+
+std::vector<ColumnUse> columnUses(const QStringList &headers, const std::vector<LicenseImport::ColumnChoice> &choices)
+{
+    std::vector<Column> columns;
+    for (const LicenseImport::ColumnChoice &choice : choices)
+        columns.push_back(choice.column);
+    std::vector<ColumnUse> uses = columnUses(headers, columns);
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        if (!choices[i].detailName.trimmed().isEmpty())
+            uses[i].name = choices[i].detailName.trimmed();
+        uses[i].secret = choices[i].secret;
+    }
+    return uses;
+}
+
 std::vector<ColumnUse> columnUses(const QStringList &headers, const std::vector<Column> &columns)
 {
     std::vector<ColumnUse> uses;
@@ -425,10 +487,11 @@ std::vector<ColumnUse> columnUses(const QStringList &headers, const std::vector<
 // The rows of a CSV file made records.
 class RowImport {
 public:
-    RowImport(const QStringList &headers, const std::vector<Column> &columns, const std::vector<LicenseItem> &existing,
+    template <typename Choices>
+    RowImport(const QStringList &headers, const Choices &columns, const std::vector<LicenseItem> &existing,
               const Clock &clock, const QLocale &locale)
         : m_uses(columnUses(headers, columns)), m_records(existing, clock, locale),
-          m_unmark(headers == OwnCsv::headers())
+          m_unmark(OwnCsv::isOwn(headers))
     {
     }
 
@@ -454,13 +517,18 @@ private:
         // LastPass exports a secure note's fields in its notes and its address as "http://sn".
         if (use.column == Column::website && value == u"http://sn")
             return;
+        if (use.column == Column::fieldLines) {
+            for (const LicenseImport::EntryField &field : LicenseImport::bitwardenCsvFields(value))
+                m_records.offer(m_noteUses.emplace_back(fieldUse(field.name)), field.value, field.secret);
+            return;
+        }
         if (use.column == Column::notes && !m_unmark)
             if (const auto fields = LicenseImport::lastPassNoteFields(value)) {
                 for (const LicenseImport::EntryField &field : *fields)
                     m_records.offer(m_noteUses.emplace_back(fieldUse(field.name)), field.value, field.secret);
                 return;
             }
-        m_records.offer(use, value);
+        m_records.offer(use, value, use.secret);
     }
 
     const std::vector<ColumnUse> m_uses;
@@ -477,6 +545,12 @@ std::vector<std::optional<Column>> LicenseImport::columnsOf(const QStringList &h
 {
     std::vector<std::optional<Column>> columns;
     columns.reserve(std::size_t(headers.size()));
+    if (OwnCsv::isOwn(headers) && headers.size() > OwnCsv::headers().size()) {
+        for (const QString &header : OwnCsv::headers())
+            columns.push_back(meaningOf(header)->column);
+        columns.push_back(Column::details);
+        return columns;
+    }
     for (const QString &header : headers) {
         const auto meaning = meaningOf(header);
         columns.push_back(meaning ? std::optional<Column>(meaning->column) : std::nullopt);
@@ -535,12 +609,46 @@ Result<LicenseImport::Outcome> LicenseImport::fromCsv(CsvText::Reader &reader, c
                                                       const std::vector<LicenseItem> &existing, const Clock &clock,
                                                       const QLocale &locale)
 {
-    RowImport rows(reader.headers(), columns, existing, clock, locale);
+    std::vector<ColumnChoice> choices;
+    for (Column column : columns)
+        choices.push_back({column, QString(), false});
+    return fromCsv(reader, choices, existing, clock, locale);
+}
+
+Result<LicenseImport::Outcome> LicenseImport::fromCsv(CsvText::Reader &reader, const std::vector<ColumnChoice> &choices,
+                                                      const std::vector<LicenseItem> &existing, const Clock &clock,
+                                                      const QLocale &locale)
+{
+    RowImport rows(reader.headers(), choices, existing, clock, locale);
     for (CsvText::Row row; reader.next(row);)
         rows.take(row);
     if (const auto &failure = reader.failure())
         return *failure;
     return std::move(rows).outcome();
+}
+
+std::optional<LicenseImport::ColumnChoice> LicenseImport::choiceNamed(const QString &word)
+{
+    const QString field = word.section(u':', 0, 0).trimmed().toLower();
+    const QString name = word.section(u':', 1);
+    if (word.contains(u':')) {
+        if ((field != u"detail" && field != u"secret-detail") || name.trimmed().isEmpty())
+            return std::nullopt;
+        return ColumnChoice{Column::detail, name.trimmed(), field == u"secret-detail"};
+    }
+    for (const auto &[column, fieldWord] : fieldWordTable)
+        if (field == QLatin1String(fieldWord))
+            return ColumnChoice{column, QString(), false};
+    return std::nullopt;
+}
+
+QStringList LicenseImport::fieldWords()
+{
+    QStringList words;
+    for (const auto &entry : fieldWordTable)
+        words.append(QString::fromLatin1(entry.second));
+    words.append({QStringLiteral("detail:NAME"), QStringLiteral("secret-detail:NAME")});
+    return words;
 }
 
 LicenseImport::Outcome LicenseImport::fromEntries(const std::vector<Entry> &entries, const std::vector<LicenseItem> &existing,
@@ -562,9 +670,30 @@ LicenseImport::Outcome LicenseImport::fromEntries(const std::vector<Entry> &entr
     return std::move(records).outcome();
 }
 
-Result<LicenseImport::Outcome> LicenseImport::fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing)
+bool LicenseImport::isOwnJson(QByteArrayView bytes)
 {
-    auto decoded = LicenseCodec::decodeVault(json);
+    const QByteArrayView text = QByteArrayView(bytes).trimmed();
+    if (text.startsWith('['))
+        return true;
+    // Only an object can be ours; its members decide, wherever the writer put "schema".
+    return text.startsWith('{') && LicenseJson::isDocument(QJsonDocument::fromJson(text.toByteArray()).object());
+}
+
+Result<LicenseImport::Outcome> LicenseImport::fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing,
+                                                      const Clock &clock)
+{
+    Result<std::vector<LicenseItem>> decoded = Error{QString()};
+    if (QByteArrayView(json).trimmed().startsWith('[')) {
+        decoded = LicenseCodec::decodeVault(json);
+    } else {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (error.error != QJsonParseError::NoError)
+            return Error{QCoreApplication::translate("LicenseImport", "The file could not be read as JSON: %1 (at byte %2).")
+                             .arg(error.errorString())
+                             .arg(error.offset)};
+        decoded = LicenseJson::read(document.object(), clock.now());
+    }
     if (!decoded)
         return decoded.error();
     Outcome outcome;

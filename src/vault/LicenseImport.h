@@ -22,15 +22,31 @@ namespace LicenseImport {
 constexpr qint64 maximumFileBytes = qint64(256) << 20;
 
 // What a CSV column holds.
-// `detail` keeps the column as a licence detail named by its header.
+// `detail` keeps the column as a licence detail named by its header; `details` is our own
+// export's last column, each record's details as a JSON array; `fieldLines` is Bitwarden's
+// "fields" column, one "name: value" a line, each mapped by its name as a header would be.
 enum class Column { ignored, id, name, company, email, licenseKey, purchaseDate, renewalDate, website, notes, tags,
-                    group, favorite, createdAt, updatedAt, detail };
+                    group, favorite, createdAt, updatedAt, detail, details, fieldLines };
 
 // The column each header stands for, by name (letter case, spaces, '_' and '-' aside): our
 // export's headers, those of the common password managers' exports and a spreadsheet's
-// usual ones ("Seats", "Licensed To" as details). None for a header nobody wrote, which
+// usual ones ("Seats", "Licensed To" as details); in our own export, its "Details" column.
+// None for a header nobody wrote, which
 // the user maps by hand or keeps as a detail.
 std::vector<std::optional<Column>> columnsOf(const QStringList &headers);
+
+// A column's meaning chosen by hand: a field, or a detail under a name of its own, secret or not.
+struct ColumnChoice {
+    Column column = Column::ignored;
+    QString detailName; // the header when empty
+    bool secret = false;
+};
+
+// A choice as the command line's --map names it: a field ("name", "license-key",
+// "renewal-date", ...), "detail", "detail:NAME", "secret-detail:NAME" or "skip".
+std::optional<ColumnChoice> choiceNamed(const QString &word);
+// The field words choiceNamed() takes, in the order the help lists them.
+QStringList fieldWords();
 
 // A row or entry that was not imported, and why: {"line 3", "date 31/02/2024 is not a date"}.
 struct SkippedRow {
@@ -81,13 +97,20 @@ Outcome fromTable(const CsvText::Table &table, const std::vector<Column> &column
 // table; a record the reader cannot read fails the file.
 Result<Outcome> fromCsv(CsvText::Reader &reader, const std::vector<Column> &columns,
                         const std::vector<LicenseItem> &existing, const Clock &clock, const QLocale &locale = QLocale());
+// The same with columns chosen by hand, details named and marked secret as chosen.
+Result<Outcome> fromCsv(CsvText::Reader &reader, const std::vector<ColumnChoice> &choices,
+                        const std::vector<LicenseItem> &existing, const Clock &clock, const QLocale &locale = QLocale());
 
 // Entries of another program's export as records, by the same rules as the rows of a CSV.
 Outcome fromEntries(const std::vector<Entry> &entries, const std::vector<LicenseItem> &existing, const Clock &clock,
                     const QLocale &locale = QLocale());
 
-// Our JSON export: the vault's own record array. A record that cannot be read fails the file.
-Result<Outcome> fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing);
+// Our JSON: the document every JSON export and `--json` listing writes (LicenseJson), or the
+// vault's own record array that earlier exports wrote. A record that cannot be read fails the
+// file; a record without creation or change dates takes the clock's time.
+Result<Outcome> fromJson(const QByteArray &json, const std::vector<LicenseItem> &existing, const Clock &clock);
+// The file is our JSON by its content: a JSON array, or an object with a "schema" member.
+bool isOwnJson(QByteArrayView bytes);
 
 // A date alone, as ISO 8601 (a date, or a date and time), numbers in the locale's order where
 // they do not prove one, seconds or milliseconds since 1970, or in the locale's short form.

@@ -68,4 +68,20 @@ Result<std::vector<Entry>> bitwardenEntries(const QJsonObject &document)
     return entries;
 }
 
+std::vector<EntryField> bitwardenCsvFields(const QString &fields)
+{
+    std::vector<EntryField> read;
+    for (const QString &line : fields.split(u'\n')) {
+        const qsizetype colon = line.indexOf(QStringLiteral(": "));
+        if (colon <= 0)
+            continue;
+        const QString name = line.left(colon).trimmed();
+        // Bitwarden's CSV does not say which fields were hidden: one named like a secret is.
+        const bool secret = name.contains(QStringLiteral("password"), Qt::CaseInsensitive)
+                            || name.contains(QStringLiteral("pin"), Qt::CaseInsensitive);
+        read.push_back({name, line.mid(colon + 2).chopped(line.endsWith(u'\r') ? 1 : 0), secret});
+    }
+    return read;
+}
+
 } // namespace vantorel::LicenseImport

@@ -36,6 +36,9 @@ Result<std::vector<Entry>> onePasswordDataEntries(const QJsonObject &document);
 // export writes in the notes column, as the fields it holds; none for a plain note.
 std::optional<std::vector<EntryField>> lastPassNoteFields(const QString &extra);
 
+// The "fields" column of Bitwarden's CSV export, one "name: value" a line, as the fields it holds.
+std::vector<EntryField> bitwardenCsvFields(const QString &fields);
+
 // A JSON number or text as the text a date column takes: seconds since 1970 as digits.
 QString jsonDateText(const QJsonValue &value);
 

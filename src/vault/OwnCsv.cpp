@@ -23,6 +23,11 @@ const QStringList &OwnCsv::headers()
     return headers;
 }
 
+bool OwnCsv::isOwn(const QStringList &headers)
+{
+    return headers == OwnCsv::headers() || headers == OwnCsv::headers() + QStringList{detailsHeader};
+}
+
 QString OwnCsv::markedCell(const QString &cell)
 {
     return startsLikeFormula(cell) ? u'\'' + cell : cell;

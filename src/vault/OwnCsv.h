@@ -13,6 +13,8 @@ namespace OwnCsv {
 const QStringList &headers();
 // The column after them that an export with details adds.
 inline const QString detailsHeader = QStringLiteral("Details");
+// The file's headers are our export's, with or without the details column.
+bool isOwn(const QStringList &headers);
 
 // A cell a spreadsheet would run as a formula (OWASP's CSV injection) is written with a
 // leading apostrophe, which spreadsheets show as text; so is one that starts with an

@@ -47,7 +47,8 @@ TEST_F(ExportFlowTest, TheExportFormatFollowsTheSuffixElseTheFilter)
         int filter;
         const char *format;
     };
-    for (const Case &c : {Case{"a.json", 0, "json"}, Case{"a.CSV", 1, "csv"}, Case{"a", 1, "json"}, Case{"a.txt", 0, "csv"}})
+    for (const Case &c : {Case{"a.json", 0, "json"}, Case{"a.CSV", 1, "csv"}, Case{"a", 1, "json"}, Case{"a.txt", 0, "csv"},
+                        Case{"a.xml", 0, "keepass-xml"}, Case{"a", 2, "keepass-xml"}})
         EXPECT_EQ(ExportFlow::exportFormat(QUrl::fromLocalFile(QString::fromUtf8(c.file)), c.filter), c.format) << c.file;
 }
 

@@ -50,8 +50,8 @@ TEST(CliCommandLineTest, TheUsageTextHasALineAVerb)
                              "       vantorel-cli copy NAME|ID\n"
                              "       vantorel-cli add --name NAME [--company TEXT] [--email TEXT] [--key TEXT]\n"
                              "                        [--website TEXT] [--notes TEXT] [--tag TAG]... [--favorite]\n"
-                             "       vantorel-cli import FILE\n"
-                             "       vantorel-cli export FILE [--format csv|json]\n"
+                             "       vantorel-cli import FILE [--map COLUMN=FIELD]...\n"
+                             "       vantorel-cli export FILE [--format csv|json|keepass-xml]\n"
                              "       vantorel-cli backup FILE\n"
                              "       vantorel-cli restore FILE [--replace]\n"
                              "       vantorel-cli help [COMMAND]\n"));
@@ -214,7 +214,7 @@ TEST(CliCommandLineTest, BashCompletesVerbsOptionsFormatsNamesAndFilesWithSpaces
         {"a verb", "vantorel-cli ex", "export"},
         {"a program option", "vantorel-cli --v", "--version"},
         {"a verb's options", "vantorel-cli show --", "--json --reveal --help"},
-        {"the formats", "vantorel-cli export --format ", "csv json"},
+        {"the formats", "vantorel-cli export --format ", "csv json keepass-xml"},
         {"nothing after an option's value", "vantorel-cli add --name ", ""},
         {"record names, quoted", "vantorel-cli show S", "Sublime\\ Text Sketch"},
         {"record names for copy", "vantorel-cli copy Sub", "Sublime\\ Text"},

@@ -174,7 +174,7 @@ TEST_F(CliCommandsTest, AWrongCommandLineIsAUsageErrorThatChangesNothing)
         {"no name to copy", {"copy"}, "vantorel-cli copy: give one name or ID."},
         {"no file to import", {"import"}, "vantorel-cli import: give one file."},
         {"two files to export", {"export", "{dir}/a.csv", "{dir}/b.csv"}, "vantorel-cli export: give one file."},
-        {"an unknown format", {"export", "{dir}/a.xml", "--format", "xml"}, "vantorel-cli export: the format is csv or json, not \"xml\"."},
+        {"an unknown format", {"export", "{dir}/a.xml", "--format", "xml"}, "vantorel-cli export: the format is csv, json or keepass-xml, not \"xml\"."},
         {"another verb's option", {"backup", "--replace"}, "vantorel-cli backup: unknown option \"--replace\"."},
         {"no file to restore", {"restore", "--replace"}, "vantorel-cli restore: give one file."},
         {"help on an unknown verb", {"help", "frobnicate"}, "vantorel-cli: unknown command \"frobnicate\"."},
@@ -233,7 +233,7 @@ TEST_F(CliCommandsTest, EachVerbPrintsItsOutcomeAndStoresWhatItSays)
         {"help", {"help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, storedNames},
         {"--help", {"--help"}, true, 0, "usage: vantorel-cli list [--json]\n", {}, storedNames},
         {"help on a verb", {"help", "show"}, true, 0, "usage: vantorel-cli show NAME|ID [--reveal] [--json]\n\n", {}, storedNames},
-        {"--help of a verb", {"export", "--help"}, true, 0, "usage: vantorel-cli export FILE [--format csv|json]\n\n", {},
+        {"--help of a verb", {"export", "--help"}, true, 0, "usage: vantorel-cli export FILE [--format csv|json|keepass-xml]\n\n", {},
          storedNames},
     };
     for (const auto &c : cases) {
@@ -274,12 +274,78 @@ TEST_F(CliCommandsTest, ListAndShowAsJson)
 {
     const Outcome listed = run({"list", "--json"});
     ASSERT_EQ(listed.exitCode, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(listed.out.toUtf8()).array().size(), 3);
+    EXPECT_EQ(QJsonDocument::fromJson(listed.out.toUtf8()).object().value(QStringLiteral("licenses")).toArray().size(), 3);
     const Outcome shown = run({"show", tessel, "--json", "--reveal"});
     ASSERT_EQ(shown.exitCode, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("licenseKey")).toString(),
+    EXPECT_EQ(QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("licenses")).toArray().at(0).toObject().value(QStringLiteral("licenseKey")).toString(),
               QStringLiteral("TESSEL-KEY"));
     EXPECT_EQ(reasons, QStringList{CliCommands::revealReason});
+}
+
+// --map reads a column the headers do not name as the field given, or as a detail named and
+// marked as given; a map that names no column or no field changes nothing.
+TEST_F(CliCommandsTest, ImportMapsColumnsByHand)
+{
+    writeFile(QStringLiteral("map.csv"), "Produkt,Schluessel,Plaetze,Geheim,Rest\nNova,NV-1,5,PIN-1,x\n");
+    const Outcome mapped = run({"import", "{dir}/map.csv", "--map", "produkt=name", "--map", "Schluessel=license-key",
+                                "--map", "Plaetze=detail:Seats", "--map", "Geheim=secret-detail:Admin PIN", "--map", "Rest=skip"});
+    ASSERT_EQ(mapped.exitCode, 0) << mapped.err.toStdString();
+    EXPECT_TRUE(mapped.err.isEmpty()) << "every column mapped: " << mapped.err.toStdString();
+    const auto found = std::find_if(store.items().begin(), store.items().end(),
+                                    [](const LicenseItem &item) { return item.appName == u"Nova"; });
+    ASSERT_NE(found, store.items().end());
+    EXPECT_EQ(found->licenseKey, QStringLiteral("NV-1"));
+    EXPECT_EQ(found->details, (LicenseDetails{{"Seats", "5", false}, {"Admin PIN", "PIN-1", true}}));
+
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QString message;
+    } refused[] = {
+        {"no such column", {"import", "{dir}/map.csv", "--map", "Preis=notes"}, "the file has no column \"Preis\""},
+        {"no such field", {"import", "{dir}/map.csv", "--map", "Rest=colour"}, "--map takes COLUMN=FIELD"},
+        {"no equals sign", {"import", "{dir}/map.csv", "--map", "Rest"}, "--map takes COLUMN=FIELD"},
+        {"a detail without a name", {"import", "{dir}/map.csv", "--map", "Rest=detail:"}, "--map takes COLUMN=FIELD"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, CliExit::usage);
+        EXPECT_TRUE(outcome.err.contains(c.message)) << outcome.err.toStdString();
+    }
+    EXPECT_EQ(names(), (QStringList{"Nova", "Tessel Text", "Twin", "Twin"}));
+}
+
+// `list --json` and `show --json` write the export's records, less the members they keep back;
+// import knows the export by its content.
+TEST_F(CliCommandsTest, ListingsWriteTheJsonExportsRecordsAndImportKnowsTheExport)
+{
+    ASSERT_EQ(run({"export", "{dir}/vault.data", "--format", "json"}).exitCode, 0);
+    QFile exported(file(QStringLiteral("vault.data")));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QJsonObject document = QJsonDocument::fromJson(exported.readAll()).object();
+    EXPECT_EQ(document.value(QStringLiteral("schema")).toInt(), 1);
+    QHash<QString, QJsonObject> byId;
+    for (const QJsonValue &record : document.value(QStringLiteral("licenses")).toArray())
+        byId.insert(record[QStringLiteral("id")].toString(), record.toObject());
+    ASSERT_EQ(byId.size(), 3);
+
+    const QJsonObject listed = QJsonDocument::fromJson(run({"list", "--json"}).out.toUtf8()).object();
+    const QJsonObject shown = QJsonDocument::fromJson(run({"show", tessel, "--json", "--reveal"}).out.toUtf8()).object();
+    for (const QJsonObject &listing : {listed, shown}) {
+        EXPECT_EQ(listing.value(QStringLiteral("schema")).toInt(), 1);
+        for (const QJsonValue &value : listing.value(QStringLiteral("licenses")).toArray()) {
+            const QJsonObject record = value.toObject();
+            const QJsonObject full = byId.value(record[QStringLiteral("id")].toString());
+            for (auto it = record.begin(); it != record.end(); ++it)
+                EXPECT_EQ(it.value(), full.value(it.key())) << it.key().toStdString();
+        }
+    }
+    EXPECT_EQ(shown[QStringLiteral("licenses")][0].toObject(), byId.value(tessel)) << "revealed, a record is the export's";
+
+    const Outcome again = run({"import", "{dir}/vault.data"});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, QStringLiteral("Imported 0 licenses. Skipped 3 duplicates.\n"));
 }
 
 TEST_F(CliCommandsTest, ShowAsJsonListsTheDetailsInOrderASecretValueOnlyRevealed)
@@ -287,7 +353,7 @@ TEST_F(CliCommandsTest, ShowAsJsonListsTheDetailsInOrderASecretValueOnlyRevealed
     auto details = [this](QStringList arguments) {
         const Outcome shown = run(arguments);
         EXPECT_EQ(shown.exitCode, 0);
-        return QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("details")).toArray();
+        return QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("licenses")).toArray().at(0).toObject().value(QStringLiteral("details")).toArray();
     };
     const QJsonArray hidden = details({"show", tessel, "--json"});
     ASSERT_EQ(hidden.size(), 2);

@@ -163,7 +163,7 @@ TEST_F(CliTest, ListAndSearchPrintOneLineARecordOrStableJson)
 
     const auto found = cli({QStringLiteral("search"), QStringLiteral("SUBLIME"), QStringLiteral("--json")});
     ASSERT_EQ(found.exitCode, 0) << found.output.toStdString();
-    const QJsonArray array = QJsonDocument::fromJson(found.output.toUtf8()).array();
+    const QJsonArray array = QJsonDocument::fromJson(found.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray();
     ASSERT_EQ(array.size(), 1);
     const QJsonObject record = array.at(0).toObject();
     EXPECT_EQ(record.keys(), (QStringList{"company", "email", "favorite", "hasLicenseKey", "id", "name",
@@ -174,7 +174,7 @@ TEST_F(CliTest, ListAndSearchPrintOneLineARecordOrStableJson)
 
     const auto none = cli({QStringLiteral("search"), QStringLiteral("nothing like it"), QStringLiteral("--json")});
     EXPECT_EQ(none.exitCode, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(none.output.toUtf8()).array().size(), 0);
+    EXPECT_EQ(QJsonDocument::fromJson(none.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray().size(), 0);
 }
 
 TEST_F(CliTest, ShowFindsOneRecordByNameOrIdAndSaysWhenItCannot)
@@ -187,7 +187,7 @@ TEST_F(CliTest, ShowFindsOneRecordByNameOrIdAndSaysWhenItCannot)
 
     const auto byId = cli({QStringLiteral("show"), twinB.toLower(), QStringLiteral("--json")});
     ASSERT_EQ(byId.exitCode, 0);
-    const QJsonObject record = QJsonDocument::fromJson(byId.output.toUtf8()).object();
+    const QJsonObject record = QJsonDocument::fromJson(byId.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray().at(0).toObject();
     EXPECT_EQ(record.value(QStringLiteral("company")).toString(), QStringLiteral("B Ltd"));
     EXPECT_EQ(record.value(QStringLiteral("notes")).toString(), QStringLiteral("first line\nsecond line"));
     EXPECT_FALSE(record.contains(QStringLiteral("licenseKey")));
@@ -271,7 +271,7 @@ TEST_F(CliTest, PlainOutputShowsControlCharactersEscapedAndJsonExactly)
     const auto inJson = cli({QStringLiteral("list"), QStringLiteral("--json")});
     ASSERT_EQ(inJson.exitCode, 0);
     QStringList jsonNames;
-    for (const QJsonValue &record : QJsonDocument::fromJson(inJson.output.toUtf8()).array())
+    for (const QJsonValue &record : QJsonDocument::fromJson(inJson.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray())
         jsonNames.append(record.toObject().value(QStringLiteral("name")).toString());
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -290,7 +290,7 @@ TEST_F(CliTest, PlainOutputShowsControlCharactersEscapedAndJsonExactly)
                                  [](QChar ch) { return ch != u'\n' && actsOnTerminal(ch); }))
             << c.name << "\n" << shown.output.toStdString();
         const QJsonObject record =
-            QJsonDocument::fromJson(cli({QStringLiteral("show"), id, QStringLiteral("--json")}).output.toUtf8()).object();
+            QJsonDocument::fromJson(cli({QStringLiteral("show"), id, QStringLiteral("--json")}).output.toUtf8()).object().value(QStringLiteral("licenses")).toArray().at(0).toObject();
         EXPECT_EQ(record.value(QStringLiteral("name")).toString(), c.stored) << c.name;
         EXPECT_EQ(record.value(QStringLiteral("notes")).toString(), c.stored + QStringLiteral("\nnext line")) << c.name;
     }
@@ -323,7 +323,7 @@ TEST_F(CliTest, RevealAsksTheOwnersPasswordFirst)
                           "right horse\n");
     ASSERT_EQ(json.exitCode, 0) << json.output.toStdString();
     const QString document = json.output.mid(json.output.indexOf(u'{'));
-    EXPECT_EQ(QJsonDocument::fromJson(document.toUtf8()).object().value(QStringLiteral("licenseKey")).toString(),
+    EXPECT_EQ(QJsonDocument::fromJson(document.toUtf8()).object().value(QStringLiteral("licenses")).toArray().at(0).toObject().value(QStringLiteral("licenseKey")).toString(),
               QStringLiteral("SECRET-KEY-1"));
 
     for (const QByteArray &typed : {QByteArray("wrong\nwrong\nwrong\n"), QByteArray()}) {
@@ -361,7 +361,7 @@ protected:
     {
         QStringList result;
         const auto listed = cli({QStringLiteral("list"), QStringLiteral("--json")});
-        for (const QJsonValue &record : QJsonDocument::fromJson(listed.output.toUtf8()).array())
+        for (const QJsonValue &record : QJsonDocument::fromJson(listed.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray())
             result.append(record.toObject().value(QStringLiteral("name")).toString());
         result.sort();
         return result;
@@ -559,7 +559,7 @@ TEST_F(CliWritingTest, FormulaCellsAreExportedAsTextAndImportBackExactly)
     expected.sort();
     EXPECT_EQ(names(), expected);
     const auto shown = cli({"show", "'quoted", "--json"});
-    EXPECT_EQ(QJsonDocument::fromJson(shown.output.toUtf8()).object().value(QStringLiteral("notes")).toString(),
+    EXPECT_EQ(QJsonDocument::fromJson(shown.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray().at(0).toObject().value(QStringLiteral("notes")).toString(),
               QStringLiteral("'quoted"));
 }
 
@@ -915,7 +915,7 @@ TEST_F(CliWritingTest, BadRequestsChangeNothing)
     } cases[] = {
         {{"add", "--key", "K"}, {}, 2, "give the license a --name"},
         {{"add", "--name"}, {}, 2, "needs a value"},
-        {{"export", file("x.xml"), "--format", "xml"}, {}, 2, "the format is csv or json"},
+        {{"export", file("x.xml"), "--format", "xml"}, {}, 2, "the format is csv, json or keepass-xml"},
         {{"import", file("missing.csv")}, {}, 6, "missing.csv"},
         {{"import", file("broken.csv")}, {}, 6, "never closed"},
         {{"backup", file("x.backup")}, "right horse\none\ntwo\n", 3, "the two passphrases differ"},
@@ -1171,7 +1171,7 @@ TEST_F(CliTest, OnAVaultNeverSavedListShowsOnlyStoredRecordsWhoseIdsWork)
     EXPECT_EQ(empty.exitCode, 0) << empty.output.toStdString();
     EXPECT_EQ(empty.output, QString());
     const auto emptyJson = cli({QStringLiteral("list"), QStringLiteral("--json")});
-    EXPECT_EQ(QJsonDocument::fromJson(emptyJson.output.toUtf8()).array().size(), 0) << emptyJson.output.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(emptyJson.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray().size(), 0) << emptyJson.output.toStdString();
 
     const QString csv = folder.filePath(QStringLiteral("new.csv"));
     QFile file(csv);

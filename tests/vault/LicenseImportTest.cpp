@@ -1,5 +1,6 @@
 #include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
+#include "vault/LicenseImportDates.h"
 #include "vault/OwnCsv.h"
 
 #include "support/ManualClock.h"
@@ -95,7 +96,7 @@ TEST(LicenseImport, HeadersOfTheCommonExportsAreRecognised)
         {"Bitwarden",
          {"folder", "favorite", "type", "name", "notes", "fields", "reprompt", "login_uri", "login_username",
           "login_password", "login_totp"},
-         {C::group, C::favorite, C::ignored, C::name, C::notes, C::ignored, C::ignored, C::website, C::email,
+         {C::group, C::favorite, C::ignored, C::name, C::notes, C::fieldLines, C::ignored, C::website, C::email,
           C::licenseKey, C::ignored}},
         {"ours",
          {"Name", "Company", "Email", "License Key", "Purchase Date", "Renewal Date", "Website", "Notes", "Tags",
@@ -147,6 +148,21 @@ TEST_F(LicenseImportRows, KeePassXcAndBitwardenExportsBecomeRecords)
     EXPECT_EQ(bitwarden.items[0].licenseKey, "FIG-9");
     EXPECT_FALSE(bitwarden.items[1].isFavorite);
     EXPECT_EQ(bitwarden.items[1].notes, "a note");
+}
+
+// Bitwarden's CSV holds an item's custom fields in one cell, "name: value" a line: each is a
+// detail, one named like a licence key the key, as in its JSON export.
+TEST_F(LicenseImportRows, BitwardenCsvFieldsBecomeDetailsAndTheKey)
+{
+    const auto outcome = import("folder,favorite,type,name,notes,fields,reprompt,login_uri,login_username,login_password,login_totp\n"
+                                ",,login,Editor,,\"License Key: LK-1\nSeats: 5\nAdmin PIN: 1234\nOdd: a: b\",0,,,,\n"
+                                ",,login,Site,,\"Licensed To: Ann\",0,,,PW-2,\n");
+    ASSERT_EQ(outcome.items.size(), 2u);
+    EXPECT_EQ(outcome.items[0].licenseKey, "LK-1");
+    EXPECT_EQ(outcome.items[0].details, (LicenseDetails{{"Seats", "5", false}, {"Admin PIN", "1234", true}, {"Odd", "a: b", false}}));
+    EXPECT_EQ(outcome.items[1].licenseKey, "PW-2");
+    EXPECT_EQ(outcome.items[1].details, (LicenseDetails{{"Licensed To", "Ann", false}}));
+    EXPECT_FALSE(outcome.leftOut.contains("fields")) << outcome.message().toStdString();
 }
 
 TEST_F(LicenseImportRows, UnreadableRowsAndDuplicatesAreSkippedAndCounted)
@@ -329,6 +345,24 @@ std::vector<LicenseItem> exportable(const Clock &clock)
     return items;
 }
 
+// JSON writes purchase and renewal dates as calendar days, which read back at noon UTC.
+std::vector<LicenseItem> asCalendarDays(std::vector<LicenseItem> items)
+{
+    for (LicenseItem &item : items)
+        for (auto *date : {&item.purchaseDate, &item.renewalDate})
+            if (*date)
+                *date = LicenseImport::calendarDay(date->value().localDate());
+    return items;
+}
+
+std::vector<Column> knownColumns(const QStringList &headers)
+{
+    std::vector<Column> columns;
+    for (const auto &column : LicenseImport::columnsOf(headers))
+        columns.push_back(column.value());
+    return columns;
+}
+
 TEST(LicenseExport, CsvAndJsonExportsImportBackAsTheSameVault)
 {
     fakes::ManualClock clock{Timestamp(1000)};
@@ -343,11 +377,11 @@ TEST(LicenseExport, CsvAndJsonExportsImportBackAsTheSameVault)
     EXPECT_TRUE(fromCsv.skipped.empty());
     EXPECT_EQ(fromCsv.items, items);
 
-    const auto fromJson = LicenseImport::fromJson(LicenseExport::toJson(items), {});
+    const auto fromJson = LicenseImport::fromJson(LicenseExport::toJson(items), {}, clock);
     ASSERT_TRUE(fromJson.ok());
-    EXPECT_EQ(fromJson.value().items, items);
+    EXPECT_EQ(fromJson.value().items, asCalendarDays(items));
 
-    const auto again = LicenseImport::fromJson(LicenseExport::toJson(items), items);
+    const auto again = LicenseImport::fromJson(LicenseExport::toJson(items), items, clock);
     ASSERT_TRUE(again.ok());
     EXPECT_TRUE(again.value().items.empty());
     EXPECT_EQ(again.value().duplicates, 4);
@@ -370,9 +404,18 @@ TEST(LicenseExport, DetailsGoOutInTheJsonAndInALastCsvColumnOnlyWhenThereAreAny)
               QStringLiteral(R"([{"name":"Seats","value":"=5","secret":false},)"
                              R"({"name":"Activation Code","value":"AC \"1\"","secret":true}])"));
 
-    const auto fromJson = LicenseImport::fromJson(LicenseExport::toJson(items), {});
+    const auto fromJson = LicenseImport::fromJson(LicenseExport::toJson(items), {}, clock);
     ASSERT_TRUE(fromJson.ok());
-    EXPECT_EQ(fromJson.value().items, items);
+    EXPECT_EQ(fromJson.value().items, asCalendarDays(items));
+
+    // Our CSV with its details column reads back whole: details, and cells without their formula mark.
+    items[2].notes = QStringLiteral("=1+1");
+    const auto withNotes = CsvText::read(LicenseExport::toCsv(items));
+    ASSERT_TRUE(withNotes.ok());
+    const auto fromCsv = LicenseImport::fromTable(withNotes.value(), knownColumns(withNotes.value().headers), {}, clock);
+    EXPECT_TRUE(fromCsv.skipped.empty());
+    EXPECT_TRUE(fromCsv.keptAsDetails.isEmpty()) << fromCsv.keptAsDetails.join(u',').toStdString();
+    EXPECT_EQ(fromCsv.items, items);
 }
 
 // A spreadsheet opening our export must show every cell as text, never run it, and our
@@ -466,7 +509,8 @@ TEST(CsvText, ARecordByRecordReadStopsAtTheFirstBrokenRecord)
 
 TEST(LicenseImport, ABrokenJsonFileImportsNothingAndSaysWhy)
 {
-    const auto outcome = LicenseImport::fromJson("[{\"id\":1}]", {});
+    fakes::ManualClock clock{Timestamp(1000)};
+    const auto outcome = LicenseImport::fromJson("[{\"id\":1}]", {}, clock);
     ASSERT_FALSE(outcome.ok());
     EXPECT_TRUE(outcome.error().description.startsWith("Record 1 of the saved vault")) << outcome.error().description.toStdString();
 }
