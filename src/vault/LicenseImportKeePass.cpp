@@ -106,8 +106,13 @@ private:
             if (name == u"String")
                 readString(entry);
             else if (name == u"Tags") {
-                for (const QString &tag : text().split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts))
-                    entry.tags.append(tag.trimmed());
+                for (const QString &tag : text().split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts)) {
+                    // KeePass has no favourites: the tag our export writes for one marks it again.
+                    if (tag.trimmed().compare(u"favorite", Qt::CaseInsensitive) == 0)
+                        entry.fields.push_back({QStringLiteral("Favorite"), QStringLiteral("1")});
+                    else
+                        entry.tags.append(tag.trimmed());
+                }
             } else if (name == u"Times")
                 readTimes(entry);
             else

@@ -166,8 +166,8 @@ TEST_F(CliTest, ListAndSearchPrintOneLineARecordOrStableJson)
     const QJsonArray array = QJsonDocument::fromJson(found.output.toUtf8()).object().value(QStringLiteral("licenses")).toArray();
     ASSERT_EQ(array.size(), 1);
     const QJsonObject record = array.at(0).toObject();
-    EXPECT_EQ(record.keys(), (QStringList{"company", "email", "favorite", "hasLicenseKey", "id", "name",
-                                          "purchaseDate", "renewalDate", "tags", "website"}));
+    EXPECT_EQ(record.keys(), (QStringList{"company", "createdAt", "email", "favorite", "hasLicenseKey", "id", "name",
+                                          "purchaseDate", "renewalDate", "tags", "updatedAt", "website"}));
     EXPECT_EQ(record.value(QStringLiteral("id")).toString(), sublime);
     EXPECT_TRUE(record.value(QStringLiteral("hasLicenseKey")).toBool());
     EXPECT_TRUE(record.value(QStringLiteral("renewalDate")).isNull());

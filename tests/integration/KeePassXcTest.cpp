@@ -70,6 +70,8 @@ TEST_F(KeePassXcTest, OurKeePassXmlGoesThroughKeePassXcAndComesBackWhole)
     item.notes = QStringLiteral("first line\nsecond ]]> line\ttab");
     item.licenseKey = QStringLiteral("KEY-1234-<5678>");
     item.tags = {QStringLiteral("work"), QStringLiteral("tools")};
+    item.isFavorite = true;
+    item.purchaseDate = LicenseImport::calendarDay(QDate(2024, 2, 29));
     item.renewalDate = LicenseImport::calendarDay(QDate(2027, 3, 31));
     item.details = {{QStringLiteral("Seats"), QStringLiteral("5"), false},
                     {QStringLiteral("Activation Code"), QStringLiteral("AC-\x02-9"), true}};
@@ -95,12 +97,17 @@ TEST_F(KeePassXcTest, OurKeePassXmlGoesThroughKeePassXcAndComesBackWhole)
     EXPECT_EQ(first.notes, item.notes);
     EXPECT_EQ(first.licenseKey, item.licenseKey);
     EXPECT_EQ(first.renewalDate, item.renewalDate);
-    for (const QString &tag : item.tags)
-        EXPECT_TRUE(first.tags.contains(tag)) << tag.toStdString();
+    EXPECT_EQ(first.purchaseDate, item.purchaseDate);
+    // KeePassXC keeps tags in its own order.
+    QStringList tags = first.tags;
+    tags.sort();
+    EXPECT_EQ(tags, (QStringList{"tools", "work"}));
+    EXPECT_TRUE(first.isFavorite);
     EXPECT_EQ(first.details, (LicenseDetails{{QStringLiteral("Seats"), QStringLiteral("5"), false},
                                              {QStringLiteral("Activation Code"), QStringLiteral("AC--9"), true}}));
     EXPECT_EQ(back[1].appName, QStringLiteral("Bare"));
     EXPECT_FALSE(back[1].renewalDate);
+    EXPECT_FALSE(back[1].isFavorite);
     EXPECT_TRUE(back[1].details.isEmpty());
 }
 
