@@ -46,10 +46,12 @@ void ExportFlow::exportTo(const QUrl &file, const QString &format)
         [this, items, written, path] {
             if (!*written)
                 return m_activity.finish(QStringLiteral("Export Failed"), written->error().description);
-            m_activity.finish(QStringLiteral("Export"),
-                              QStringLiteral("Exported %1 to \"%2\". The file holds the keys in plain text: keep it "
-                                             "somewhere safe, or delete it once it has served.")
-                                  .arg(licensesText(items->size()), QFileInfo(path).fileName()));
+            QString report = QStringLiteral("Exported %1 to \"%2\". The file holds the keys in plain text: keep it "
+                                            "somewhere safe, or delete it once it has served.")
+                                 .arg(licensesText(items->size()), QFileInfo(path).fileName());
+            if (const QString leftOut = LicenseExport::filesLeftOutText(*items); !leftOut.isEmpty())
+                report += QLatin1Char(' ') + leftOut;
+            m_activity.finish(QStringLiteral("Export"), report);
         });
 }
 

@@ -243,6 +243,10 @@ int CliCommands::show(const CliRequest &request)
     for (QString &note : notes)
         note = shown(note);
     line("Notes:", notes.join(QStringLiteral("\n              ")));
+    QStringList files;
+    for (const LicenseFile &file : item.files)
+        files.append(QCoreApplication::translate("CliCommands", "%1 (%2 bytes)").arg(shown(file.name)).arg(file.size));
+    line("Files:", files.join(QStringLiteral("\n              ")));
     line("ID:", item.idText());
     return done;
 }
@@ -467,6 +471,8 @@ int CliCommands::exportFile(const CliRequest &request)
         m_out << QStringLiteral("Exported %1 to %2. The file holds the keys in plain text.")
                      .arg(licenses(qsizetype(items.size())), shown(path))
               << '\n';
+    if (const QString leftOut = LicenseExport::filesLeftOutText(items); !leftOut.isEmpty())
+        (path == standardStream ? m_err : m_out) << leftOut << '\n';
     return done;
 }
 

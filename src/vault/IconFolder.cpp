@@ -21,7 +21,6 @@ namespace {
 
 constexpr mode_t privateFolderMode = 0700;
 constexpr mode_t privateFileMode = 0600;
-const QStringList folderParts{QStringLiteral("Orrisgate"), QStringLiteral("Icons")};
 
 Error systemError(const QString &path, int code)
 {
@@ -33,25 +32,25 @@ QString largeText(const QString &path)
     return QStringLiteral("%1 is larger than %2 MB, too large for an icon.").arg(path).arg(IconFolder::largestIcon >> 20);
 }
 
-// Reads an open file when it is a regular one of at most largestIcon bytes; a file that
+// Reads an open file when it is a regular one of at most `largest` bytes; a file that
 // grows while it is read stops being read at the bound.
-Result<QByteArray> readRegular(int fd, const QString &path)
+Result<QByteArray> readRegular(int fd, const QString &path, qint64 largest, const QString &tooLarge)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         return systemError(path, errno);
     if (!S_ISREG(status.st_mode))
         return Error{QStringLiteral("%1 is not a regular file.").arg(path)};
-    if (status.st_size > IconFolder::largestIcon)
-        return Error{largeText(path)};
+    if (status.st_size > largest)
+        return Error{tooLarge};
     QByteArray bytes;
     bytes.resize(qsizetype(status.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            if (bytes.size() > IconFolder::largestIcon)
-                return Error{largeText(path)};
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, IconFolder::largestIcon + 1));
+            if (bytes.size() > largest)
+                return Error{tooLarge};
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, largest + 1));
         }
         const ssize_t count = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (count < 0 && errno == EINTR)
@@ -115,7 +114,7 @@ IconFolder::~IconFolder()
         ::close(m_fd);
 }
 
-Result<std::optional<IconFolder>> IconFolder::open(const QString &applicationDataPath, bool create)
+Result<std::optional<IconFolder>> IconFolder::open(const QString &applicationDataPath, bool create, const QString &leaf)
 {
     if (create) {
         std::error_code code;
@@ -130,7 +129,7 @@ Result<std::optional<IconFolder>> IconFolder::open(const QString &applicationDat
         return !create && errno == ENOENT ? Result<std::optional<IconFolder>>(std::optional<IconFolder>())
                                           : Result<std::optional<IconFolder>>(systemError(applicationDataPath, errno));
     QString path = applicationDataPath;
-    for (const QString &part : folderParts) {
+    for (const QString &part : {QStringLiteral("Orrisgate"), leaf}) {
         path = QDir(path).filePath(part);
         const QByteArray name = QFile::encodeName(part);
         if (create && ::mkdirat(folder.get(), name.constData(), privateFolderMode) != 0 && errno != EEXIST)
@@ -140,7 +139,7 @@ Result<std::optional<IconFolder>> IconFolder::open(const QString &applicationDat
             const int code = errno;
             struct stat status {};
             if (::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
-                return Error{QStringLiteral("%1 is a symbolic link; icons are kept only in a real folder.").arg(path)};
+                return Error{QStringLiteral("%1 is a symbolic link; files are kept only in a real folder.").arg(path)};
             if (!create && code == ENOENT)
                 return std::optional<IconFolder>();
             return systemError(path, code);
@@ -159,7 +158,15 @@ Result<QByteArray> IconFolder::readChosenFile(const QString &path)
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
         return systemError(path, errno);
-    return readRegular(file.get(), path);
+    return readRegular(file.get(), path, largestIcon, largeText(path));
+}
+
+Result<QByteArray> IconFolder::readChosenFile(const QString &path, qint64 largest, const QString &tooLarge)
+{
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0)
+        return systemError(path, errno);
+    return readRegular(file.get(), path, largest, tooLarge);
 }
 
 Result<void> IconFolder::write(const QString &name, const QByteArray &data) const
@@ -213,7 +220,8 @@ std::optional<QByteArray> IconFolder::read(const QString &name) const
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
         return std::nullopt;
-    auto bytes = readRegular(file.get(), QDir(m_path).filePath(name));
+    const QString path = QDir(m_path).filePath(name);
+    auto bytes = readRegular(file.get(), path, largestIcon, largeText(path));
     if (!bytes)
         return std::nullopt;
     return std::move(bytes).value();

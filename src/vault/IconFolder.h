@@ -19,11 +19,15 @@ class IconFolder {
 public:
     static constexpr qint64 largestIcon = 32 * 1024 * 1024;
 
-    // The folder "Orrisgate/Icons" below the data folder; `create` makes what is missing and
+    // The folder "Orrisgate/<leaf>" below the data folder; `create` makes what is missing and
     // makes both folders private (0700). Without `create`, a missing folder is none.
-    static Result<std::optional<IconFolder>> open(const QString &applicationDataPath, bool create);
+    static Result<std::optional<IconFolder>> open(const QString &applicationDataPath, bool create,
+                                                  const QString &leaf = QStringLiteral("Icons"));
     // The bytes of a file the user chose (links followed, as chosen), on the same terms as a read.
     static Result<QByteArray> readChosenFile(const QString &path);
+    // The same with another bound and the text that refuses a larger file; a symbolic link is
+    // not followed.
+    static Result<QByteArray> readChosenFile(const QString &path, qint64 largest, const QString &tooLarge);
 
     IconFolder(IconFolder &&other) noexcept;
     IconFolder &operator=(IconFolder &&other) noexcept;

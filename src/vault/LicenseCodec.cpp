@@ -62,8 +62,8 @@ public:
     {
         // One pass over the members; each known key is remembered, the rest ignored.
         element id, appName, company, email, purchase, renewal, website, notes, key, tags, favorite, icon,
-            created, updated, details;
-        bool seen[15] = {};
+            created, updated, details, files;
+        bool seen[16] = {};
         for (auto [name, value] : m_record) {
             auto take = [&](int index, element &slot) { slot = value; seen[index] = true; };
             if (name == "id") take(0, id);
@@ -81,6 +81,7 @@ public:
             else if (name == "createdAt") take(12, created);
             else if (name == "updatedAt") take(13, updated);
             else if (name == "details") take(14, details);
+            else if (name == "files") take(15, files);
         }
 
         if (!seen[0]) return missing("id");
@@ -120,6 +121,8 @@ public:
 
         if (seen[14] && !details.is_null())
             if (auto problem = readDetails(details, item.details)) return problem;
+        if (seen[15] && !files.is_null())
+            if (auto problem = readFiles(files, item.files)) return problem;
 
         std::optional<Timestamp> createdAt, updatedAt;
         if (auto problem = requiredDate("createdAt", seen[12], created, createdAt)) return problem;
@@ -155,6 +158,46 @@ private:
                 return problem(QStringLiteral("has a \"secret\" that is %1, not true or false").arg(typeName(secret.type())));
             out.append({toQString(std::string_view(name)), toQString(std::string_view(value)),
                         seenSecret && secret.is_bool() && bool(secret)});
+        }
+        return std::nullopt;
+    }
+
+    // Each file an object with the identity "id", the texts "name", "key" and "hash" and a
+    // whole number "size"; other keys are ignored, a repeated key replaces an earlier one.
+    static std::optional<FieldProblem> readFiles(element list, LicenseFiles &out)
+    {
+        if (!list.is_array()) return wrongType("files", "a list of files", list.type());
+        qsizetype position = 0;
+        for (element entry : simdjson::dom::array(list)) {
+            ++position;
+            auto problem = [position](const QString &what) {
+                return FieldProblem{QStringLiteral("file %1 of \"files\" %2").arg(position).arg(what)};
+            };
+            if (!entry.is_object()) return problem(QStringLiteral("is %1, not an object").arg(typeName(entry.type())));
+            element id, name, size, key, hash;
+            bool seen[5] = {};
+            for (auto [member, value] : object(entry)) {
+                if (member == "id") id = value, seen[0] = true;
+                else if (member == "name") name = value, seen[1] = true;
+                else if (member == "size") size = value, seen[2] = true;
+                else if (member == "key") key = value, seen[3] = true;
+                else if (member == "hash") hash = value, seen[4] = true;
+            }
+            LicenseFile file;
+            const auto uuid = seen[0] && id.is_string() ? parseCanonicalUuid(toQString(std::string_view(id))) : std::nullopt;
+            if (!uuid) return problem(QStringLiteral("has no identity \"id\""));
+            file.id = *uuid;
+            if (!seen[1] || !name.is_string()) return problem(QStringLiteral("has no text \"name\""));
+            if (!seen[3] || !key.is_string()) return problem(QStringLiteral("has no text \"key\""));
+            if (!seen[4] || !hash.is_string()) return problem(QStringLiteral("has no text \"hash\""));
+            std::optional<Timestamp> bytes;
+            if (!seen[2] || number("size", size, bytes) || !isFileSize(bytes->secondsSinceReferenceDate()))
+                return problem(QStringLiteral("has no whole number of bytes \"size\""));
+            file.name = toQString(std::string_view(name));
+            file.size = qint64(bytes->secondsSinceReferenceDate());
+            file.key = toQString(std::string_view(key));
+            file.hash = toQString(std::string_view(hash));
+            out.append(file);
         }
         return std::nullopt;
     }
@@ -300,6 +343,12 @@ constexpr Literal detailNameKey("{\"name\":");
 constexpr Literal detailValueKey(",\"value\":");
 constexpr Literal detailSecret(",\"secret\":true}");
 constexpr Literal detailNotSecret(",\"secret\":false}");
+constexpr Literal filesKey(",\"files\":[");
+constexpr Literal fileIdKey("{\"id\":");
+constexpr Literal fileNameKey(",\"name\":");
+constexpr Literal fileSizeKey(",\"size\":");
+constexpr Literal fileKeyKey(",\"key\":");
+constexpr Literal fileHashKey(",\"hash\":");
 constexpr Literal createdAtKey(",\"createdAt\":");
 constexpr Literal updatedAtKey(",\"updatedAt\":");
 
@@ -320,6 +369,30 @@ void appendDetails(QByteArray &out, const Details &details)
             append<inString>(out, detailSecret);
         else
             append<inString>(out, detailNotSecret);
+    }
+    out.append(']');
+}
+
+// The files' objects, comma-separated, and the list's closing bracket.
+template <bool inString, typename Files>
+void appendFiles(QByteArray &out, const Files &files)
+{
+    bool first = true;
+    for (const auto &file : files) {
+        if (!first)
+            out.append(',');
+        first = false;
+        append<inString>(out, fileIdKey);
+        appendId<inString>(out, file.id);
+        append<inString>(out, fileNameKey);
+        appendText<inString>(out, file.name);
+        append<inString>(out, fileSizeKey);
+        out.append(QByteArray::number(file.size));
+        append<inString>(out, fileKeyKey);
+        appendText<inString>(out, file.key);
+        append<inString>(out, fileHashKey);
+        appendText<inString>(out, file.hash);
+        out.append('}');
     }
     out.append(']');
 }
@@ -371,6 +444,10 @@ void appendRecord(QByteArray &out, const Record &item)
         append<inString>(out, detailsKey);
         appendDetails<inString>(out, item.details);
     }
+    if (!item.files.empty()) {
+        append<inString>(out, filesKey);
+        appendFiles<inString>(out, item.files);
+    }
     append<inString>(out, createdAtKey);
     JsonText::appendNumber(out, item.createdAt.secondsSinceReferenceDate());
     append<inString>(out, updatedAtKey);
@@ -399,6 +476,8 @@ namespace {
 
 // The keys and punctuation of one detail.
 constexpr qsizetype detailOverhead = 40;
+// The keys, identity, size and punctuation of one file.
+constexpr qsizetype fileOverhead = 100;
 
 // UTF-16 units of a record's texts: about the bytes they take in the output.
 qsizetype textUnits(const LicenseItem &item)
@@ -409,6 +488,8 @@ qsizetype textUnits(const LicenseItem &item)
         units += tag.size() + 3;
     for (const LicenseDetail &detail : item.details)
         units += detail.name.size() + detail.value.size() + detailOverhead;
+    for (const LicenseFile &file : item.files)
+        units += file.name.size() + file.key.size() + file.hash.size() + fileOverhead;
     return units;
 }
 
@@ -421,6 +502,8 @@ qsizetype textUnits(const Utf8Record &item)
         bytes += tag.size() + 3;
     for (const Utf8Detail &detail : item.details)
         bytes += detail.name.size() + detail.value.size() + detailOverhead;
+    for (const Utf8File &file : item.files)
+        bytes += file.name.size() + file.key.size() + file.hash.size() + fileOverhead;
     return qsizetype(bytes);
 }
 

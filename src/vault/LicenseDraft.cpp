@@ -25,6 +25,7 @@ LicenseDraft LicenseDraft::from(const LicenseItem &item, const Clock &clock)
     draft.isFavorite = item.isFavorite;
     draft.iconFilename = item.iconFilename;
     draft.details = item.details;
+    draft.files = item.files;
     draft.createdAt = item.createdAt;
     if (item.purchaseDate) {
         draft.purchaseDate = *item.purchaseDate;
@@ -61,6 +62,7 @@ LicenseItem LicenseDraft::makeItem(const Clock &clock) const
         if (!trimmed.name.isEmpty() || !trimmed.value.isEmpty())
             item.details.append(trimmed);
     }
+    item.files = files;
     item.createdAt = createdAt;
     item.updatedAt = clock.now();
     return item;

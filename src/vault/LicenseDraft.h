@@ -27,6 +27,9 @@ struct LicenseDraft {
     bool removedIcon = false;
     // As typed, in order; rows with neither a name nor a value are dropped on save.
     LicenseDetails details;
+    // Those of the record and those added since, already in the file store; the store
+    // removes the ones a save drops or a closed editor leaves unsaved.
+    LicenseFiles files;
     Timestamp createdAt;
 
     // A draft for a new record: a new identity, empty texts, both dates at the current time.

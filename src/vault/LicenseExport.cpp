@@ -5,6 +5,7 @@
 #include "LicenseJson.h"
 #include "OwnCsv.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -47,6 +48,14 @@ QByteArray LicenseExport::toCsv(const std::vector<LicenseItem> &items)
 QByteArray LicenseExport::toJson(const std::vector<LicenseItem> &items)
 {
     return LicenseJson::document(items, LicenseJson::Detail::revealed);
+}
+
+QString LicenseExport::filesLeftOutText(const std::vector<LicenseItem> &items)
+{
+    if (std::none_of(items.begin(), items.end(), [](const LicenseItem &item) { return !item.files.empty(); }))
+        return {};
+    return QCoreApplication::translate("LicenseExport",
+                                       "The files kept with the licences are left out of the export; a backup carries them.");
 }
 
 } // namespace vantorel

@@ -26,6 +26,9 @@ QByteArray toJson(const std::vector<LicenseItem> &items);
 // strings of their own (secret ones protected); tags are tags, a favourite adds "favorite".
 // Characters XML 1.0 does not allow are left out.
 QByteArray toKeePassXml(const std::vector<LicenseItem> &items);
+// A sentence for the export's report when records have files, which no export carries
+// (a backup does); empty when none has.
+QString filesLeftOutText(const std::vector<LicenseItem> &items);
 
 } // namespace LicenseExport
 

@@ -63,6 +63,8 @@ bool LicenseItem::operator==(const LicenseItem &other) const
         if (a.secret != b.secret || !sameText(a.name, b.name) || !sameText(a.value, b.value))
             return false;
     }
+    if (files != other.files)
+        return false;
     return createdAt == other.createdAt && updatedAt == other.updatedAt;
 }
 

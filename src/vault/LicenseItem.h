@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LicenseDetail.h"
+#include "LicenseFile.h"
 #include "platform/Clock.h"
 #include "platform/Timestamp.h"
 
@@ -27,6 +28,7 @@ struct LicenseItem {
     bool isFavorite = false;
     std::optional<QString> iconFilename;
     LicenseDetails details;
+    LicenseFiles files;
     Timestamp createdAt;
     Timestamp updatedAt;
 

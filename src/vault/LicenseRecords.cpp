@@ -17,7 +17,7 @@ class EncodedItem {
 public:
     explicit EncodedItem(const LicenseItem &item)
     {
-        m_texts.reserve(std::size_t(7 + item.tags.size() + 2 * item.details.size()));
+        m_texts.reserve(std::size_t(7 + item.tags.size() + 2 * item.details.size() + 3 * item.files.size()));
         m_record.id = item.id;
         m_record.appName = encode(item.appName);
         m_record.company = encode(item.company);
@@ -34,6 +34,8 @@ public:
             m_record.iconFilename = encode(*item.iconFilename);
         for (const LicenseDetail &detail : item.details)
             m_record.details.push_back({encode(detail.name), encode(detail.value), detail.secret});
+        for (const LicenseFile &file : item.files)
+            m_record.files.push_back({file.id, encode(file.name), file.size, encode(file.key), encode(file.hash)});
         m_record.createdAt = item.createdAt;
         m_record.updatedAt = item.updatedAt;
     }
@@ -96,6 +98,15 @@ Utf8Record LicenseRecords::view(std::size_t position) const
         for (std::uint32_t i = 0; i < list.length; ++i) {
             const DetailSpans &detail = m_details[list.offset + i];
             record.details.push_back({spanText(entry, detail.name), spanText(entry, detail.value), detail.secret});
+        }
+    }
+    if (entry.flags & HasFiles) {
+        const Span list = m_tags[entry.firstTag + entry.tagCount + ((entry.flags & HasDetails) ? 1 : 0)];
+        record.files.reserve(list.length);
+        for (std::uint32_t i = 0; i < list.length; ++i) {
+            const FileSpans &file = m_files[list.offset + i];
+            record.files.push_back(
+                {file.id, spanText(entry, file.name), file.size, spanText(entry, file.key), spanText(entry, file.hash)});
         }
     }
     record.createdAt = Timestamp(entry.createdAt);
@@ -165,6 +176,12 @@ LicenseRecords::Entry LicenseRecords::placeWith(std::uint32_t arena, const Utf8R
         for (const Utf8Detail &detail : record.details)
             m_details.push_back({span(detail.name), span(detail.value), detail.secret});
     }
+    if (!record.files.empty()) {
+        entry.flags |= HasFiles;
+        m_tags.push_back({std::uint32_t(m_files.size()), std::uint32_t(record.files.size())});
+        for (const Utf8File &file : record.files)
+            m_files.push_back({file.id, span(file.name), file.size, span(file.key), span(file.hash)});
+    }
     entry.arena = arena;
     return entry;
 }
@@ -219,6 +236,7 @@ void LicenseRecords::clear()
     m_entries.clear();
     m_tags.clear();
     m_details.clear();
+    m_files.clear();
     m_arenas.clear();
 }
 
@@ -243,7 +261,10 @@ void LicenseRecords::Builder::add(const Utf8Record &record)
         && (!record.iconFilename || inSource(*record.iconFilename))
         && std::all_of(record.tags.begin(), record.tags.end(), inSource)
         && std::all_of(record.details.begin(), record.details.end(),
-                       [&inSource](const Utf8Detail &detail) { return inSource(detail.name) && inSource(detail.value); });
+                       [&inSource](const Utf8Detail &detail) { return inSource(detail.name) && inSource(detail.value); })
+        && std::all_of(record.files.begin(), record.files.end(), [&inSource](const Utf8File &file) {
+               return inSource(file.name) && inSource(file.key) && inSource(file.hash);
+           });
     if (allInSource) {
         m_records.m_entries.push_back(m_records.placeWith(0, record, [begin](std::string_view text) {
             return Span{text.empty() ? 0 : std::uint32_t(reinterpret_cast<std::uintptr_t>(text.data()) - begin),

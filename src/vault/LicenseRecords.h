@@ -97,13 +97,22 @@ private:
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
     };
-    enum Flag : std::uint8_t { HasPurchaseDate = 1, HasRenewalDate = 2, IsFavorite = 4, HasIcon = 8, HasDetails = 16 };
+    enum Flag : std::uint8_t { HasPurchaseDate = 1, HasRenewalDate = 2, IsFavorite = 4, HasIcon = 8, HasDetails = 16, HasFiles = 32 };
     // One detail's texts. A record with details has, after its tags in m_tags, one more span
     // {first detail in m_details, count}: a record without any pays nothing for them.
     struct DetailSpans {
         Span name;
         Span value;
         bool secret = false;
+    };
+    // One file's entry. A record with files has one more span {first file in m_files, count}
+    // after its tags and the span of its details.
+    struct FileSpans {
+        QUuid id;
+        Span name;
+        qint64 size = 0;
+        Span key;
+        Span hash;
     };
     struct Entry {
         QUuid id;
@@ -133,6 +142,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Span> m_tags;
     std::vector<DetailSpans> m_details;
+    std::vector<FileSpans> m_files;
     std::vector<std::shared_ptr<const TextArena>> m_arenas;
 };
 

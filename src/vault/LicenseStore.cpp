@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 
 #include <simdjson.h>
@@ -91,6 +92,7 @@ LicenseStore::LicenseStore(AppSettings &settings, Environment environment, QObje
     , m_environment(environment)
     , m_keychain(environment.secrets, environment.keychainCache)
     , m_iconStorage(environment.applicationDataPath)
+    , m_fileStore(environment.applicationDataPath)
     , m_model(new LicenseListModel(this))
     , m_runner(environment.runner ? environment.runner : &m_inlineRunner)
     , m_draft(LicenseDraft::empty(environment.clock))
@@ -487,6 +489,8 @@ void LicenseStore::setErrorMessage(std::optional<QString> message)
 
 void LicenseStore::setShowingEditor(bool showing)
 {
+    if (m_isShowingEditor && !showing)
+        discardUnsavedDraftFiles();
     m_isShowingEditor = showing;
     emit isShowingEditorChanged();
 }
@@ -577,7 +581,13 @@ void LicenseStore::saveDraft()
     change.selectionOnFailure = item.id;
     change.selectionChanges = true;
     // The editor stays open until the record is stored, so a failure leaves the draft to retry.
-    change.afterStored = [this, id = item.id] {
+    LicenseFiles dropped;
+    if (stored)
+        for (const LicenseFile &file : stored->files)
+            if (!item.files.contains(file))
+                dropped.append(file);
+    change.afterStored = [this, id = item.id, dropped] {
+        removeFiles(dropped);
         if (m_isShowingEditor && m_draft.id == id)
             setShowingEditor(false);
     };
@@ -604,9 +614,10 @@ void LicenseStore::deleteItem(LicenseItem item)
                                           : std::optional<QUuid>(records().id(std::size_t(m_filtered.front())));
     change.selectionOnFailure = item.id;
     change.selectionChanges = true;
-    change.afterStored = [this, icon = item.iconFilename] {
+    change.afterStored = [this, icon = item.iconFilename, files = item.files] {
         if (auto removed = m_iconStorage.removeIcon(icon); !removed)
             setErrorMessage(removed.error().description);
+        removeFiles(files);
     };
     submit(std::move(change));
 }
@@ -672,6 +683,15 @@ void LicenseStore::restore(const VaultBackup::Contents &backup, RestoreMode mode
             brought.push_back(&item);
     }
     for (const LicenseItem *item : brought) {
+        for (const LicenseFile &file : item->files) {
+            const auto sealed = backup.files.find(LicenseFileStore::storedName(file));
+            if (sealed == backup.files.end())
+                continue;
+            if (auto written = m_fileStore.writeSealedData(file, sealed->second); !written) {
+                setErrorMessage(written.error().description);
+                return report(finished, false);
+            }
+        }
         if (!item->iconFilename)
             continue;
         const auto icon = backup.icons.find(*item->iconFilename);
@@ -740,11 +760,52 @@ VaultBackup::Contents LicenseStore::backupContents() const
     VaultBackup::Contents contents;
     contents.items = items().values();
     contents.createdAt = m_environment.clock.now();
-    for (const LicenseItem &item : contents.items)
+    for (const LicenseItem &item : contents.items) {
         if (item.iconFilename)
             if (auto data = m_iconStorage.iconData(*item.iconFilename))
                 contents.icons.emplace(*item.iconFilename, std::move(*data));
+        for (const LicenseFile &file : item.files)
+            if (auto sealed = m_fileStore.sealedData(file))
+                contents.files.emplace(LicenseFileStore::storedName(file), std::move(*sealed));
+    }
     return contents;
+}
+
+Result<void> LicenseStore::addFileToDraft(const QString &path)
+{
+    waitUntilLoaded();
+    qint64 taken = 0;
+    for (std::size_t i = 0; i < records().size(); ++i)
+        if (records().id(i) != m_draft.id)
+            for (const Utf8File &file : records().view(i).files)
+                taken += file.size;
+    for (const LicenseFile &file : m_draft.files)
+        taken += file.size;
+    auto added = m_fileStore.add(path, m_draft.id, taken);
+    if (!added)
+        return added.error();
+    m_draft.files.append(added.value());
+    m_filesAddedToDraft.append(added.value());
+    emit draftChanged();
+    return {};
+}
+
+void LicenseStore::discardUnsavedDraftFiles()
+{
+    const auto position = positionOf(m_draft.id);
+    const LicenseFiles stored = position ? records()[*position].files : LicenseFiles();
+    LicenseFiles unsaved;
+    for (const LicenseFile &file : std::exchange(m_filesAddedToDraft, {}))
+        if (!stored.contains(file))
+            unsaved.append(file);
+    removeFiles(unsaved);
+}
+
+void LicenseStore::removeFiles(const LicenseFiles &files)
+{
+    for (const LicenseFile &file : files)
+        if (auto removed = m_fileStore.remove(file); !removed)
+            setErrorMessage(removed.error().description);
 }
 
 } // namespace vantorel

@@ -4,6 +4,7 @@
 #include "IconStorage.h"
 #include "Keychain.h"
 #include "LicenseDraft.h"
+#include "LicenseFileStore.h"
 #include "LicenseIndex.h"
 #include "LicenseItem.h"
 #include "LicenseListModel.h"
@@ -125,7 +126,12 @@ public:
     // every record. The icons of the records it brings are written first; when one cannot
     // be, nothing changes and the message says why.
     void restore(const VaultBackup::Contents &backup, RestoreMode mode, Finished finished = {});
-    // Every record and the icons they name, for a backup.
+    // Encrypts the chosen file into the file store for the draft and adds it to the draft's
+    // files, within the limits of one file and of all the vault's files together (those of
+    // the stored records and of the draft). Saving the draft keeps it; closing the editor
+    // without saving it, or after taking it out of the draft, removes it again.
+    Result<void> addFileToDraft(const QString &path);
+    // Every record and the icons and files they name, for a backup.
     VaultBackup::Contents backupContents() const;
     // Reads the vault again in the background when another process wrote it since, and
     // shows its records (the selection kept); for when a window comes forward.
@@ -152,6 +158,7 @@ public:
     std::vector<int> search(const QString &searchText);
 
     const IconStorage &iconStorage() const { return m_iconStorage; }
+    const LicenseFileStore &fileStore() const { return m_fileStore; }
     LicenseListModel *model() const { waitUntilLoaded(); return m_model; }
 
     // The day and reminder lead that renewals are marked against in every view. It follows
@@ -229,11 +236,17 @@ private:
     // Gives the saved record the draft's icon: the chosen picture imported, or none when the
     // draft removed it; the file of the stored record (none for a new one) goes when replaced.
     Result<void> applyDraftIcon(LicenseItem &item, const LicenseItem *stored);
+    // Removes the files added while the editor was open that its stored record does not
+    // hold: the editor closed without saving them, or they were taken out again.
+    void discardUnsavedDraftFiles();
+    // Removes the files; a failure shows its message.
+    void removeFiles(const LicenseFiles &files);
 
     AppSettings &m_settings;
     Environment m_environment;
     Keychain m_keychain;
     IconStorage m_iconStorage;
+    LicenseFileStore m_fileStore;
     LicenseIndex m_index;
     LicenseListModel *m_model = nullptr;
     RenewalWindow m_renewalWindow;
@@ -250,6 +263,7 @@ private:
     std::optional<QString> m_errorMessage;
     bool m_isShowingEditor = false;
     LicenseDraft m_draft;
+    LicenseFiles m_filesAddedToDraft;
     std::optional<QString> m_openFailure;
 
     std::vector<int> m_sorted;

@@ -46,7 +46,7 @@ public:
 
 private:
     enum Key { Id, AppName, Company, Email, PurchaseDate, RenewalDate, Website, Notes, LicenseKey, Tags,
-               IsFavorite, IconFilename, CreatedAt, UpdatedAt, Details, Unknown };
+               IsFavorite, IconFilename, CreatedAt, UpdatedAt, Details, Files, Unknown };
 
     static Key keyOf(std::string_view name)
     {
@@ -55,7 +55,7 @@ private:
             {"purchaseDate", PurchaseDate}, {"renewalDate", RenewalDate}, {"website", Website}, {"notes", Notes},
             {"licenseKey", LicenseKey}, {"tags", Tags}, {"isFavorite", IsFavorite},
             {"iconFilename", IconFilename}, {"createdAt", CreatedAt}, {"updatedAt", UpdatedAt},
-            {"details", Details}};
+            {"details", Details}, {"files", Files}};
         for (const auto &[text, key] : keys)
             if (text.size() == name.size() && text == name)
                 return key;
@@ -96,6 +96,7 @@ private:
         item.isFavorite = false;
         item.iconFilename.reset();
         item.details.clear();
+        item.files.clear();
         bool seen[Unknown] = {};
         const bool read = readObject([&](std::string_view name) {
             const Key key = keyOf(name);
@@ -125,6 +126,7 @@ private:
             case UpdatedAt: ok = readDate(item.updatedAt); break;
             case Tags: ok = readTags(item.tags); break;
             case Details: ok = readDetails(item.details); break;
+            case Files: ok = readFiles(item.files); break;
             case IsFavorite:
                 ok = true;
                 if (takeWord("true"))
@@ -305,6 +307,38 @@ private:
                 return skip(1);
             });
             return read && seenName && seenValue;
+        });
+    }
+
+    // As the full reader: null for none, else objects with an "id", the texts "name", "key"
+    // and "hash" and a whole number "size"; other keys skipped, a repeated one replacing an
+    // earlier one.
+    bool readFiles(std::vector<Utf8File> &files)
+    {
+        files.clear();
+        if (takeWord("null"))
+            return true;
+        return readList([&] {
+            Utf8File &file = files.emplace_back();
+            bool seen[5] = {};
+            const bool read = readObject([&](std::string_view name) {
+                if (name == "id")
+                    return seen[0] = readId(file.id);
+                if (name == "name")
+                    return seen[1] = readString(file.name);
+                if (name == "size") {
+                    double bytes = 0;
+                    seen[2] = readNumber(bytes) && isFileSize(bytes);
+                    file.size = seen[2] ? qint64(bytes) : 0;
+                    return seen[2];
+                }
+                if (name == "key")
+                    return seen[3] = readString(file.key);
+                if (name == "hash")
+                    return seen[4] = readString(file.hash);
+                return skip(1);
+            });
+            return read && std::all_of(std::begin(seen), std::end(seen), [](bool s) { return s; });
         });
     }
 

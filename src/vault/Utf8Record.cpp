@@ -32,6 +32,9 @@ LicenseItem Utf8Record::toItem() const
     item.details.reserve(qsizetype(details.size()));
     for (const Utf8Detail &detail : details)
         item.details.append({decoded(detail.name), decoded(detail.value), detail.secret});
+    item.files.reserve(qsizetype(files.size()));
+    for (const Utf8File &file : files)
+        item.files.append({file.id, decoded(file.name), file.size, decoded(file.key), decoded(file.hash)});
     item.createdAt = createdAt;
     item.updatedAt = updatedAt;
     return item;

@@ -15,6 +15,15 @@ struct Utf8Detail {
     bool secret = false;
 };
 
+// A file's entry as the vault holds it, its texts as UTF-8 views.
+struct Utf8File {
+    QUuid id;
+    std::string_view name;
+    qint64 size = 0;
+    std::string_view key;
+    std::string_view hash;
+};
+
 // One record with its texts as UTF-8 views into memory someone else holds: how the vault
 // reader hands a record over and how LicenseRecords shows one without making QStrings.
 struct Utf8Record {
@@ -31,6 +40,7 @@ struct Utf8Record {
     bool isFavorite = false;
     std::optional<std::string_view> iconFilename;
     std::vector<Utf8Detail> details;
+    std::vector<Utf8File> files;
     Timestamp createdAt;
     Timestamp updatedAt;
 

@@ -141,25 +141,12 @@ qsizetype base64Size(qsizetype bytes)
     return (bytes + 2) / 3 * 4;
 }
 
-// The document, written into one buffer sized up front so no partial copy of the
-// plaintext is left behind by a reallocation.
-QByteArray document(const Contents &contents)
+// A map of file names to bytes as a JSON object of base64 texts.
+void appendFileMap(QByteArray &out, const std::map<QString, QByteArray> &files)
 {
-    QByteArray records = LicenseCodec::encodeVault(contents.items);
-    qsizetype size = records.size() + 96;
-    for (const auto &[name, bytes] : contents.icons)
-        size += 6 * name.size() + base64Size(bytes.size()) + 8;
-
-    QByteArray out;
-    out.reserve(size);
-    out.append("{\"format\":1,\"createdAt\":");
-    JsonText::appendNumber(out, contents.createdAt.secondsSinceReferenceDate());
-    out.append(",\"records\":");
-    out.append(records);
-    wipe(records);
-    out.append(",\"icons\":{");
+    out.append('{');
     bool first = true;
-    for (const auto &[name, bytes] : contents.icons) {
+    for (const auto &[name, bytes] : files) {
         if (!first)
             out.append(',');
         first = false;
@@ -168,8 +155,57 @@ QByteArray document(const Contents &contents)
         out.append(bytes.toBase64());
         out.append('"');
     }
-    out.append("}}");
+    out.append('}');
+}
+
+// The document, written into one buffer sized up front so no partial copy of the
+// plaintext is left behind by a reallocation.
+QByteArray document(const Contents &contents)
+{
+    QByteArray records = LicenseCodec::encodeVault(contents.items);
+    qsizetype size = records.size() + 112;
+    for (const auto *files : {&contents.icons, &contents.files})
+        for (const auto &[name, bytes] : *files)
+            size += 6 * name.size() + base64Size(bytes.size()) + 8;
+
+    QByteArray out;
+    out.reserve(size);
+    out.append("{\"format\":1,\"createdAt\":");
+    JsonText::appendNumber(out, contents.createdAt.secondsSinceReferenceDate());
+    out.append(",\"records\":");
+    out.append(records);
+    wipe(records);
+    out.append(",\"icons\":");
+    appendFileMap(out, contents.icons);
+    // Left out without files, so that such a backup reads as before.
+    if (!contents.files.empty()) {
+        out.append(",\"files\":");
+        appendFileMap(out, contents.files);
+    }
+    out.append('}');
     return out;
+}
+
+// Reads an object of file names to base64 texts into `out`; false when it is not one, a
+// name is not `acceptable` or is given twice.
+template <typename Acceptable>
+bool readFileMap(ondemand::value value, std::map<QString, QByteArray> &out, Acceptable acceptable)
+{
+    ondemand::object files;
+    if (value.get_object().get(files))
+        return false;
+    for (auto file : files) {
+        ondemand::field field;
+        std::string_view name, base64;
+        if (std::move(file).get(field) || field.unescaped_key().get(name) || field.value().get_string().get(base64))
+            return false;
+        const QString fileName = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(base64.data(), qsizetype(base64.size())),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || !acceptable(fileName) || !out.emplace(fileName, std::move(decoded.decoded)).second)
+            return false;
+    }
+    return true;
 }
 
 // What the document holds, or the text of why it cannot be read.
@@ -184,7 +220,7 @@ Result<Contents> readDocument(const char *text, size_t size, size_t capacity)
 
     Contents contents;
     std::optional<std::string_view> records;
-    bool seenFormat = false, seenCreatedAt = false, seenIcons = false;
+    bool seenFormat = false, seenCreatedAt = false, seenIcons = false, seenFiles = false;
     for (auto entry : root) {
         ondemand::field field;
         std::string_view key;
@@ -214,24 +250,17 @@ Result<Contents> readDocument(const char *text, size_t size, size_t capacity)
                 return Error{damaged};
             records = raw;
         } else if (key == "icons") {
-            ondemand::object icons;
-            if (seenIcons || value.get_object().get(icons))
+            // A name outside the icon folder, or one given twice, is never written by seal().
+            if (seenIcons || !readFileMap(value, contents.icons, isPlainFileName))
                 return Error{damaged};
             seenIcons = true;
-            for (auto icon : icons) {
-                ondemand::field iconField;
-                std::string_view name, base64;
-                if (std::move(icon).get(iconField) || iconField.unescaped_key().get(name)
-                    || iconField.value().get_string().get(base64))
-                    return Error{damaged};
-                const QString fileName = QString::fromUtf8(name.data(), qsizetype(name.size()));
-                auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(base64.data(), qsizetype(base64.size())),
-                                                              QByteArray::AbortOnBase64DecodingErrors);
-                // A name outside the icon folder, or one given twice, is never written by seal().
-                if (!decoded || !isPlainFileName(fileName)
-                    || !contents.icons.emplace(fileName, std::move(decoded.decoded)).second)
-                    return Error{damaged};
-            }
+        } else if (key == "files") {
+            // Stored files are named by their identity alone.
+            if (seenFiles || !readFileMap(value, contents.files, [](const QString &name) {
+                    return parseCanonicalUuid(name) && name == name.toUpper();
+                }))
+                return Error{damaged};
+            seenFiles = true;
         }
         // Other keys are skipped: a later version may add some that this one can do without.
     }

@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-// A backup file: every record and every custom icon, encrypted with a passphrase alone, so
-// that it opens on any machine. The layout, all integers little-endian:
+// A backup file: every record, every custom icon and every record's file, encrypted with a
+// passphrase alone, so that it opens on any machine. The layout, all integers little-endian:
 //
 //   offset  size
 //        0     4  "VTBK"
@@ -28,7 +28,8 @@
 // The first 37 bytes are the additional data of the first chunk, so a changed limit or salt
 // is refused as surely as a changed byte of the stream. The plaintext is one UTF-8 JSON
 // document: {"format":1,"createdAt":<seconds since 2001>,"records":<the vault array>,
-// "icons":{"<file name>":"<base64>",...}}.
+// "icons":{"<file name>":"<base64>",...},"files":{"<file identity>":"<base64>",...}}, where
+// "files" is left out when no record has a file.
 namespace vantorel::VaultBackup {
 
 // The largest backup file opened, far above any real vault's (records, icons and all):
@@ -54,6 +55,9 @@ struct Contents {
     std::vector<LicenseItem> items;
     // Icon file bytes by plain file name, as in the icon folder.
     std::map<QString, QByteArray> icons;
+    // The records' files as the file store keeps them (still encrypted, each under the key
+    // its record holds), by stored name.
+    std::map<QString, QByteArray> files;
     Timestamp createdAt;
 };
 

@@ -368,6 +368,39 @@ TEST_F(CliCommandsTest, ShowAsJsonListsTheDetailsInOrderASecretValueOnlyRevealed
     EXPECT_FALSE(run({"show", tessel}).out.contains(QStringLiteral("TESSEL-CODE")));
 }
 
+TEST_F(CliCommandsTest, ShowListsAFilesNameAndSizeNeverWhatOpensItAndAnExportSaysFilesAreLeftOut)
+{
+    LicenseItem item = record(QStringLiteral("Filed"), QStringLiteral("F Co"), {});
+    item.files = {{QUuid::createUuid(), QStringLiteral("invoice.pdf"), 2048, QStringLiteral("S0VZLUtFWS1LRVk="),
+                   QStringLiteral("SEFTSC1IQVNI")}};
+    store.addItems({item});
+    for (const QStringList &arguments : {QStringList{"show", item.idText(), "--json"}, {"show", item.idText(), "--json", "--reveal"}}) {
+        const Outcome shown = run(arguments);
+        ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+        const QJsonArray files = QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("files")).toArray();
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(files[0].toObject(), (QJsonObject{{"name", "invoice.pdf"}, {"size", 2048}}));
+        EXPECT_FALSE(shown.out.contains(QStringLiteral("S0VZ")));
+        EXPECT_FALSE(shown.out.contains(QStringLiteral("SEFTSC")));
+    }
+    const Outcome plain = run({"show", item.idText()});
+    EXPECT_TRUE(plain.out.contains(QStringLiteral("Files:        invoice.pdf (2048 bytes)\n"))) << plain.out.toStdString();
+    EXPECT_FALSE(plain.out.contains(QStringLiteral("S0VZ")));
+    // A record without files has no such line.
+    EXPECT_FALSE(run({"show", tessel}).out.contains(QStringLiteral("Files:")));
+
+    const Outcome exported = run({"export", "{dir}/out.json"});
+    ASSERT_EQ(exported.exitCode, 0);
+    EXPECT_TRUE(exported.out.contains(QStringLiteral("files kept with the licences are left out of the export")))
+        << exported.out.toStdString();
+    QFile json(file(QStringLiteral("out.json")));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QByteArray written = json.readAll();
+    EXPECT_FALSE(written.contains("S0VZ"));
+    EXPECT_FALSE(written.contains("\"files\""));
+    EXPECT_TRUE(written.contains("\"Filed\""));
+}
+
 TEST_F(CliCommandsTest, CopyPutsTheKeyOnTheClipboardOnlyWithADisplayAndTheOwner)
 {
     hasDisplay = false;

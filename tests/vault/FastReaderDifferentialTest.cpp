@@ -134,6 +134,7 @@ bool sameRecord(const LicenseItem &a, const LicenseItem &b)
         && sameDate(a.purchaseDate, b.purchaseDate) && sameDate(a.renewalDate, b.renewalDate)
         && a.website == b.website && a.notes == b.notes && a.licenseKey == b.licenseKey && a.tags == b.tags
         && a.isFavorite == b.isFavorite && a.iconFilename == b.iconFilename && a.details == b.details
+        && a.files == b.files
         && sameDate(a.createdAt, b.createdAt) && sameDate(a.updatedAt, b.updatedAt);
 }
 
@@ -184,6 +185,9 @@ LicenseItem randomRecord(std::mt19937_64 &random)
         item.iconFilename = randomText(random);
     for (int n = int(random() % 4) - 1; n > 0; --n)
         item.details.append({randomText(random), randomText(random), random() % 2 == 0});
+    for (int n = int(random() % 3) - 1; n > 0; --n)
+        item.files.append({QUuid::createUuid(), randomText(random), qint64(random() % 2000000), randomText(random),
+                           randomText(random)});
     if (random() % 2)
         item.purchaseDate = Timestamp(dates[random() % std::size(dates)]);
     item.createdAt = Timestamp(dates[random() % std::size(dates)]);
@@ -211,6 +215,11 @@ TEST(FastReaderDifferential, QuickVaultReaderAnswersOnlyWhatTheFullReaderReads)
             json.replace("{\"name\"", R"({"value":null,"name")");
         if (i % 8 == 6)
             json.replace(",\"secret\"", R"(,"\u0073ecret")");
+        // File forms the fast reader leaves to the full one: a size as a float or negative zero.
+        if (i % 8 == 7)
+            json.replace(",\"size\":", R"(,"size":-0,"size":)");
+        if (i % 8 == 4)
+            json.replace(",\"key\":", R"(,"size":1.0,"key":)");
         if (i % 4 == 3)
             json = mutate(json, random);
         if (!simdjson::validate_utf8(json.constData(), size_t(json.size())))

@@ -522,4 +522,87 @@ TEST(LicenseCodec, MalformedDetailsAreTreatedAsEveryOtherOptionalMember)
     }
 }
 
+// The complete record with `"files":` and the raw text given, just before its dates.
+QByteArray withFiles(const QByteArray &raw)
+{
+    return QByteArray(completeRecord).replace(",\"createdAt\"", ",\"files\":" + raw + ",\"createdAt\"");
+}
+
+const LicenseFile someFile{QUuid::fromString(QStringLiteral("00000001-1111-4222-8333-444455556666")),
+                           QStringLiteral("Pixel \"Forge\".lic"), 1048576, QStringLiteral("a2V5"), QStringLiteral("aGFzaA==")};
+
+TEST(LicenseCodec, FilesAreWrittenAfterTheDetailsAndReadBackByEveryReaderWhileARecordWithoutKeepsItsBytes)
+{
+    LicenseItem item = LicenseCodec::decode(completeRecord).value();
+    EXPECT_TRUE(item.files.isEmpty());
+    EXPECT_FALSE(LicenseCodec::encode(item).contains("\"files\""));
+    item.details = {{QStringLiteral("Seats"), QStringLiteral("5"), false}};
+    item.files = {someFile, {QUuid::fromString(QStringLiteral("00000002-1111-4222-8333-444455556666")), QStringLiteral("é.pdf"), 0,
+                             QStringLiteral("k"), QStringLiteral("h")}};
+    const QByteArray json = LicenseCodec::encode(item);
+    EXPECT_TRUE(json.contains(R"("secret":false}],"files":[{"id":"00000001-1111-4222-8333-444455556666",)"
+                              R"("name":"Pixel \"Forge\".lic","size":1048576,"key":"a2V5","hash":"aGFzaA=="},)"))
+        << json.constData();
+
+    const QByteArray vault = "[" + json + "]";
+    const auto single = LicenseCodec::decode(json);
+    const auto items = LicenseCodec::decodeVault(vault);
+    const auto records = LicenseCodec::decodeVaultRecords(vault);
+    ASSERT_TRUE(single.ok() && items.ok() && records.ok());
+    EXPECT_EQ(single.value().files, item.files);
+    EXPECT_EQ(items.value().front().files, item.files);
+    EXPECT_EQ(records.value().front().files, item.files);
+    EXPECT_EQ(records.value().front().details, item.details);
+    EXPECT_EQ(LicenseCodec::encodeRecords(records.value()), vault);
+    EXPECT_EQ(LicenseCodec::encodeRecords(LicenseRecords({item})), vault);
+}
+
+TEST(LicenseCodec, MalformedFilesAreTreatedAsEveryOtherOptionalMember)
+{
+    const QByteArray valid = R"({"id":"00000001-1111-4222-8333-444455556666","name":"Pixel \"Forge\".lic","size":1048576,"key":"a2V5","hash":"aGFzaA=="})";
+    auto changed = [&valid](const char *from, const char *to) { return "[" + QByteArray(valid).replace(from, to) + "]"; };
+    const struct {
+        const char *name;
+        QByteArray raw;
+        bool ok;
+        LicenseFiles expected; // when read
+    } cases[] = {
+        {"null", "null", true, {}},
+        {"an empty list", "[]", true, {}},
+        {"one file", "[" + valid + "]", true, {someFile}},
+        {"unknown keys ignored", changed("{\"id\"", "{\"later\":[1,{}],\"id\""), true, {someFile}},
+        {"the size as a float that is whole", changed("1048576", "1048576.0"), true, {someFile}},
+        {"not a list", R"("a.lic")", false, {}},
+        {"a file that is text", R"(["a.lic"])", false, {}},
+        {"no identity", changed("\"id\":", "\"ident\":"), false, {}},
+        {"an identity that is none", changed("00000001-1111-4222-8333-444455556666", "not-an-id"), false, {}},
+        {"no name", changed("\"name\":", "\"nom\":"), false, {}},
+        {"no key", changed("\"key\":", "\"clef\":"), false, {}},
+        {"a key that is null", changed("\"a2V5\"", "null"), false, {}},
+        {"no hash", changed("\"hash\":", "\"hache\":"), false, {}},
+        {"no size", changed("\"size\":", "\"taille\":"), false, {}},
+        {"a negative size", changed("1048576", "-1"), false, {}},
+        {"a fractional size", changed("1048576", "1.5"), false, {}},
+        {"a size as text", changed("1048576", "\"1048576\""), false, {}},
+    };
+    for (const auto &c : cases) {
+        const QByteArray record = withFiles(c.raw);
+        const auto single = LicenseCodec::decode(record);
+        const auto items = LicenseCodec::decodeVault("[" + record + "]");
+        const auto records = LicenseCodec::decodeVaultRecords("[" + record + "]");
+        ASSERT_EQ(single.ok(), c.ok) << c.name;
+        ASSERT_EQ(items.ok(), c.ok) << c.name;
+        ASSERT_EQ(records.ok(), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(single.value().files, c.expected) << c.name;
+            EXPECT_EQ(items.value().front().files, c.expected) << c.name;
+            EXPECT_EQ(records.value().front().files, c.expected) << c.name;
+        } else {
+            EXPECT_TRUE(single.error().description.contains(QLatin1String("\"files\"")))
+                << c.name << ": " << single.error().description.toStdString();
+            EXPECT_EQ(records.error().description, items.error().description) << c.name;
+        }
+    }
+}
+
 } // namespace

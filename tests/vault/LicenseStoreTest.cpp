@@ -630,4 +630,154 @@ TEST_F(LicenseStoreTest, SampleIsFirstWrittenByTheUsersFirstChange)
     EXPECT_EQ(names(*storedVault()), QStringList{"Example App"});
 }
 
+class LicenseStoreFilesTest : public LicenseStoreTest {
+protected:
+    QString licenceFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = pictures.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    bool isStored(const LicenseStore &store, const LicenseFile &file) const
+    {
+        return QFile::exists(QDir(store.fileStore().folderPath()).filePath(LicenseFileStore::storedName(file)));
+    }
+    // Opens the editor on the record, adds the file and saves.
+    LicenseFile addAndSave(LicenseStore &store, const LicenseItem &item, const QString &name, const QByteArray &bytes)
+    {
+        store.beginEdit(item);
+        const auto added = store.addFileToDraft(licenceFile(name, bytes));
+        EXPECT_TRUE(added.ok()) << (added.ok() ? std::string() : added.error().description.toStdString());
+        const LicenseFile file = store.draft().files.back();
+        store.saveDraft();
+        EXPECT_FALSE(store.isShowingEditor());
+        return file;
+    }
+};
+
+TEST_F(LicenseStoreFilesTest, ASavedFileIsInTheVaultOpensAndGoesWithTheRecord)
+{
+    const LicenseItem a = record("A");
+    const LicenseItem b = record("B");
+    storeVault({a, b});
+    auto store = open();
+    const LicenseFile file = addAndSave(*store, a, QStringLiteral("a.lic"), "licence of A");
+    const LicenseFile other = addAndSave(*store, b, QStringLiteral("b.lic"), "licence of B");
+    EXPECT_EQ(storedVault()->front().files, LicenseFiles{file});
+    EXPECT_EQ(store->fileStore().contents(file, a.id).value(), QByteArray("licence of A"));
+
+    // A save that fails keeps the record and its file.
+    secrets.updateStatus = SecretStatus::accessDenied;
+    store->deleteItem(store->items()[0]);
+    EXPECT_TRUE(isStored(*store, file));
+    secrets.updateStatus.reset();
+    store->setErrorMessage(std::nullopt);
+
+    store->deleteItem(store->items()[0]);
+    EXPECT_EQ(names(*storedVault()), QStringList{"B"});
+    EXPECT_FALSE(isStored(*store, file));
+    EXPECT_TRUE(isStored(*store, other));
+    EXPECT_FALSE(store->errorMessage());
+}
+
+TEST_F(LicenseStoreFilesTest, AnEditLosesOrLeavesNoFileWhetherItIsCancelledFailsOrIsSaved)
+{
+    const LicenseItem a = record("A");
+    storeVault({a});
+    auto store = open();
+    const LicenseFile kept = addAndSave(*store, a, QStringLiteral("kept.lic"), "kept");
+
+    // Cancelled: the file it added goes, the one it dropped stays with the record.
+    store->beginEdit(store->items()[0]);
+    ASSERT_TRUE(store->addFileToDraft(licenceFile(QStringLiteral("new.lic"), "new")).ok());
+    const LicenseFile added = store->draft().files.back();
+    EXPECT_TRUE(isStored(*store, added));
+    LicenseDraft draft = store->draft();
+    draft.files.removeFirst();
+    store->setDraft(draft);
+    store->setShowingEditor(false);
+    EXPECT_FALSE(isStored(*store, added));
+    EXPECT_TRUE(isStored(*store, kept));
+    EXPECT_EQ(store->items()[0].files, LicenseFiles{kept});
+
+    // Added and taken out again before the save: gone once the editor closes.
+    store->beginEdit(store->items()[0]);
+    ASSERT_TRUE(store->addFileToDraft(licenceFile(QStringLiteral("passing.lic"), "passing")).ok());
+    const LicenseFile passing = store->draft().files.back();
+    draft = store->draft();
+    draft.files.removeLast();
+    store->setDraft(draft);
+    store->saveDraft();
+    EXPECT_FALSE(store->isShowingEditor());
+    EXPECT_FALSE(isStored(*store, passing));
+    EXPECT_TRUE(isStored(*store, kept));
+
+    // A save that drops the file and fails keeps it; saved again, the file goes.
+    store->beginEdit(store->items()[0]);
+    draft = store->draft();
+    draft.files.clear();
+    store->setDraft(draft);
+    secrets.updateStatus = SecretStatus::accessDenied;
+    store->saveDraft();
+    EXPECT_TRUE(store->isShowingEditor());
+    EXPECT_TRUE(isStored(*store, kept));
+    EXPECT_EQ(store->items()[0].files, LicenseFiles{kept});
+    secrets.updateStatus.reset();
+    store->saveDraft();
+    EXPECT_FALSE(store->isShowingEditor());
+    EXPECT_FALSE(isStored(*store, kept));
+    EXPECT_TRUE(storedVault()->front().files.isEmpty());
+}
+
+TEST_F(LicenseStoreFilesTest, TheVaultsLimitCountsTheOtherRecordsFilesAndTheDraftsButNotTheEditedRecordsOwn)
+{
+    LicenseItem full = record("Full");
+    full.files = {{QUuid::createUuid(), QStringLiteral("big.bin"), LicenseFileStore::largestTotal - 8, QStringLiteral("k"),
+                   QStringLiteral("h")}};
+    const LicenseItem other = record("Other");
+    storeVault({full, other});
+    auto store = open();
+
+    store->beginEdit(other);
+    ASSERT_TRUE(store->addFileToDraft(licenceFile(QStringLiteral("five.lic"), "12345")).ok());
+    const auto refused = store->addFileToDraft(licenceFile(QStringLiteral("four.lic"), "1234"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().description.contains(QStringLiteral("16 MiB")));
+    EXPECT_EQ(store->draft().files.size(), 1);
+    store->setShowingEditor(false);
+
+    // The edited record's own file is replaced by what the draft holds, not counted twice.
+    store->beginEdit(full);
+    EXPECT_TRUE(store->addFileToDraft(licenceFile(QStringLiteral("four.lic"), "1234")).ok());
+    store->setShowingEditor(false);
+}
+
+TEST_F(LicenseStoreFilesTest, ABackupCarriesTheFilesAndARestoreWritesThemBack)
+{
+    const LicenseItem a = record("A");
+    storeVault({a});
+    auto store = open();
+    const LicenseFile file = addAndSave(*store, a, QStringLiteral("a.lic"), "licence of A");
+    const VaultBackup::Contents backup = store->backupContents();
+    ASSERT_EQ(backup.files.size(), 1u);
+    EXPECT_FALSE(backup.files.begin()->second.contains("licence of A")) << "a backup holds the file as stored";
+
+    const auto sealed = VaultBackup::seal(backup, "passphrase", VaultBackup::KeyCost::minimum());
+    ASSERT_TRUE(sealed.ok());
+    store->deleteItem(store->items()[0]);
+    ASSERT_FALSE(isStored(*store, file));
+
+    const auto opened = VaultBackup::open(sealed.value(), "passphrase");
+    ASSERT_TRUE(opened.ok());
+    bool stored = false;
+    store->restore(opened.value(), LicenseStore::RestoreMode::merge, [&stored](bool ok) { stored = ok; });
+    store->waitUntilWritten();
+    EXPECT_TRUE(stored);
+    ASSERT_EQ(store->items().size(), 1u);
+    EXPECT_EQ(store->items()[0].files, LicenseFiles{file});
+    EXPECT_EQ(store->fileStore().contents(file, a.id).value(), QByteArray("licence of A"));
+}
+
 } // namespace

@@ -67,6 +67,7 @@ void expectSame(const Contents &actual, const Contents &expected)
     for (size_t i = 0; i < actual.items.size(); ++i)
         EXPECT_TRUE(actual.items[i] == expected.items[i]) << "record " << i;
     EXPECT_TRUE(actual.icons == expected.icons);
+    EXPECT_TRUE(actual.files == expected.files);
     EXPECT_EQ(actual.createdAt, expected.createdAt);
 }
 
@@ -137,6 +138,10 @@ TEST(VaultBackup, RoundTripsTrickyRecordsAndIcons)
     // 256 and 5 bytes: both kinds of base64 padding, and every byte value.
     contents.icons[QStringLiteral("00000001-1111-4222-8333-444455556666.png")] = bytesFrom(256, 1);
     contents.icons[QStringLiteral("naïve \"quoted\" name.jpg")] = QByteArray("\0\xff\x80\n\"", 5);
+    quoted.files = {{QUuid::fromString(QStringLiteral("00000009-1111-4222-8333-444455556666")), QStringLiteral("app.lic"), 3,
+                     QStringLiteral("a2V5"), QStringLiteral("aGFzaA==")}};
+    contents.items.front() = quoted;
+    contents.files[QStringLiteral("00000009-1111-4222-8333-444455556666")] = bytesFrom(300, 3);
 
     const auto opened = VaultBackup::open(sealed(contents), passphrase);
     ASSERT_TRUE(opened.ok()) << failureOf(opened).toStdString();
@@ -400,6 +405,17 @@ TEST(VaultBackup, RefusesDocumentsItWouldNeverWrite)
         {"icon twice", document(R"("format":1,"createdAt":0,"records":[],"icons":{"a.png":"","a.png":""})"), damaged},
         {"icon not base64", document(R"("format":1,"createdAt":0,"records":[],"icons":{"a.png":"@@@@"})"), damaged},
         {"icon not text", document(R"("format":1,"createdAt":0,"records":[],"icons":{"a.png":7})"), damaged},
+        {"files not an object", document(R"("format":1,"createdAt":0,"records":[],"icons":{},"files":[])"), damaged},
+        {"files twice", document(R"("format":1,"createdAt":0,"records":[],"icons":{},"files":{},"files":{})"), damaged},
+        {"a file named as no identity",
+         document(R"("format":1,"createdAt":0,"records":[],"icons":{},"files":{"../00000009-1111-4222-8333-444455556666":""})"),
+         damaged},
+        {"a file named in lower case",
+         document(R"("format":1,"createdAt":0,"records":[],"icons":{},"files":{"0000000a-1111-4222-8333-444455556666":""})"),
+         damaged},
+        {"a file not base64",
+         document(R"("format":1,"createdAt":0,"records":[],"icons":{},"files":{"00000009-1111-4222-8333-444455556666":"@@"})"),
+         damaged},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
