@@ -5,6 +5,8 @@
 
 #include "vault/LicensePresentation.h"
 
+#include <QLocale>
+
 namespace vantorel {
 
 QString LicenseCard::iconSourceFor(const LicenseItem &item)
@@ -29,6 +31,7 @@ LicenseCard LicenseCard::from(const LicenseItem &item, const RenewalWindow &wind
     card.notes = item.notes;
     card.tags = item.tags;
     card.details = detailRows(item.details);
+    card.files = fileRows(item.files);
     card.tagLine = LicensePresentation::tagLine(item);
     card.licenseKey = item.licenseKey;
     card.hasLicenseKey = item.hasLicenseKey();
@@ -55,6 +58,17 @@ QVariantList LicenseCard::detailRows(const LicenseDetails &details)
         rows.append(QVariantMap{{QStringLiteral("name"), detail.name},
                                 {QStringLiteral("value"), detail.value},
                                 {QStringLiteral("secret"), detail.secret}});
+    return rows;
+}
+
+QVariantList LicenseCard::fileRows(const LicenseFiles &files)
+{
+    QVariantList rows;
+    rows.reserve(files.size());
+    const QLocale locale;
+    for (const LicenseFile &file : files)
+        rows.append(QVariantMap{{QStringLiteral("name"), file.name},
+                                {QStringLiteral("sizeText"), locale.formattedDataSize(file.size)}});
     return rows;
 }
 

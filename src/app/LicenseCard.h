@@ -37,6 +37,8 @@ class LicenseCard {
     Q_PROPERTY(bool isRenewalPast MEMBER isRenewalPast CONSTANT)
     Q_PROPERTY(QString updatedText MEMBER updatedText CONSTANT)
     Q_PROPERTY(QVariantList details MEMBER details CONSTANT)
+    // The record's files, each {name, sizeText}, in order.
+    Q_PROPERTY(QVariantList files MEMBER files CONSTANT)
 
 public:
     // The renewal's hint and marks are reckoned against `window`.
@@ -45,6 +47,7 @@ public:
     static QString iconSourceFor(const LicenseItem &item);
     // Details as views read them: in order, each {name, value, secret}.
     static QVariantList detailRows(const LicenseDetails &details);
+    static QVariantList fileRows(const LicenseFiles &files);
 
     QString id;
     QString appName;
@@ -71,6 +74,7 @@ public:
     bool isRenewalPast = false;
     QString updatedText;
     QVariantList details;
+    QVariantList files;
 
     bool operator==(const LicenseCard &) const = default;
 };

@@ -125,6 +125,25 @@ bool LicenseEditor::detailChoiceIsNamed(int choice) const
     return choice >= 0 && choice < unusedDetailNames().size();
 }
 
+QVariantList LicenseEditor::files() const
+{
+    return LicenseCard::fileRows(draft().files);
+}
+
+void LicenseEditor::addFile(const QUrl &file)
+{
+    if (!m_store)
+        return;
+    if (auto added = m_store->addFileToDraft(file.toLocalFile()); !added)
+        m_store->setErrorMessage(added.error().description);
+}
+
+void LicenseEditor::removeFile(int row)
+{
+    if (row >= 0 && row < draft().files.size())
+        change([&](LicenseDraft &d) { d.files.removeAt(row); });
+}
+
 void LicenseEditor::removeDetail(int row)
 {
     if (row >= 0 && row < detailCount())

@@ -46,6 +46,8 @@ class LicenseEditor : public QObject {
     // The common names not used yet, offered when a detail is added, then "Other…".
     Q_PROPERTY(QStringList unusedDetailNames READ unusedDetailNames NOTIFY draftChanged)
     Q_PROPERTY(QStringList detailChoices READ detailChoices NOTIFY draftChanged)
+    // The draft's files in order, each {name, sizeText}.
+    Q_PROPERTY(QVariantList files READ files NOTIFY draftChanged)
 
 public:
     static inline const QString newTitle = QStringLiteral("New License");
@@ -129,6 +131,11 @@ public:
     Q_INVOKABLE void setDetailName(int row, const QString &name);
     Q_INVOKABLE void setDetailValue(int row, const QString &value);
     Q_INVOKABLE void setDetailSecret(int row, bool secret);
+
+    QVariantList files() const;
+    // Stores the chosen file, encrypted, for the draft; a refusal shows as the store's message.
+    Q_INVOKABLE void addFile(const QUrl &file);
+    Q_INVOKABLE void removeFile(int row);
 
     Q_INVOKABLE void chooseIcon(const QUrl &file);
     // Where the icon chooser opens: the user's Pictures folder, else the home folder.

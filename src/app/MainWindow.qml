@@ -16,6 +16,7 @@ ApplicationWindow {
     required property LaunchAtLoginManager launchAtLogin
     required property AppSettings settings
     required property ClipboardActions clipboard
+    required property LicenseFileActions fileActions
     required property DraftGuard drafts
     required property Appearance appearance
 
@@ -140,6 +141,7 @@ ApplicationWindow {
             authentication: window.authentication
             settings: window.settings
             clipboard: window.clipboard
+            fileActions: window.fileActions
             drafts: window.drafts
             onSettingsRequested: window.app.showSettings()
             onQuitRequested: window.app.quit()

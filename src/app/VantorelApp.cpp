@@ -35,6 +35,7 @@ VantorelApp::VantorelApp(ScreenshotDemo::Flags flags, Start start, QObject *pare
                                                                flags.isDemoMode))
     , m_launchAtLogin(std::make_unique<LaunchAtLoginManager>(m_loginItems))
     , m_clipboardActions(m_clipboard, m_settings, m_scheduler)
+    , m_fileActions(*m_store, *m_authentication)
     , m_drafts(*m_store)
     , m_appearance(m_settings)
     , m_systemEventLock(m_systemEvents, m_settings, *m_authentication)
@@ -210,6 +211,7 @@ QQuickWindow *VantorelApp::createWindow(const QString &type)
         {QStringLiteral("launchAtLogin"), QVariant::fromValue(m_launchAtLogin.get())},
         {QStringLiteral("settings"), QVariant::fromValue(&m_settings)},
         {QStringLiteral("clipboard"), QVariant::fromValue(&m_clipboardActions)},
+        {QStringLiteral("fileActions"), QVariant::fromValue(&m_fileActions)},
         {QStringLiteral("drafts"), QVariant::fromValue(&m_drafts)},
         {QStringLiteral("appearance"), QVariant::fromValue(&m_appearance)},
         {QStringLiteral("prompt"), QVariant::fromValue(&m_prompt)},

@@ -5,6 +5,7 @@
 #include "CaretBlinkTimeout.h"
 #include "ClipboardActions.h"
 #include "DraftGuard.h"
+#include "LicenseFileActions.h"
 #include "QmlAuthenticationPrompt.h"
 #include "RecordOpener.h"
 #include "SystemEventLock.h"
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<AuthenticationManager> m_authentication;
     std::unique_ptr<LaunchAtLoginManager> m_launchAtLogin;
     ClipboardActions m_clipboardActions;
+    LicenseFileActions m_fileActions;
     DraftGuard m_drafts;
     Appearance m_appearance;
     SystemEventLock m_systemEventLock;

@@ -47,6 +47,7 @@ const QHash<QString, char16_t> &table()
         {QStringLiteral("chevron.down"), 0xe5cf},          // expand_more
         {QStringLiteral("lock.open"), 0xe898},             // lock_open
         {QStringLiteral("list.bullet"), 0xe896},           // list
+        {QStringLiteral("paperclip"), 0xe226},             // attach_file
         {QStringLiteral("chevron.left.2"), 0xe5dc},        // first_page
         {QStringLiteral("chevron.right.2"), 0xe5dd},       // last_page
     };

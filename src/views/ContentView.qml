@@ -14,6 +14,7 @@ Item {
     required property AuthenticationManager authentication
     required property AppSettings settings
     required property ClipboardActions clipboard
+    required property LicenseFileActions fileActions
     required property DraftGuard drafts
 
     // The main menu's choices that the window carries out.
@@ -322,6 +323,7 @@ Item {
             authentication: view.authentication
             settings: view.settings
             clipboard: view.clipboard
+            fileActions: view.fileActions
             card: selected.card
             revealKey: view.revealKey
             revealedKeyValue: view.revealedKeyValue

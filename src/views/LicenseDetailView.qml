@@ -15,6 +15,7 @@ Item {
     required property AuthenticationManager authentication
     required property AppSettings settings
     required property ClipboardActions clipboard
+    required property LicenseFileActions fileActions
     required property licenseCard card
     property bool revealKey: false
     property string revealedKeyValue: ""
@@ -379,6 +380,75 @@ Item {
                             authentication: pane.authentication
                             titleWidth: detailsSection.titleWidth
                         }
+                    }
+                }
+
+                ColumnLayout {
+                    id: filesSection
+                    objectName: "filesSection"
+                    Layout.fillWidth: true
+                    visible: pane.card.files.length > 0
+                    spacing: 12
+
+                    SymbolLabel {
+                        symbol: "paperclip"
+                        text: qsTr("Files")
+                        font: Theme.headline
+                    }
+                    Repeater {
+                        objectName: "fileRows"
+                        model: pane.card.files
+
+                        RowLayout {
+                            id: fileRow
+                            required property var modelData
+                            required property int index
+                            objectName: "fileRow" + index
+                            Layout.fillWidth: true
+                            spacing: 10
+
+                            Label {
+                                Layout.fillWidth: true
+                                text: fileRow.modelData.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font: Theme.body
+                            }
+                            Label {
+                                text: fileRow.modelData.sizeText
+                                textFormat: Text.PlainText
+                                font: Theme.body
+                                color: Theme.secondary(palette)
+                            }
+                            GlassPillButton {
+                                objectName: "openFileButton"
+                                text: qsTr("Open")
+                                Accessible.name: qsTr("Open %1").arg(fileRow.modelData.name)
+                                onClicked: {
+                                    pane.authentication.resetAutoLockTimer()
+                                    pane.fileActions.open(pane.card.id, fileRow.index)
+                                }
+                            }
+                            GlassPillButton {
+                                objectName: "saveFileButton"
+                                text: qsTr("Save…")
+                                Accessible.name: qsTr("Save %1").arg(fileRow.modelData.name)
+                                onClicked: {
+                                    pane.authentication.resetAutoLockTimer()
+                                    saveFileChooser.row = fileRow.index
+                                    saveFileChooser.currentFile = pane.fileActions.suggestedTarget(pane.card.id, fileRow.index)
+                                    saveFileChooser.open()
+                                }
+                            }
+                        }
+                    }
+
+                    FileChooser {
+                        id: saveFileChooser
+                        property int row: -1
+                        title: qsTr("Save File")
+                        fileMode: FileChooser.SaveFile
+                        onAccepted: pane.fileActions.saveTo(pane.card.id, row, file)
                     }
                 }
 

@@ -4,6 +4,7 @@
 #include "app/ClipboardActions.h"
 #include "app/CopyFeedback.h"
 #include "app/DraftGuard.h"
+#include "app/LicenseFileActions.h"
 #include "app/QmlEngineSetup.h"
 #include "app/VaultTransfer.h"
 #include "services/AppSettings.h"
@@ -64,6 +65,7 @@ protected:
                                                 nullptr, lock});
         authentication = std::make_unique<AuthenticationManager>(settings, authenticator, scheduler, clipboard, demo);
         drafts = std::make_unique<DraftGuard>(*store);
+        fileActions = std::make_unique<LicenseFileActions>(*store, *authentication, runtime.path());
         transfer = std::make_unique<VaultTransfer>(VaultTransfer::Environment{
             *store, *authentication, clock, transferRunner, VaultBackup::KeyCost::minimum()});
     }
@@ -95,6 +97,7 @@ protected:
             {QStringLiteral("launchAtLogin"), QVariant::fromValue(const_cast<LaunchAtLoginManager *>(&launchAtLogin))},
             {QStringLiteral("appearance"), QVariant::fromValue(const_cast<Appearance *>(&appearance))},
             {QStringLiteral("drafts"), QVariant::fromValue(drafts.get())},
+            {QStringLiteral("fileActions"), QVariant::fromValue(fileActions.get())},
             {QStringLiteral("transfer"), QVariant::fromValue(transfer.get())},
         };
     }
@@ -176,6 +179,8 @@ protected:
     MemoryPasteboard pasteboard;
     FakeLoginItemService loginItems;
     QTemporaryDir data;
+    // The session's runtime folder, where opened files are decrypted to.
+    QTemporaryDir runtime;
     IconStorage iconStorage{data.path()};
     MemoryVaultLock vaultLock; // for a test of processes that share the vault
     std::deque<KeychainCache> caches; // one for each process opened
@@ -185,6 +190,7 @@ protected:
     std::unique_ptr<LicenseStore> store;
     std::unique_ptr<AuthenticationManager> authentication;
     std::unique_ptr<DraftGuard> drafts;
+    std::unique_ptr<LicenseFileActions> fileActions;
     ManualBackgroundRunner transferRunner;
     std::unique_ptr<VaultTransfer> transfer;
     LaunchAtLoginManager launchAtLogin{loginItems};

@@ -14,7 +14,8 @@ protected:
         unlock();
         QQuickItem *shown = show(QStringLiteral("ContentView"),
                                  {QStringLiteral("store"), QStringLiteral("authentication"),
-                                  QStringLiteral("settings"), QStringLiteral("clipboard"), QStringLiteral("drafts")});
+                                  QStringLiteral("settings"), QStringLiteral("clipboard"), QStringLiteral("drafts"),
+                                  QStringLiteral("fileActions")});
         settle();
         return shown;
     }
