@@ -442,57 +442,6 @@ Item {
                 }
 
                 FormSection {
-                    id: filesSection
-                    objectName: "filesSection"
-                    title: qsTr("Files")
-
-                    Repeater {
-                        objectName: "editorFileRows"
-                        model: editor.files
-
-                        FormRow {
-                            id: editorFileRow
-                            required property var modelData
-                            required property int index
-                            objectName: "editorFileRow" + index
-                            separated: index > 0
-                            Label {
-                                Layout.fillWidth: true
-                                text: editorFileRow.modelData.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                            }
-                            Label {
-                                text: editorFileRow.modelData.sizeText
-                                textFormat: Text.PlainText
-                                color: Theme.secondary(palette)
-                            }
-                            GlassCircleButton {
-                                objectName: "fileRemoveButton"
-                                size: 28
-                                symbolSize: 15
-                                symbol: "xmark"
-                                symbolColor: Theme.destructive(palette)
-                                toolTip: qsTr("Remove file")
-                                Accessible.name: qsTr("Remove %1").arg(editorFileRow.modelData.name)
-                                onClicked: editor.removeFile(editorFileRow.index)
-                            }
-                        }
-                    }
-                    FormRow {
-                        separated: editor.files.length > 0
-                        Button {
-                            objectName: "addFileButton"
-                            text: qsTr("Add File…")
-                            onClicked: fileDialog.open()
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                        }
-                    }
-                }
-
-                FormSection {
                     title: qsTr("Dates")
 
                     FormRow {
@@ -577,6 +526,57 @@ Item {
                         Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     }
                 }
+
+                FormSection {
+                    id: filesSection
+                    objectName: "filesSection"
+                    title: qsTr("Files")
+
+                    Repeater {
+                        objectName: "editorFileRows"
+                        model: editor.files
+
+                        FormRow {
+                            id: editorFileRow
+                            required property var modelData
+                            required property int index
+                            objectName: "editorFileRow" + index
+                            separated: index > 0
+                            Label {
+                                Layout.fillWidth: true
+                                text: editorFileRow.modelData.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                            }
+                            Label {
+                                text: editorFileRow.modelData.sizeText
+                                textFormat: Text.PlainText
+                                color: Theme.secondary(palette)
+                            }
+                            GlassCircleButton {
+                                objectName: "fileRemoveButton"
+                                size: 28
+                                symbolSize: 15
+                                symbol: "xmark"
+                                symbolColor: Theme.destructive(palette)
+                                toolTip: qsTr("Remove file")
+                                Accessible.name: qsTr("Remove %1").arg(editorFileRow.modelData.name)
+                                onClicked: editor.removeFile(editorFileRow.index)
+                            }
+                        }
+                    }
+                    FormRow {
+                        separated: editor.files.length > 0
+                        Button {
+                            objectName: "addFileButton"
+                            text: qsTr("Add File…")
+                            onClicked: fileDialog.open()
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
             }
         }
     }
@@ -595,7 +595,6 @@ Item {
         function onActiveFocusItemChanged() { view.revealFocusedField() }
     }
 
-    // Opens in the Pictures folder.
     FileChooser {
         id: fileDialog
         title: qsTr("Add File")
@@ -603,6 +602,7 @@ Item {
         onAccepted: editor.addFile(file)
     }
 
+    // Opens in the Pictures folder.
     FileChooser {
         id: iconDialog
         title: qsTr("Choose Icon")
