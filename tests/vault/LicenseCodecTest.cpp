@@ -427,6 +427,30 @@ TEST(LicenseCodec, VaultKeepsOrderAndAnEmptyArrayIsAnEmptyVault)
     EXPECT_TRUE(LicenseCodec::decodeVault("[]").value().empty());
 }
 
+// Reads the record alone, in a vault and into compact records: all three take it or refuse it
+// alike; taken, `member` of each is `expected`; refused, the error names the key.
+template <typename Value>
+void expectEveryReader(const char *name, const QByteArray &record, bool ok, Value LicenseItem::*member,
+                       const Value &expected, const char *key)
+{
+    const auto single = LicenseCodec::decode(record);
+    const auto items = LicenseCodec::decodeVault("[" + record + "]");
+    const auto records = LicenseCodec::decodeVaultRecords("[" + record + "]");
+    ASSERT_EQ(single.ok(), ok) << name;
+    ASSERT_EQ(items.ok(), ok) << name;
+    ASSERT_EQ(records.ok(), ok) << name;
+    if (ok) {
+        EXPECT_EQ(single.value().*member, expected) << name;
+        EXPECT_EQ(items.value().front().*member, expected) << name;
+        EXPECT_EQ(records.value().front().*member, expected) << name;
+    } else {
+        EXPECT_TRUE(single.error().description.contains(QStringLiteral("\"%1\"").arg(QLatin1String(key))))
+            << name << ": " << single.error().description.toStdString();
+        EXPECT_EQ(records.error().description, items.error().description) << name;
+        EXPECT_TRUE(items.error().description.startsWith(QLatin1String("Record 1 "))) << name;
+    }
+}
+
 // The complete record with `"details":` and the raw text given, just before its dates.
 QByteArray withDetails(const QByteArray &raw)
 {
@@ -501,25 +525,8 @@ TEST(LicenseCodec, MalformedDetailsAreTreatedAsEveryOtherOptionalMember)
         {"secret as text", R"([{"name":"Seats","value":"5","secret":"yes"}])", false, {}},
         {"secret as a number", R"([{"name":"Seats","value":"5","secret":1}])", false, {}},
     };
-    for (const auto &c : cases) {
-        const QByteArray record = withDetails(c.raw);
-        const auto single = LicenseCodec::decode(record);
-        const auto items = LicenseCodec::decodeVault("[" + record + "]");
-        const auto records = LicenseCodec::decodeVaultRecords("[" + record + "]");
-        ASSERT_EQ(single.ok(), c.ok) << c.name;
-        ASSERT_EQ(items.ok(), c.ok) << c.name;
-        ASSERT_EQ(records.ok(), c.ok) << c.name;
-        if (c.ok) {
-            EXPECT_EQ(single.value().details, c.expected) << c.name;
-            EXPECT_EQ(items.value().front().details, c.expected) << c.name;
-            EXPECT_EQ(records.value().front().details, c.expected) << c.name;
-        } else {
-            EXPECT_TRUE(single.error().description.contains(QLatin1String("\"details\"")))
-                << c.name << ": " << single.error().description.toStdString();
-            EXPECT_EQ(records.error().description, items.error().description) << c.name;
-            EXPECT_TRUE(items.error().description.startsWith(QLatin1String("Record 1 "))) << c.name;
-        }
-    }
+    for (const auto &c : cases)
+        expectEveryReader(c.name, withDetails(c.raw), c.ok, &LicenseItem::details, c.expected, "details");
 }
 
 // The complete record with `"files":` and the raw text given, just before its dates.
@@ -585,24 +592,8 @@ TEST(LicenseCodec, MalformedFilesAreTreatedAsEveryOtherOptionalMember)
         {"a fractional size", changed("1048576", "1.5"), false, {}},
         {"a size as text", changed("1048576", "\"1048576\""), false, {}},
     };
-    for (const auto &c : cases) {
-        const QByteArray record = withFiles(c.raw);
-        const auto single = LicenseCodec::decode(record);
-        const auto items = LicenseCodec::decodeVault("[" + record + "]");
-        const auto records = LicenseCodec::decodeVaultRecords("[" + record + "]");
-        ASSERT_EQ(single.ok(), c.ok) << c.name;
-        ASSERT_EQ(items.ok(), c.ok) << c.name;
-        ASSERT_EQ(records.ok(), c.ok) << c.name;
-        if (c.ok) {
-            EXPECT_EQ(single.value().files, c.expected) << c.name;
-            EXPECT_EQ(items.value().front().files, c.expected) << c.name;
-            EXPECT_EQ(records.value().front().files, c.expected) << c.name;
-        } else {
-            EXPECT_TRUE(single.error().description.contains(QLatin1String("\"files\"")))
-                << c.name << ": " << single.error().description.toStdString();
-            EXPECT_EQ(records.error().description, items.error().description) << c.name;
-        }
-    }
+    for (const auto &c : cases)
+        expectEveryReader(c.name, withFiles(c.raw), c.ok, &LicenseItem::files, c.expected, "files");
 }
 
 } // namespace
