@@ -570,6 +570,7 @@ Item {
                         Button {
                             objectName: "addFileButton"
                             text: qsTr("Add File…")
+                            Accessible.name: qsTr("Add File")
                             onClicked: fileDialog.open()
                         }
                         Item {
