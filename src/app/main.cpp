@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 #include "VantorelApp.h"
 
+#include "platform/DesktopTranslation.h"
 #include "platform/LoginItemService.h"
 #include "platform/linux/RenderingHardware.h"
 #include "platform/linux/SessionBus.h"
@@ -34,6 +35,16 @@ int print(const char *text)
     return 1;
 }
 
+// Said when another Vantorel holds the name on the bus but does not answer.
+QString notAnsweringText()
+{
+    const int seconds = vantorel::SingleInstance::answerTimeoutSeconds;
+    return QCoreApplication::translate("main",
+                                       "Vantorel is already running but did not answer within %Ln seconds; end "
+                                       "that process or try again.",
+                                       nullptr, seconds);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,6 +68,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
     QApplication::setDesktopFileName(QStringLiteral("app.vantorel.Vantorel"));
     QApplication application(argc, argv);
+    // Before any window or text: the views and the notifications take the desktop's language.
+    vantorel::installDesktopTranslation();
     theme.loaded();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QFontDatabase::addApplicationFont(
@@ -67,9 +80,7 @@ int main(int argc, char *argv[])
     case vantorel::SingleInstance::Claim::Owned: break;
     case vantorel::SingleInstance::Claim::HandedOver: return 0;
     case vantorel::SingleInstance::Claim::NotAnswering:
-        std::fprintf(stderr,
-                     "Vantorel is already running but did not answer within %d seconds; end that process or try again.\n",
-                     vantorel::SingleInstance::answerTimeoutSeconds);
+        std::fprintf(stderr, "%s\n", qPrintable(notAnsweringText()));
         return 1;
     }
 

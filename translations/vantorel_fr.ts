@@ -1,0 +1,1001 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CliCommandLine</name>
+    <message>
+        <source>%1: unknown option &quot;%2&quot;.</source>
+        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1: --version takes no command.</source>
+        <translation>%1&#xa0;: --version ne prend aucune commande.</translation>
+    </message>
+    <message>
+        <source>%1: say what to do.</source>
+        <translation>%1&#xa0;: indiquez ce qu’il faut faire.</translation>
+    </message>
+    <message>
+        <source>%1: unknown command &quot;%2&quot;.</source>
+        <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;.</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value.</source>
+        <translation>«&#xa0;%1&#xa0;» demande une valeur.</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» inattendu.</translation>
+    </message>
+    <message>
+        <source>give one name or ID.</source>
+        <translation>indiquez un seul nom ou identifiant.</translation>
+    </message>
+    <message>
+        <source>give one file.</source>
+        <translation>indiquez un seul fichier.</translation>
+    </message>
+    <message>
+        <source>give one text to search for.</source>
+        <translation>indiquez un seul texte à rechercher.</translation>
+    </message>
+    <message>
+        <source>give one command.</source>
+        <translation>indiquez une seule commande.</translation>
+    </message>
+</context>
+<context>
+    <name>CliCommands</name>
+    <message>
+        <source>vantorel-cli: no license is named &quot;%1&quot;.</source>
+        <translation>vantorel-cli&#xa0;: aucune licence ne s’appelle «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>vantorel-cli: %Ln licenses are named &quot;%1&quot;; give one&apos;s ID:</source>
+        <translation>
+            <numerusform>vantorel-cli&#xa0;: %Ln licence s’appelle «&#xa0;%1&#xa0;»&#xa0;; indiquez l’identifiant de l’une d’elles&#xa0;:</numerusform>
+            <numerusform>vantorel-cli&#xa0;: %Ln licences s’appellent «&#xa0;%1&#xa0;»&#xa0;; indiquez l’identifiant de l’une d’elles&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>The labels of one record&apos;s fields on the command line.</extracomment>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Société&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Courriel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>License key:</source>
+        <translation>Clé de licence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Purchased:</source>
+        <translation>Achat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Renews:</source>
+        <translation>Renouvellement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Étiquettes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Favorite:</source>
+        <translation>Favori&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>Identifiant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(hidden)</source>
+        <extracomment>In place of a license key that is not shown.</extracomment>
+        <translation>(masquée)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The record is a favorite.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>vantorel-cli: copying needs a graphical session; there is no display.</source>
+        <translation>vantorel-cli&#xa0;: la copie demande une session graphique&#xa0;; il n’y a pas d’affichage.</translation>
+    </message>
+    <message>
+        <source>vantorel-cli: &quot;%1&quot; has no license key.</source>
+        <translation>vantorel-cli&#xa0;: «&#xa0;%1&#xa0;» n’a pas de clé de licence.</translation>
+    </message>
+    <message>
+        <source>vantorel-cli: the clipboard could not be reached.</source>
+        <translation>vantorel-cli&#xa0;: le presse-papiers est inaccessible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied. The clipboard is cleared in %Ln seconds.</source>
+        <translation>
+            <numerusform>Copié. Le presse-papiers sera vidé dans %Ln seconde.</numerusform>
+            <numerusform>Copié. Le presse-papiers sera vidé dans %Ln secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>L’authentification a échoué.</translation>
+    </message>
+    <message>
+        <source>License key (empty for none): </source>
+        <translation>Clé de licence (vide pour aucune)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>vantorel-cli add: give the license a --name.</source>
+        <translation>vantorel-cli add&#xa0;: donnez un --name à la licence.</translation>
+    </message>
+    <message>
+        <source>vantorel-cli: columns kept as details, not recognised: %1</source>
+        <translation>vantorel-cli&#xa0;: colonnes non reconnues, gardées comme détails&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>vantorel-cli export: the format is csv or json, not &quot;%1&quot;.</source>
+        <translation>vantorel-cli export&#xa0;: le format est csv ou json, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln licenses to standard output, keys in plain text.</source>
+        <translation>
+            <numerusform>%Ln licence exportée vers la sortie standard, clés en clair.</numerusform>
+            <numerusform>%Ln licences exportées vers la sortie standard, clés en clair.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln licenses to %1. The file holds the keys in plain text.</source>
+        <translation>
+            <numerusform>%Ln licence exportée vers %1. Le fichier contient les clés en clair.</numerusform>
+            <numerusform>%Ln licences exportées vers %1. Le fichier contient les clés en clair.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Passphrase for the backup: </source>
+        <translation>Phrase secrète de la sauvegarde&#xa0;: </translation>
+    </message>
+    <message>
+        <source>vantorel-cli: no passphrase was given; nothing was written.</source>
+        <translation>vantorel-cli&#xa0;: aucune phrase secrète saisie&#xa0;; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The passphrase again: </source>
+        <translation>La phrase secrète à nouveau&#xa0;: </translation>
+    </message>
+    <message>
+        <source>vantorel-cli: the two passphrases differ; nothing was written.</source>
+        <translation>vantorel-cli&#xa0;: les deux phrases secrètes diffèrent&#xa0;; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>vantorel-cli: the passphrase was not repeated; nothing was written.</source>
+        <translation>vantorel-cli&#xa0;: la phrase secrète n’a pas été répétée&#xa0;; rien n’a été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Backed up %Ln licenses to %1.</source>
+        <translation>
+            <numerusform>%Ln licence sauvegardée dans %1.</numerusform>
+            <numerusform>%Ln licences sauvegardées dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Passphrase of the backup: </source>
+        <translation>Phrase secrète de la sauvegarde&#xa0;: </translation>
+    </message>
+    <message>
+        <source>vantorel-cli: no passphrase was given; nothing was changed.</source>
+        <translation>vantorel-cli&#xa0;: aucune phrase secrète saisie&#xa0;; rien n’a été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup of %1 holds %Ln licenses.</source>
+        <translation>
+            <numerusform>La sauvegarde du %1 contient %Ln licence.</numerusform>
+            <numerusform>La sauvegarde du %1 contient %Ln licences.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The vault now holds the backup&apos;s licenses.</source>
+        <translation>Le coffre contient maintenant les licences de la sauvegarde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merged: the vault holds %Ln licenses.</source>
+        <translation>
+            <numerusform>Fusionné&#xa0;: le coffre contient %Ln licence.</numerusform>
+            <numerusform>Fusionné&#xa0;: le coffre contient %Ln licences.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vantorel-cli: the output could not be written: %1</source>
+        <translation>vantorel-cli&#xa0;: la sortie n’a pas pu être écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reveal a license key</source>
+        <translation>Afficher une clé de licence</translation>
+    </message>
+    <message>
+        <source>Copy a license key</source>
+        <translation>Copier une clé de licence</translation>
+    </message>
+</context>
+<context>
+    <name>CsvText</name>
+    <message>
+        <source>The file could not be read as CSV: %1 (line %2).</source>
+        <translation>Le fichier n’a pas pu être lu comme CSV&#xa0;: %1 (ligne %2).</translation>
+    </message>
+    <message>
+        <source>The file is empty: it has no header line.</source>
+        <translation>Le fichier est vide&#xa0;: il n’a pas de ligne d’en-tête.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>Le fichier n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n’est jamais fermé</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>du texte après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>un guillemet dans un champ qui ne commence pas par un guillemet</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifications</name>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
+<context>
+    <name>IconFolder</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for an icon.</source>
+        <translation>%1 dépasse %2&#xa0;Mo, trop grand pour une icône.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; icons are kept only in a real folder.</source>
+        <translation>%1 est un lien symbolique&#xa0;; les icônes ne sont gardées que dans un vrai dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>IconStorage</name>
+    <message>
+        <source>The folder for application data could not be found.</source>
+        <translation>Le dossier des données de l’application est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseCodec</name>
+    <message>
+        <source>The saved data is not valid JSON (%1).</source>
+        <translation>Les données enregistrées ne sont pas du JSON valide (%1).</translation>
+    </message>
+    <message>
+        <source>The saved record is not a JSON object.</source>
+        <translation>L’entrée enregistrée n’est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>The saved record could not be read: %1.</source>
+        <translation>L’entrée enregistrée n’a pas pu être lue&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The saved vault is not a list of records.</source>
+        <translation>Le coffre enregistré n’est pas une liste d’entrées.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the saved vault is not a JSON object.</source>
+        <translation>L’entrée %1 du coffre enregistré n’est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the saved vault could not be read: %2.</source>
+        <translation>L’entrée %1 du coffre enregistré n’a pas pu être lue&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseImport</name>
+    <message>
+        <source>record ID %1 is not an identifier</source>
+        <translation>l’identifiant d’entrée %1 n’est pas un identifiant valide</translation>
+    </message>
+    <message>
+        <source>favorite mark &quot;%1&quot; is neither yes nor no</source>
+        <translation>la marque de favori «&#xa0;%1&#xa0;» n’est ni oui ni non</translation>
+    </message>
+    <message>
+        <source>date %1 is not a date</source>
+        <translation>la date %1 n’est pas une date</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>%1 champs là où l’en-tête en a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %Ln licenses.</source>
+        <translation>
+            <numerusform>%Ln licence importée.</numerusform>
+            <numerusform>%Ln licences importées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as details: %1.</source>
+        <extracomment>%1 lists the columns whose values became details of each license.</extracomment>
+        <translation>Gardé comme détails&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <extracomment>%1 lists the columns that held data but were not imported.</extracomment>
+        <translation>Laissé de côté&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more</source>
+        <extracomment>Rows with errors beyond those listed.</extracomment>
+        <translation>
+            <numerusform>%Ln autre</numerusform>
+            <numerusform>%Ln autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows with errors (%1)</source>
+        <extracomment>Rows of the file that were skipped; %1 lists where and why.</extracomment>
+        <translation>
+            <numerusform>%Ln ligne erronée (%1)</numerusform>
+            <numerusform>%Ln lignes erronées (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %Ln duplicates and %1.</source>
+        <extracomment>%1 is the rows with errors, as in &quot;2 rows with errors (line 4: …)&quot;.</extracomment>
+        <translation>
+            <numerusform>Ignoré&#xa0;: %Ln doublon et %1.</numerusform>
+            <numerusform>Ignorés&#xa0;: %Ln doublons et %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %Ln duplicates.</source>
+        <translation>
+            <numerusform>%Ln doublon ignoré.</numerusform>
+            <numerusform>%Ln doublons ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skipped %1.</source>
+        <extracomment>%1 is the rows with errors, as in &quot;2 rows with errors (line 4: …)&quot;.</extracomment>
+        <translation>Ignoré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as JSON: %1 (at byte %2).</source>
+        <translation>Le fichier n’a pas pu être lu comme JSON&#xa0;: %1 (à l’octet %2).</translation>
+    </message>
+</context>
+<context>
+    <name>LocalOnlyNetworkAccess</name>
+    <message>
+        <source>%1 is not on this computer, and Vantorel loads nothing from the network.</source>
+        <translation>%1 n’est pas sur cet ordinateur, et Vantorel ne charge rien depuis le réseau.</translation>
+    </message>
+</context>
+<context>
+    <name>PamConversation</name>
+    <message>
+        <source>No account was found for the user ID %1.</source>
+        <translation>Aucun compte n’a été trouvé pour l’identifiant utilisateur %1.</translation>
+    </message>
+    <message>
+        <source>This authentication has already been started.</source>
+        <translation>Cette authentification a déjà commencé.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The authentication could not be started.</source>
+        <translation>L’authentification n’a pas pu démarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>PassphraseField</name>
+    <message>
+        <source>Choose a passphrase.</source>
+        <translation>Choisissez une phrase secrète.</translation>
+    </message>
+</context>
+<context>
+    <name>RenewalOutlook</name>
+    <message>
+        <source>today</source>
+        <extracomment>When a license renews, as a hint beside it.</extracomment>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln days</source>
+        <translation>
+            <numerusform>dans %Ln jour</numerusform>
+            <numerusform>dans %Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>il y a %Ln jour</numerusform>
+            <numerusform>il y a %Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln months</source>
+        <translation>
+            <numerusform>dans %Ln mois</numerusform>
+            <numerusform>dans %Ln mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln months ago</source>
+        <translation>
+            <numerusform>il y a %Ln mois</numerusform>
+            <numerusform>il y a %Ln mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln years</source>
+        <translation>
+            <numerusform>dans %Ln an</numerusform>
+            <numerusform>dans %Ln ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln years ago</source>
+        <translation>
+            <numerusform>il y a %Ln an</numerusform>
+            <numerusform>il y a %Ln ans</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsChoices</name>
+    <message>
+        <source>Favorites First</source>
+        <extracomment>How the list of licenses is sorted.</extracomment>
+        <translation>Favoris en premier</translation>
+    </message>
+    <message>
+        <source>Recently Updated</source>
+        <translation>Modifiées récemment</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>sort order</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Renewal Date</source>
+        <comment>sort order</comment>
+        <translation>Date de renouvellement</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>appearance</comment>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance</comment>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>appearance</comment>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <comment>accent color</comment>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>accent color</comment>
+        <translation>Bleu canard</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>accent color</comment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>accent color</comment>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <comment>accent color</comment>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>accent color</comment>
+        <translation>Orange</translation>
+    </message>
+</context>
+<context>
+    <name>VaultBackup</name>
+    <message>
+        <source>The passphrase is wrong, or the backup file was changed.</source>
+        <translation>La phrase secrète est fausse, ou le fichier de sauvegarde a été modifié.</translation>
+    </message>
+    <message>
+        <source>The backup file is incomplete or damaged.</source>
+        <translation>Le fichier de sauvegarde est incomplet ou endommagé.</translation>
+    </message>
+    <message>
+        <source>This file is not a Vantorel backup.</source>
+        <translation>Ce fichier n’est pas une sauvegarde Vantorel.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Vantorel.</source>
+        <translation>Cette sauvegarde a été faite par une version plus récente de Vantorel.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be started.</source>
+        <translation>La bibliothèque de chiffrement n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Choose a passphrase.</source>
+        <translation>Choisissez une phrase secrète.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s key cost is outside the range a backup may use.</source>
+        <translation>Le coût de clé de la sauvegarde sort de la plage permise pour une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect the backup with its passphrase.</source>
+        <translation>Il n’y a pas assez de mémoire pour protéger la sauvegarde par sa phrase secrète.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to open the backup.</source>
+        <translation>Il n’y a pas assez de mémoire pour ouvrir la sauvegarde.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message numerus="yes">
+        <source>Vantorel is already running but did not answer within %Ln seconds; end that process or try again.</source>
+        <translation>
+            <numerusform>Vantorel est déjà lancé mais n’a pas répondu en %Ln seconde&#xa0;; arrêtez ce processus ou réessayez.</numerusform>
+            <numerusform>Vantorel est déjà lancé mais n’a pas répondu en %Ln secondes&#xa0;; arrêtez ce processus ou réessayez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::AuthenticationManager</name>
+    <message>
+        <source>Keep Locked</source>
+        <translation>Laisser verrouillé</translation>
+    </message>
+    <message>
+        <source>Unlock your saved license keys</source>
+        <translation>Déverrouiller vos clés de licence enregistrées</translation>
+    </message>
+    <message>
+        <source>Reveal this license key</source>
+        <translation>Afficher cette clé de licence</translation>
+    </message>
+    <message>
+        <source>Export your license keys</source>
+        <translation>Exporter vos clés de licence</translation>
+    </message>
+    <message>
+        <source>Back up your license keys</source>
+        <translation>Sauvegarder vos clés de licence</translation>
+    </message>
+    <message>
+        <source>Authentication with your login password is unavailable.</source>
+        <translation>L’authentification par votre mot de passe de session n’est pas disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::BackupFlow</name>
+    <message>
+        <source>Encrypting the backup…</source>
+        <translation>Chiffrement de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Back Up Failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message numerus="yes">
+        <source>Backed up %Ln licenses to &quot;%1&quot;. Keep the passphrase: the backup opens with it alone.</source>
+        <translation>
+            <numerusform>%Ln licence sauvegardée dans «&#xa0;%1&#xa0;». Gardez la phrase secrète&#xa0;: elle seule ouvre la sauvegarde.</numerusform>
+            <numerusform>%Ln licences sauvegardées dans «&#xa0;%1&#xa0;». Gardez la phrase secrète&#xa0;: elle seule ouvre la sauvegarde.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::ColumnMappingText</name>
+    <message>
+        <source>Field of column</source>
+        <translation>Champ de la colonne</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::ExportFlow</name>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln licenses to &quot;%1&quot;. The file holds the keys in plain text: keep it somewhere safe, or delete it once it has served.</source>
+        <translation>
+            <numerusform>%Ln licence exportée dans «&#xa0;%1&#xa0;». Le fichier contient les clés en clair&#xa0;: gardez-le en lieu sûr, ou supprimez-le une fois qu’il a servi.</numerusform>
+            <numerusform>%Ln licences exportées dans «&#xa0;%1&#xa0;». Le fichier contient les clés en clair&#xa0;: gardez-le en lieu sûr, ou supprimez-le une fois qu’il a servi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::ImportFlow</name>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lecture du fichier…</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Échec de l’importation</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::QmlAuthenticationPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Password for %1</source>
+        <translation>Mot de passe de %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::RenewalReminders</name>
+    <message numerus="yes">
+        <source>%1 and %Ln more.</source>
+        <extracomment>%1 is a list of application names; the count is of those left unnamed.</extracomment>
+        <translation>
+            <numerusform>%1 et %Ln autre.</numerusform>
+            <numerusform>%1 et %Ln autres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln licenses renew today</source>
+        <translation>
+            <numerusform>%Ln licence est renouvelée aujourd’hui</numerusform>
+            <numerusform>%Ln licences sont renouvelées aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln licenses renew tomorrow</source>
+        <translation>
+            <numerusform>%Ln licence est renouvelée demain</numerusform>
+            <numerusform>%Ln licences sont renouvelées demain</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln licenses renew this week</source>
+        <translation>
+            <numerusform>%Ln licence est renouvelée cette semaine</numerusform>
+            <numerusform>%Ln licences sont renouvelées cette semaine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln licenses renew within %1 weeks</source>
+        <translation>
+            <numerusform>%Ln licence est renouvelée d’ici %1 semaines</numerusform>
+            <numerusform>%Ln licences sont renouvelées d’ici %1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln licenses renew within %1 days</source>
+        <translation>
+            <numerusform>%Ln licence est renouvelée d’ici %1 jours</numerusform>
+            <numerusform>%Ln licences sont renouvelées d’ici %1 jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unlock Vantorel to see which.</source>
+        <translation>Déverrouillez Vantorel pour voir lesquelles.</translation>
+    </message>
+    <message>
+        <source>%1 renews today</source>
+        <extracomment>%1 is the application&apos;s name.</extracomment>
+        <translation>%1 est renouvelée aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 renews on %2</source>
+        <extracomment>%1 is the application&apos;s name, %2 the date.</extracomment>
+        <translation>%1 est renouvelée le %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow.</source>
+        <translation>Demain.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln days.</source>
+        <translation>
+            <numerusform>Dans %Ln jour.</numerusform>
+            <numerusform>Dans %Ln jours.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::RenewalsExportFlow</name>
+    <message>
+        <source>No Renewal Dates</source>
+        <translation>Aucune date de renouvellement</translation>
+    </message>
+    <message>
+        <source>None of your licenses has a renewal date. Give a license one in its editor, then export the renewals.</source>
+        <translation>Aucune de vos licences n’a de date de renouvellement. Donnez-en une à une licence dans son éditeur, puis exportez les renouvellements.</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>Export Renewals</source>
+        <translation>Exporter les renouvellements</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln renewal dates to &quot;%1&quot;. Calendar applications import it as all-day events.</source>
+        <translation>
+            <numerusform>%Ln date de renouvellement exportée dans «&#xa0;%1&#xa0;». Les agendas l’importent comme événement d’une journée entière.</numerusform>
+            <numerusform>%Ln dates de renouvellement exportées dans «&#xa0;%1&#xa0;». Les agendas les importent comme événements d’une journée entière.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::RestoreFlow</name>
+    <message numerus="yes">
+        <source>This backup from %1 holds %Ln licenses.</source>
+        <extracomment>%1 is the date and time the backup was made.</extracomment>
+        <translation>
+            <numerusform>Cette sauvegarde du %1 contient %Ln licence.</numerusform>
+            <numerusform>Cette sauvegarde du %1 contient %Ln licences.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge adds the licenses the vault lacks and keeps the later version of each one in both. Replace puts the backup&apos;s %Ln licenses in place of the vault&apos;s %1.</source>
+        <extracomment>%1 is the vault&apos;s count of licenses, as in &quot;12 licenses&quot;.</extracomment>
+        <translation>
+            <numerusform>«&#xa0;Fusionner&#xa0;» ajoute les licences qui manquent au coffre et garde la version la plus récente de chacune de celles présentes des deux côtés. «&#xa0;Remplacer&#xa0;» met la %Ln licence de la sauvegarde à la place des %1 du coffre.</numerusform>
+            <numerusform>«&#xa0;Fusionner&#xa0;» ajoute les licences qui manquent au coffre et garde la version la plus récente de chacune de celles présentes des deux côtés. «&#xa0;Remplacer&#xa0;» met les %Ln licences de la sauvegarde à la place des %1 du coffre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln licenses</source>
+        <translation>
+            <numerusform>%Ln licence</numerusform>
+            <numerusform>%Ln licences</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Opening the backup…</source>
+        <translation>Ouverture de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message numerus="yes">
+        <source>The vault now holds the backup&apos;s %Ln licenses.</source>
+        <translation>
+            <numerusform>Le coffre contient maintenant la %Ln licence de la sauvegarde.</numerusform>
+            <numerusform>Le coffre contient maintenant les %Ln licences de la sauvegarde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup is merged: the vault holds %Ln licenses.</source>
+        <translation>
+            <numerusform>La sauvegarde est fusionnée&#xa0;: le coffre contient %Ln licence.</numerusform>
+            <numerusform>La sauvegarde est fusionnée&#xa0;: le coffre contient %Ln licences.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::SettingsOptions</name>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %Ln seconds</source>
+        <translation>
+            <numerusform>Après %Ln seconde</numerusform>
+            <numerusform>Après %Ln secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln seconds</source>
+        <translation>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>After %1 seconds</source>
+        <translation>Après %1 secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>No renewal reminders.</extracomment>
+        <translation>Désactivé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln weeks</source>
+        <translation>
+            <numerusform>%Ln semaine</numerusform>
+            <numerusform>%Ln semaines</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::TrayIcon</name>
+    <message>
+        <source>Open Vantorel</source>
+        <translation>Ouvrir Vantorel</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::TrayPanelSearch</name>
+    <message>
+        <source>No Matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>No Keys Saved</source>
+        <translation>Aucune clé enregistrée</translation>
+    </message>
+    <message>
+        <source>Try a different search.</source>
+        <translation>Essayez une autre recherche.</translation>
+    </message>
+    <message>
+        <source>Add a license in Vantorel.</source>
+        <translation>Ajoutez une licence dans Vantorel.</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::ViewPresentation</name>
+    <message>
+        <source>Copy %1</source>
+        <extracomment>A button&apos;s tool tip; %1 is the field&apos;s title, as in &quot;Copy license key&quot;.</extracomment>
+        <translation>Copier %1</translation>
+    </message>
+    <message>
+        <source>Lock now</source>
+        <translation>Verrouiller maintenant</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lock now · Auto-locks after %Ln hours</source>
+        <translation>
+            <numerusform>Verrouiller maintenant · Verrouillage auto. après %Ln heure</numerusform>
+            <numerusform>Verrouiller maintenant · Verrouillage auto. après %Ln heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lock now · Auto-locks after %Ln minutes</source>
+        <translation>
+            <numerusform>Verrouiller maintenant · Verrouillage auto. après %Ln minute</numerusform>
+            <numerusform>Verrouiller maintenant · Verrouillage auto. après %Ln minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lock now · Auto-locks after %Ln seconds</source>
+        <translation>
+            <numerusform>Verrouiller maintenant · Verrouillage auto. après %Ln seconde</numerusform>
+            <numerusform>Verrouiller maintenant · Verrouillage auto. après %Ln secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <extracomment>%1 is the license&apos;s name.</extracomment>
+        <translation>Supprimer %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <extracomment>Answer &quot;as written&quot; where a field&apos;s title keeps its capitals inside &quot;Copy %1&quot;, else &quot;lower case&quot;.</extracomment>
+        <translation>lower case</translation>
+    </message>
+</context>
+</TS>
