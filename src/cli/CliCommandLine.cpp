@@ -59,8 +59,9 @@ QString CliCommandLine::versionText()
     return program + QStringLiteral(" " VANTOREL_VERSION "\n");
 }
 
-CliCommandLine::CliCommandLine(std::span<const CliVerb> verbs)
+CliCommandLine::CliCommandLine(std::span<const CliVerb> verbs, std::function<void()> beforeMessage)
     : m_verbs(verbs)
+    , m_beforeMessage(std::move(beforeMessage))
 {
 }
 
@@ -143,9 +144,11 @@ QString CliCommandLine::helpText(const CliVerb &verb) const
     return text;
 }
 
-int CliCommandLine::usageError(const QString &message, QTextStream &err) const
+int CliCommandLine::usageError(const std::function<QString()> &message, QTextStream &err) const
 {
-    err << message << '\n' << usageText();
+    if (m_beforeMessage)
+        m_beforeMessage();
+    err << message() << '\n' << usageText();
     return CliExit::usage;
 }
 
@@ -163,14 +166,15 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
     parser.addOptions({help, version});
     if (!parser.parse(QStringList{program} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        return usageError(unknown.isEmpty() ? program + QStringLiteral(": ") + parser.errorText()
-                                            : QStringLiteral("%1: unknown option \"%2\".").arg(program, shown(spelled(unknown.front()))),
-                          err);
+        return usageError([&] {
+            return unknown.isEmpty() ? program + QStringLiteral(": ") + parser.errorText()
+                                     : tr("%1: unknown option \"%2\".").arg(program, shown(spelled(unknown.front())));
+        }, err);
     }
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(version) && !parser.isSet(help)) {
         if (!positional.isEmpty())
-            return usageError(QStringLiteral("%1: --version takes no command.").arg(program), err);
+            return usageError([] { return tr("%1: --version takes no command.").arg(program); }, err);
         out << versionText();
         return CliExit::done;
     }
@@ -180,10 +184,10 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
         return CliExit::done;
     }
     if (positional.isEmpty())
-        return usageError(program + QStringLiteral(": say what to do."), err);
+        return usageError([] { return tr("%1: say what to do.").arg(program); }, err);
     const CliVerb *named = verb(positional.front());
     if (!named)
-        return usageError(QStringLiteral("%1: unknown command \"%2\".").arg(program, shown(positional.front())), err);
+        return usageError([&] { return tr("%1: unknown command \"%2\".").arg(program, shown(positional.front())); }, err);
     auto request = parseVerb(*named, positional.mid(1), out, err);
     if (std::holds_alternative<int>(request) || named->run)
         return request;
@@ -195,7 +199,7 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
     }
     const CliVerb *about = verb(asked.front());
     if (!about)
-        return usageError(QStringLiteral("%1: unknown command \"%2\".").arg(program, shown(asked.front())), err);
+        return usageError([&] { return tr("%1: unknown command \"%2\".").arg(program, shown(asked.front())); }, err);
     out << helpText(*about);
     return CliExit::done;
 }
@@ -203,6 +207,7 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
 std::variant<CliRequest, int> CliCommandLine::parseVerb(const CliVerb &verb, const QStringList &arguments,
                                                         QTextStream &out, QTextStream &err) const
 {
+    // "vantorel-cli add: <message>": the verb's messages are whole sentences after it.
     const QString said = program + u' ' + verb.name + QStringLiteral(": ");
     QCommandLineParser parser;
     for (const CliOption &option : verb.options)
@@ -211,13 +216,13 @@ std::variant<CliRequest, int> CliCommandLine::parseVerb(const CliVerb &verb, con
     parser.addOption(help);
     if (!parser.parse(QStringList{program} + arguments)) {
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
-            return usageError(said + QStringLiteral("unknown option \"%1\".").arg(shown(spelled(unknown.front()))), err);
+            return usageError([&] { return said + tr("unknown option \"%1\".").arg(shown(spelled(unknown.front()))); }, err);
         // A value is missing only after the last argument: an option takes whatever follows it.
         const QString last = arguments.back();
         for (const CliOption &option : verb.options)
             if (!option.valueName.isEmpty() && last == spelled(option.name))
-                return usageError(said + QStringLiteral("\"%1\" needs a value.").arg(last), err);
-        return usageError(said + parser.errorText(), err);
+                return usageError([&] { return said + tr("\"%1\" needs a value.").arg(last); }, err);
+        return usageError([&] { return said + parser.errorText(); }, err);
     }
     if (parser.isSet(help)) {
         out << helpText(verb);
@@ -231,8 +236,8 @@ std::variant<CliRequest, int> CliCommandLine::parseVerb(const CliVerb &verb, con
         required += argument.optional ? 0 : 1;
     if (request.arguments.size() < required || request.arguments.size() > qsizetype(verb.arguments.size())) {
         if (verb.arguments.empty())
-            return usageError(said + QStringLiteral("unexpected \"%1\".").arg(shown(request.arguments.front())), err);
-        return usageError(said + verb.arguments.front().countMessage, err);
+            return usageError([&] { return said + tr("unexpected \"%1\".").arg(shown(request.arguments.front())); }, err);
+        return usageError([&] { return said + tr(verb.arguments.front().countMessage.toUtf8().constData()); }, err);
     }
     for (const CliOption &option : verb.options)
         if (parser.isSet(option.name))

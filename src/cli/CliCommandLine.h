@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <span>
 #include <vector>
 #include <variant>
@@ -46,7 +48,7 @@ struct CliOption {
 struct CliArgument {
     QString name;
     QString description;
-    // What the verb says when it gets none or too many.
+    // What the verb says when it gets none or too many, marked for translation in CliCommandLine.
     QString countMessage;
     bool optional = false;
 };
@@ -80,9 +82,15 @@ struct CliRequest {
 
 // The command line of vantorel-cli over a table of verbs. Parsing needs no vault, so a wrong
 // command line or a request for help ends before the keyring is touched.
+// Its messages are translated; the synopsis, the help and the option names stay English, as
+// in the manual page.
 class CliCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CliCommandLine)
+
 public:
-    explicit CliCommandLine(std::span<const CliVerb> verbs);
+    // `beforeMessage` runs before a usage error's message is made (it loads the translation):
+    // a command line that is right costs nothing for it.
+    explicit CliCommandLine(std::span<const CliVerb> verbs, std::function<void()> beforeMessage = {});
 
     // The process's arguments after the program name: a request to run, or the exit code once
     // help went to `out` or the usage error to `err`.
@@ -102,9 +110,10 @@ private:
     QString synopsis(const CliVerb &verb) const;
     std::variant<CliRequest, int> parseVerb(const CliVerb &verb, const QStringList &arguments, QTextStream &out,
                                             QTextStream &err) const;
-    int usageError(const QString &message, QTextStream &err) const;
+    int usageError(const std::function<QString()> &message, QTextStream &err) const;
 
     std::span<const CliVerb> m_verbs;
+    std::function<void()> m_beforeMessage;
 };
 
 } // namespace vantorel

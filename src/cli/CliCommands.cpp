@@ -2,11 +2,11 @@
 
 #include "TerminalText.h"
 
+#include "platform/LocalDates.h"
 #include "platform/SecretWipe.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/RegularFile.h"
 #include "services/AppSettings.h"
-#include "vault/CountedText.h"
 #include "vault/LicenseExport.h"
 #include "vault/LicenseImport.h"
 #include "vault/LicenseImportFormats.h"
@@ -16,6 +16,9 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace vantorel {
 
@@ -34,9 +37,14 @@ const QString standardStream = QStringLiteral("-");
 // The most a key read from standard input may be.
 constexpr qint64 maximumKeyBytes = 1 << 20;
 
-QString licenses(qsizetype count)
+// A date of the plain output in the user's locale; the C locale keeps the ISO form scripts read.
+QString shownDate(const std::optional<Timestamp> &date)
 {
-    return countedText(count, QStringLiteral("license"));
+    static const LocalDates dates;
+    const QLocale locale;
+    if (!date || locale.language() == QLocale::C)
+        return RecordJson::dateText(date);
+    return locale.toString(dates.of(*date), QLocale::ShortFormat);
 }
 
 CliOption jsonOption(const QString &description)
@@ -45,11 +53,11 @@ CliOption jsonOption(const QString &description)
 }
 
 const CliArgument nameOrId{QStringLiteral("NAME|ID"), QStringLiteral("The record's name (letter case aside) or its ID."),
-                           QStringLiteral("give one name or ID.")};
+                           QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one name or ID."))};
 
 CliArgument file(const QString &description)
 {
-    return {QStringLiteral("FILE"), description, QStringLiteral("give one file.")};
+    return {QStringLiteral("FILE"), description, QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one file."))};
 }
 
 const QString fromStandardInput = QStringLiteral(" - reads standard input.");
@@ -72,7 +80,7 @@ std::span<const CliVerb> CliCommands::verbs()
         {QStringLiteral("search"),
          QStringLiteral("The records whose name, company, e-mail address, website, notes or tags contain the text."),
          {{QStringLiteral("TEXT"), QStringLiteral("What to look for, letter case aside."),
-           QStringLiteral("give one text to search for.")}},
+           QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one text to search for."))}},
          {jsonOption(QStringLiteral("An array of records as JSON, for scripts."))},
          &CliCommands::search},
         {QStringLiteral("show"),
@@ -126,7 +134,7 @@ std::span<const CliVerb> CliCommands::verbs()
          &CliCommands::restore},
         {QStringLiteral("help"),
          QStringLiteral("What the commands do, or one command's arguments and options."),
-         {{QStringLiteral("COMMAND"), QStringLiteral("The command to explain."), QStringLiteral("give one command."), true}},
+         {{QStringLiteral("COMMAND"), QStringLiteral("The command to explain."), QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one command.")), true}},
          {},
          nullptr},
     };
@@ -200,10 +208,10 @@ std::variant<LicenseItem, int> CliCommands::find(const QString &nameOrId)
     if (named.size() == 1)
         return named.front();
     if (named.empty()) {
-        m_err << QStringLiteral("vantorel-cli: no license is named \"%1\".").arg(shown(nameOrId)) << '\n';
+        m_err << tr("vantorel-cli: no license is named \"%1\".").arg(shown(nameOrId)) << '\n';
         return notFound;
     }
-    m_err << QStringLiteral("vantorel-cli: %1 are named \"%2\"; give one's ID:").arg(licenses(qsizetype(named.size())), shown(nameOrId))
+    m_err << tr("vantorel-cli: %Ln licenses are named \"%1\"; give one's ID:", nullptr, int(named.size())).arg(shown(nameOrId))
           << '\n';
     for (const LicenseItem &item : named)
         m_err << "  " << item.idText() << '\t' << shown(item.company) << '\t' << shown(item.email) << '\n';
@@ -218,43 +226,53 @@ int CliCommands::show(const CliRequest &request)
         return *code;
     const LicenseItem &item = std::get<LicenseItem>(found);
     if (reveal)
-        if (const auto refused = refuseUnlessOwner(revealReason))
+        if (const auto refused = refuseUnlessOwner(revealReason()))
             return *refused;
     if (request.isSet(jsonName)) {
         const auto detail = reveal ? LicenseJson::Detail::revealed : LicenseJson::Detail::details;
         m_out << QString::fromUtf8(LicenseJson::document({item}, detail));
         return done;
     }
-    auto line = [this](const char *label, const QString &value) {
+    // The values line up a column past the widest label, in every language.
+    //: The labels of one record's fields on the command line.
+    const QString labels[]{tr("Name:"),      tr("Company:"), tr("E-mail:"), tr("License key:"), tr("Purchased:"),
+                           tr("Renews:"),    tr("Website:"), tr("Tags:"),   tr("Favorite:"),    tr("Notes:"),
+                           tr("Files:"),     tr("ID:")};
+    qsizetype width = 0;
+    for (const QString &label : labels)
+        width = std::max(width, label.size() + 1);
+    auto line = [this, width](const QString &label, const QString &value) {
         if (!value.isEmpty())
-            m_out << QString::fromUtf8(label).leftJustified(13) << ' ' << value << '\n';
+            m_out << label.leftJustified(width) << ' ' << value << '\n';
     };
-    line("Name:", shown(item.displayName()));
-    line("Company:", shown(item.company));
-    line("E-mail:", shown(item.email));
-    line("License key:", reveal ? shown(item.licenseKey) : item.hasLicenseKey() ? QStringLiteral("(hidden)") : QString());
-    line("Purchased:", LicenseJson::dateText(item.purchaseDate));
-    line("Renews:", LicenseJson::dateText(item.renewalDate));
-    line("Website:", shown(item.website));
-    line("Tags:", shown(item.tags.join(QStringLiteral(", "))));
-    line("Favorite:", item.isFavorite ? QStringLiteral("yes") : QString());
+    line(labels[0], shown(item.displayName()));
+    line(labels[1], shown(item.company));
+    line(labels[2], shown(item.email));
+    //: In place of a license key that is not shown.
+    line(labels[3], reveal ? shown(item.licenseKey) : item.hasLicenseKey() ? tr("(hidden)") : QString());
+    line(labels[4], shownDate(item.purchaseDate));
+    line(labels[5], shownDate(item.renewalDate));
+    line(labels[6], shown(item.website));
+    line(labels[7], shown(item.tags.join(QStringLiteral(", "))));
+    //: The record is a favorite.
+    line(labels[8], item.isFavorite ? tr("yes") : QString());
     // The notes' own line breaks go on under the label; every other control is escaped.
     QStringList notes = item.notes.split(u'\n');
     for (QString &note : notes)
         note = shown(note);
-    line("Notes:", notes.join(QStringLiteral("\n              ")));
+    line(labels[9], notes.join(u'\n' + QString(width + 1, u' ')));
     QStringList files;
     for (const LicenseFile &file : item.files)
-        files.append(QCoreApplication::translate("CliCommands", "%1 (%2 bytes)").arg(shown(file.name)).arg(file.size));
-    line("Files:", files.join(QStringLiteral("\n              ")));
-    line("ID:", item.idText());
+        files.append(tr("%1 (%Ln bytes)", nullptr, int(file.size)).arg(shown(file.name)));
+    line(labels[10], files.join(u'\n' + QString(width + 1, u' ')));
+    line(labels[11], item.idText());
     return done;
 }
 
 int CliCommands::copy(const CliRequest &request)
 {
     if (!m_terminal.hasDisplay()) {
-        m_err << "vantorel-cli: copying needs a graphical session; there is no display.\n";
+        m_err << tr("vantorel-cli: copying needs a graphical session; there is no display.") << '\n';
         return unavailable;
     }
     const auto found = find(request.arguments.front());
@@ -262,18 +280,18 @@ int CliCommands::copy(const CliRequest &request)
         return *code;
     const LicenseItem &item = std::get<LicenseItem>(found);
     if (!item.hasLicenseKey()) {
-        m_err << QStringLiteral("vantorel-cli: \"%1\" has no license key.").arg(shown(item.displayName())) << '\n';
+        m_err << tr("vantorel-cli: \"%1\" has no license key.").arg(shown(item.displayName())) << '\n';
         return notFound;
     }
-    if (const auto refused = refuseUnlessOwner(copyReason))
+    if (const auto refused = refuseUnlessOwner(copyReason()))
         return *refused;
     const double seconds = m_settings.clipboardClearSeconds();
     if (!m_terminal.copyToClipboard(item.licenseKey, seconds)) {
-        m_err << "vantorel-cli: the clipboard could not be reached.\n";
+        m_err << tr("vantorel-cli: the clipboard could not be reached.") << '\n';
         return unavailable;
     }
-    m_out << (seconds > 0 ? QStringLiteral("Copied. The clipboard is cleared in %1 seconds.").arg(seconds)
-                          : QStringLiteral("Copied.")) << '\n';
+    m_out << (seconds > 0 ? tr("Copied. The clipboard is cleared in %Ln seconds.", nullptr, int(seconds))
+                          : tr("Copied.")) << '\n';
     return done;
 }
 
@@ -282,7 +300,7 @@ std::optional<int> CliCommands::refuseUnlessOwner(const QString &reason)
     const AuthenticationReply reply = m_terminal.authenticate(reason);
     if (reply.success)
         return std::nullopt;
-    m_err << "vantorel-cli: " << reply.error.value_or(QStringLiteral("Authentication failed.")) << '\n';
+    m_err << "vantorel-cli: " << reply.error.value_or(tr("Authentication failed.")) << '\n';
     return authenticationFailed;
 }
 
@@ -347,7 +365,7 @@ std::optional<QString> CliCommands::keyToAdd(const CliRequest &request)
     if (!m_terminal.inputIsTerminal())
         return QString();
     // Asked without echo, so that the key is in no history and on no screen; empty adds none.
-    return m_terminal.askSecret(QStringLiteral("License key (empty for none): ")).value_or(QString());
+    return m_terminal.askSecret(tr("License key (empty for none): ")).value_or(QString());
 }
 
 int CliCommands::add(const CliRequest &request)
@@ -355,7 +373,7 @@ int CliCommands::add(const CliRequest &request)
     LicenseItem item(m_clock);
     item.appName = request.value(QStringLiteral("name")).trimmed();
     if (item.appName.isEmpty())
-        return usageError(QStringLiteral("vantorel-cli add: give the license a --name."));
+        return usageError(tr("vantorel-cli add: give the license a --name."));
     std::optional<QString> key = keyToAdd(request);
     if (!key)
         return fileError;
@@ -426,7 +444,8 @@ int CliCommands::importFile(const CliRequest &request)
             if (!recognised[i] && !mapped[i])
                 unknown.append(headers[qsizetype(i)]);
         if (!unknown.isEmpty())
-            m_err << "vantorel-cli: columns kept as details, not recognised: " << shown(unknown.join(QStringLiteral(", "))) << '\n';
+            m_err << tr("vantorel-cli: columns kept as details, not recognised: %1").arg(shown(unknown.join(QStringLiteral(", "))))
+                  << '\n';
         auto fromCsv = LicenseImport::fromCsv(reader.value(), columns, m_store.items().values(), m_clock);
         if (!fromCsv) {
             m_err << "vantorel-cli: " << fromCsv.error().description << '\n';
@@ -452,10 +471,8 @@ int CliCommands::exportFile(const CliRequest &request)
                  : path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) ? keePassXmlName
                                                                               : QStringLiteral("csv");
     if (format != u"csv" && format != jsonName && format != keePassXmlName)
-        return usageError(QCoreApplication::translate("CliCommands", "vantorel-cli export: the format is csv, json or "
-                                                                     "keepass-xml, not \"%1\".")
-                              .arg(shown(format)));
-    if (const auto refused = refuseUnlessOwner(exportReason))
+        return usageError(tr("vantorel-cli export: the format is csv, json or keepass-xml, not \"%1\".").arg(shown(format)));
+    if (const auto refused = refuseUnlessOwner(exportReason()))
         return *refused;
     const std::vector<LicenseItem> items = m_store.sortedItems();
     const QByteArray data = format == jsonName         ? LicenseExport::toJson(items)
@@ -465,11 +482,10 @@ int CliCommands::exportFile(const CliRequest &request)
         return fileError;
     // Standard output holds the records: the report goes to the error stream then.
     if (path == standardStream)
-        m_err << QStringLiteral("Exported %1 to standard output, keys in plain text.").arg(licenses(qsizetype(items.size())))
-              << '\n';
+        m_err << tr("Exported %Ln licenses to standard output, keys in plain text.", nullptr, int(items.size())) << '\n';
     else
-        m_out << QStringLiteral("Exported %1 to %2. The file holds the keys in plain text.")
-                     .arg(licenses(qsizetype(items.size())), shown(path))
+        m_out << tr("Exported %Ln licenses to %1. The file holds the keys in plain text.", nullptr, int(items.size()))
+                     .arg(shown(path))
               << '\n';
     if (const QString leftOut = LicenseExport::filesLeftOutText(items); !leftOut.isEmpty())
         (path == standardStream ? m_err : m_out) << leftOut << '\n';
@@ -479,21 +495,22 @@ int CliCommands::exportFile(const CliRequest &request)
 int CliCommands::backup(const CliRequest &request)
 {
     const QString &path = request.arguments.front();
-    if (const auto refused = refuseUnlessOwner(backupReason))
+    if (const auto refused = refuseUnlessOwner(backupReason()))
         return *refused;
-    std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase for the backup: "));
+    std::optional<QString> passphrase = m_terminal.askSecret(tr("Passphrase for the backup: "));
     if (!passphrase || passphrase->isEmpty()) {
-        m_err << "vantorel-cli: no passphrase was given; nothing was written.\n";
+        m_err << tr("vantorel-cli: no passphrase was given; nothing was written.") << '\n';
         return authenticationFailed;
     }
-    std::optional<QString> again = m_terminal.askSecret(QStringLiteral("The passphrase again: "));
+    std::optional<QString> again = m_terminal.askSecret(tr("The passphrase again: "));
     const bool same = again && *passphrase == *again;
     if (again)
         wipeSecret(*again);
     if (!same) {
         wipeSecret(*passphrase);
-        m_err << (again ? "vantorel-cli: the two passphrases differ; nothing was written.\n"
-                        : "vantorel-cli: the passphrase was not repeated; nothing was written.\n");
+        m_err << (again ? tr("vantorel-cli: the two passphrases differ; nothing was written.")
+                        : tr("vantorel-cli: the passphrase was not repeated; nothing was written."))
+              << '\n';
         return authenticationFailed;
     }
     const VaultBackup::Contents contents = m_store.backupContents();
@@ -507,7 +524,7 @@ int CliCommands::backup(const CliRequest &request)
     }
     if (!writeFile(path, sealed.value()))
         return fileError;
-    m_out << QStringLiteral("Backed up %1 to %2.").arg(licenses(qsizetype(contents.items.size())), shown(path)) << '\n';
+    m_out << tr("Backed up %Ln licenses to %1.", nullptr, int(contents.items.size())).arg(shown(path)) << '\n';
     return done;
 }
 
@@ -517,9 +534,9 @@ int CliCommands::restore(const CliRequest &request)
     const auto bytes = readFile(request.arguments.front(), VaultBackup::maximumFileBytes);
     if (!bytes)
         return fileError;
-    std::optional<QString> passphrase = m_terminal.askSecret(QStringLiteral("Passphrase of the backup: "));
+    std::optional<QString> passphrase = m_terminal.askSecret(tr("Passphrase of the backup: "));
     if (!passphrase) {
-        m_err << "vantorel-cli: no passphrase was given; nothing was changed.\n";
+        m_err << tr("vantorel-cli: no passphrase was given; nothing was changed.") << '\n';
         return authenticationFailed;
     }
     QByteArray key = VaultBackup::passphraseBytes(*passphrase);
@@ -531,12 +548,11 @@ int CliCommands::restore(const CliRequest &request)
         return opened.error().wrongPassphrase ? authenticationFailed : fileError;
     }
     const VaultBackup::Contents &contents = opened.value();
-    m_out << QStringLiteral("The backup of %1 holds %2.")
-                 .arg(LicenseJson::dateText(contents.createdAt), licenses(qsizetype(contents.items.size())))
+    m_out << tr("The backup of %1 holds %Ln licenses.", nullptr, int(contents.items.size())).arg(shownDate(contents.createdAt))
           << '\n';
     m_store.restore(contents, replace ? LicenseStore::RestoreMode::replace : LicenseStore::RestoreMode::merge);
-    return changeOutcome(replace ? QStringLiteral("The vault now holds the backup's licenses.")
-                                 : QStringLiteral("Merged: the vault holds %1.").arg(licenses(m_store.itemCount())));
+    return changeOutcome(replace ? tr("The vault now holds the backup's licenses.")
+                                 : tr("Merged: the vault holds %Ln licenses.", nullptr, int(m_store.itemCount())));
 }
 
 } // namespace vantorel

@@ -8,6 +8,7 @@
 #include "platform/Result.h"
 #include "services/AuthenticationManager.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -18,6 +19,8 @@ namespace vantorel {
 // The verbs of vantorel-cli over an open vault. Results go to `out`, messages to `err`;
 // each verb answers the process's exit code.
 class CliCommands {
+    Q_DECLARE_TR_FUNCTIONS(CliCommands)
+
 public:
     using enum CliExit::Code;
 
@@ -40,10 +43,10 @@ public:
     CliCommands(LicenseStore &store, const AppSettings &settings, const Clock &clock, Terminal terminal,
                 QTextStream &out, QTextStream &err);
 
-    static inline const QString revealReason = QStringLiteral("Reveal a license key");
-    static inline const QString copyReason = QStringLiteral("Copy a license key");
-    static inline const QString exportReason = AuthenticationManager::exportReason;
-    static inline const QString backupReason = AuthenticationManager::backupReason;
+    static QString revealReason() { return tr("Reveal a license key"); }
+    static QString copyReason() { return tr("Copy a license key"); }
+    static QString exportReason() { return AuthenticationManager::exportReason(); }
+    static QString backupReason() { return AuthenticationManager::backupReason(); }
 
     // Every verb with its arguments, options and help, in the order the usage text lists them.
     static std::span<const CliVerb> verbs();

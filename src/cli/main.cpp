@@ -5,6 +5,7 @@
 #include "StandardInput.h"
 #include "TerminalPrompt.h"
 
+#include "platform/DesktopTranslation.h"
 #include "platform/linux/FileVaultLock.h"
 #include "platform/linux/JsonDefaultsStore.h"
 #include "platform/linux/JsonPreferencesFolder.h"
@@ -26,6 +27,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <unistd.h>
 
@@ -62,7 +64,7 @@ int withOutputChecked(int code, QTextStream &out, QTextStream &err)
         problem = QString::fromLocal8Bit(std::strerror(errno));
     if (problem.isEmpty())
         return code;
-    err << "vantorel-cli: the output could not be written: " << problem << '\n';
+    err << QCoreApplication::translate("CliCommands", "vantorel-cli: the output could not be written: %1").arg(problem) << '\n';
     return code == vantorel::CliCommands::done ? vantorel::CliCommands::outputFailed : code;
 }
 
@@ -88,13 +90,21 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const auto parsed = CliCommandLine(CliCommands::verbs()).parse(arguments, out, err);
+    // The application and the translation only once there is something to say or do: help stays
+    // English and quick.
+    std::optional<QCoreApplication> application;
+    auto startApplication = [&] {
+        if (application)
+            return;
+        QCoreApplication::setApplicationName(QStringLiteral("Vantorel"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
+        application.emplace(argc, argv);
+        installDesktopTranslation();
+    };
+    const auto parsed = CliCommandLine(CliCommands::verbs(), startApplication).parse(arguments, out, err);
     if (const int *code = std::get_if<int>(&parsed))
         return withOutputChecked(*code, out, err);
-
-    QCoreApplication::setApplicationName(QStringLiteral("Vantorel"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("vantorel.app"));
-    QCoreApplication application(argc, argv);
+    startApplication();
 
     JsonPreferencesFolder preferences(JsonPreferencesFolder::defaultFolderPath());
     JsonDefaultsStore defaults(preferences.folderPath() + QLatin1Char('/') + JsonPreferencesFolder::standardDomain

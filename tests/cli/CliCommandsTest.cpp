@@ -279,7 +279,7 @@ TEST_F(CliCommandsTest, ListAndShowAsJson)
     ASSERT_EQ(shown.exitCode, 0);
     EXPECT_EQ(QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("licenses")).toArray().at(0).toObject().value(QStringLiteral("licenseKey")).toString(),
               QStringLiteral("TESSEL-KEY"));
-    EXPECT_EQ(reasons, QStringList{CliCommands::revealReason});
+    EXPECT_EQ(reasons, QStringList{CliCommands::revealReason()});
 }
 
 // --map reads a column the headers do not name as the field given, or as a detail named and

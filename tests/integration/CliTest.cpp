@@ -1162,6 +1162,41 @@ TEST_F(CliTest, HelpTheVersionAndAWrongCommandLineLeaveAFreshAccountUntouched)
     EXPECT_TRUE(QFile::exists(revisionMark));
 }
 
+// Messages follow the desktop's language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) with no
+// glibc locale generated for it; help and the synopsis stay English, as in the manual page.
+TEST_F(CliTest, MessagesFollowTheDesktopsLanguage)
+{
+    const struct {
+        const char *name;
+        QStringList variables; // name, value, name, value ...
+        QStringList arguments;
+        QString said;
+    } cases[] = {
+        {"LANG German: a wrong command", {"LANG", "de_DE.UTF-8"}, {"frobnicate"},
+         "vantorel-cli: unbekannter Befehl „frobnicate“."},
+        {"LANG German: a name with no record", {"LANG", "de_DE.UTF-8"}, {"show", "Nothing Like It"},
+         "vantorel-cli: Keine Lizenz heißt „Nothing Like It“."},
+        {"LANG German: a plural", {"LANG", "de_DE.UTF-8"}, {"show", "Twin"}, "2 Lizenzen heißen „Twin“"},
+        {"LANG German: the record's labels", {"LANG", "de_DE.UTF-8"}, {"show", "Sublime Text"}, "Lizenzschlüssel:  (verborgen)"},
+        {"LANGUAGE before LANG", {"LANGUAGE", "fr:de", "LANG", "de_DE.UTF-8"}, {"frobnicate"},
+         "commande inconnue \u00ab\u00a0frobnicate\u00a0\u00bb."},
+        {"LC_ALL before LANG", {"LC_ALL", "fr_FR.UTF-8", "LANG", "de_DE.UTF-8"}, {"frobnicate"}, "commande inconnue"},
+        {"English first in LANGUAGE", {"LANGUAGE", "en:de", "LANG", "de_DE.UTF-8"}, {"frobnicate"},
+         "vantorel-cli: unknown command \"frobnicate\"."},
+        {"a language without a translation", {"LANG", "ja_JP.UTF-8"}, {"frobnicate"}, "unknown command"},
+        {"help stays English", {"LANG", "de_DE.UTF-8"}, {"--help"}, "usage: vantorel-cli list"},
+    };
+    for (const auto &c : cases) {
+        QProcessEnvironment environment = cliEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        for (qsizetype i = 0; i + 1 < c.variables.size(); i += 2)
+            environment.insert(c.variables[i], c.variables[i + 1]);
+        const auto result = fakes::run(program, c.arguments, environment);
+        EXPECT_TRUE(result.output.contains(c.said)) << c.name << ": " << result.output.toStdString();
+    }
+}
+
 // With nothing stored the command line shows nothing, not a sample, and an import stores only
 // what it imports: every ID that list prints finds its record in the next command.
 TEST_F(CliTest, OnAVaultNeverSavedListShowsOnlyStoredRecordsWhoseIdsWork)
