@@ -21,7 +21,7 @@ BackupFlow::BackupFlow(TransferActivity &activity, LicenseStore &store, const Cl
 
 void BackupFlow::requestBackup()
 {
-    m_activity.authorize(AuthenticationManager::backupReason, [this] {
+    m_activity.authorize(AuthenticationManager::backupReason(), [this] {
         m_granted = true;
         emit backupAuthorized();
     });
@@ -62,7 +62,7 @@ void BackupFlow::backUpTo(const QUrl &file, QString passphrase)
     wipeSecret(passphrase);
     const QString path = file.toLocalFile();
     m_activity.run(
-        QStringLiteral("Encrypting the backup…"),
+        tr("Encrypting the backup…"),
         [sealing, path, cost = m_keyCost] {
             sealing->sealed = VaultBackup::seal(sealing->contents, sealing->passphrase, cost);
             wipeSecret(sealing->passphrase);
@@ -72,13 +72,14 @@ void BackupFlow::backUpTo(const QUrl &file, QString passphrase)
         },
         [this, sealing, path, count = sealing->contents.items.size()] {
             if (!*sealing->sealed)
-                return m_activity.finish(QStringLiteral("Back Up Failed"), sealing->sealed->error().description);
+                return m_activity.finish(tr("Back Up Failed"), sealing->sealed->error().description);
             if (!*sealing->written)
-                return m_activity.finish(QStringLiteral("Back Up Failed"), sealing->written->error().description);
+                return m_activity.finish(tr("Back Up Failed"), sealing->written->error().description);
             m_activity.finish(
-                QStringLiteral("Back Up"),
-                QStringLiteral("Backed up %1 to \"%2\". Keep the passphrase: the backup opens with it alone.")
-                    .arg(licensesText(count), QFileInfo(path).fileName()));
+                tr("Back Up"),
+                tr("Backed up %Ln licenses to \"%1\". Keep the passphrase: the backup opens with it alone.", nullptr,
+                   int(count))
+                    .arg(QFileInfo(path).fileName()));
         });
 }
 

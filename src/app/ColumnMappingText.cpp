@@ -19,7 +19,7 @@ QString ColumnMappingText::previewCell(const QVariant &cell)
 
 QString ColumnMappingText::pickerName(const QString &header)
 {
-    return ViewPresentation::accessibleName(QStringLiteral("Field of column"), header);
+    return ViewPresentation::accessibleName(tr("Field of column"), header);
 }
 
 } // namespace vantorel

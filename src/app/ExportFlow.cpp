@@ -18,7 +18,7 @@ ExportFlow::ExportFlow(TransferActivity &activity, LicenseStore &store, QObject 
 
 void ExportFlow::requestExport()
 {
-    m_activity.authorize(AuthenticationManager::exportReason, [this] {
+    m_activity.authorize(AuthenticationManager::exportReason(), [this] {
         m_granted = true;
         emit exportAuthorized();
     });
@@ -34,7 +34,7 @@ void ExportFlow::exportTo(const QUrl &file, const QString &format)
     auto written = std::make_shared<Result<void, AtomicFile::Failure>>();
     const QString path = file.toLocalFile();
     m_activity.run(
-        QStringLiteral("Exporting…"),
+        tr("Exporting…"),
         [items, written, path, chosen] {
             QByteArray data = chosen == u"json"          ? LicenseExport::toJson(*items)
                               : chosen == u"keepass-xml" ? LicenseExport::toKeePassXml(*items)
@@ -45,13 +45,13 @@ void ExportFlow::exportTo(const QUrl &file, const QString &format)
         },
         [this, items, written, path] {
             if (!*written)
-                return m_activity.finish(QStringLiteral("Export Failed"), written->error().description);
-            QString report = QStringLiteral("Exported %1 to \"%2\". The file holds the keys in plain text: keep it "
-                                            "somewhere safe, or delete it once it has served.")
-                                 .arg(licensesText(items->size()), QFileInfo(path).fileName());
+                return m_activity.finish(tr("Export Failed"), written->error().description);
+            QString report = tr("Exported %Ln licenses to \"%1\". The file holds the keys in plain text: keep it "
+                                "somewhere safe, or delete it once it has served.", nullptr, int(items->size()))
+                                 .arg(QFileInfo(path).fileName());
             if (const QString leftOut = LicenseExport::filesLeftOutText(*items); !leftOut.isEmpty())
                 report += QLatin1Char(' ') + leftOut;
-            m_activity.finish(QStringLiteral("Export"), report);
+            m_activity.finish(tr("Export"), report);
         });
 }
 

@@ -107,7 +107,7 @@ void ImportFlow::importFile(const QUrl &file)
     auto read = std::make_shared<Read>();
     const QString path = file.toLocalFile();
     m_activity.run(
-        QStringLiteral("Reading the file…"),
+        tr("Reading the file…"),
         [read, path] {
             read->bytes = TransferFile::readBounded(path);
             if (!read->bytes)
@@ -124,27 +124,27 @@ void ImportFlow::importFile(const QUrl &file)
         },
         [this, read, file] {
             if (!read->bytes)
-                return m_activity.finish(QStringLiteral("Import Failed"), read->bytes.error().description);
+                return m_activity.finish(tr("Import Failed"), read->bytes.error().description);
             switch (read->kind) {
             case Read::Kind::backup:
                 return emit backupChosen(file);
             case Read::Kind::json: {
                 auto outcome = LicenseImport::fromJson(read->bytes.value(), m_store.items().values(), m_clock);
                 if (!outcome)
-                    return m_activity.finish(QStringLiteral("Import Failed"), outcome.error().description);
+                    return m_activity.finish(tr("Import Failed"), outcome.error().description);
                 return addImported(std::move(outcome).value());
             }
             case Read::Kind::otherExport: {
                 auto outcome = *LicenseImport::fromOtherExport(read->bytes.value(), m_store.items().values(), m_clock);
                 if (!outcome)
-                    return m_activity.finish(QStringLiteral("Import Failed"), outcome.error().description);
+                    return m_activity.finish(tr("Import Failed"), outcome.error().description);
                 return addImported(std::move(outcome).value());
             }
             case Read::Kind::csv:
                 break;
             }
             if (!read->table)
-                return m_activity.finish(QStringLiteral("Import Failed"), read->table.error().description);
+                return m_activity.finish(tr("Import Failed"), read->table.error().description);
             CsvText::Table &table = read->table.value();
             bool known = true;
             m_proposed.clear();
@@ -183,11 +183,11 @@ void ImportFlow::addImported(LicenseImport::Outcome outcome)
 {
     const QString message = outcome.message();
     if (outcome.items.empty())
-        return m_activity.finish(QStringLiteral("Import"), message);
+        return m_activity.finish(tr("Import"), message);
     QPointer<ImportFlow> self(this);
     m_store.addItems(std::move(outcome.items), [self, message](bool stored) {
         if (self)
-            self->m_activity.finishChange(self->m_store, QStringLiteral("Import"), stored, message);
+            self->m_activity.finishChange(self->m_store, tr("Import"), stored, message);
     });
 }
 

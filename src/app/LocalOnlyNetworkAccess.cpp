@@ -1,5 +1,6 @@
 #include "LocalOnlyNetworkAccess.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -18,7 +19,7 @@ public:
         setOperation(operation);
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         setError(ContentAccessDenied,
-                 QStringLiteral("%1 is not on this computer, and Vantorel loads nothing from the network.")
+                 QCoreApplication::translate("LocalOnlyNetworkAccess", "%1 is not on this computer, and Vantorel loads nothing from the network.")
                      .arg(request.url().toDisplayString()));
         setFinished(true);
         QMetaObject::invokeMethod(

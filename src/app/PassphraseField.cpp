@@ -1,5 +1,6 @@
 #include "PassphraseField.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 namespace vantorel::PassphraseField {
@@ -18,7 +19,7 @@ void clear(QObject *field)
 QString problem(const QString &passphrase, const QString &again)
 {
     if (passphrase.isEmpty())
-        return QStringLiteral("Choose a passphrase.");
+        return QCoreApplication::translate("PassphraseField", "Choose a passphrase.");
     if (passphrase != again)
         return differentPassphrases;
     return {};

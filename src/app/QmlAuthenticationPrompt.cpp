@@ -48,7 +48,7 @@ void QmlAuthenticationPrompt::conversationEnded(quint64 conversationId)
 
 QString QmlAuthenticationPrompt::cancelTitle() const
 {
-    return m_question.cancelTitle.isEmpty() ? QStringLiteral("Cancel") : m_question.cancelTitle;
+    return m_question.cancelTitle.isEmpty() ? tr("Cancel") : m_question.cancelTitle;
 }
 
 QString QmlAuthenticationPrompt::fieldLabel() const
@@ -63,7 +63,7 @@ QString QmlAuthenticationPrompt::fieldLabel(const QString &prompt, const QString
         label.chop(1);
     label = label.trimmed();
     if (label.isEmpty() || label.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0)
-        return account.isEmpty() ? QStringLiteral("Password") : QStringLiteral("Password for %1").arg(account);
+        return account.isEmpty() ? tr("Password") : tr("Password for %1").arg(account);
     return label;
 }
 

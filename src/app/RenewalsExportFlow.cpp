@@ -1,7 +1,6 @@
 #include "RenewalsExportFlow.h"
 
 #include "platform/linux/AtomicFile.h"
-#include "vault/CountedText.h"
 #include "vault/RenewalCalendar.h"
 
 #include <QFileInfo>
@@ -21,8 +20,8 @@ void RenewalsExportFlow::requestRenewalsExport()
     if (!m_activity.canBegin())
         return;
     if (RenewalCalendar::eventCount(m_store.items().values()) == 0)
-        return m_activity.finish(QStringLiteral("No Renewal Dates"),
-                                 QStringLiteral("None of your licenses has a renewal date. Give a license one in its "
+        return m_activity.finish(tr("No Renewal Dates"),
+                                 tr("None of your licenses has a renewal date. Give a license one in its "
                                                 "editor, then export the renewals."));
     emit renewalsExportAllowed();
 }
@@ -46,18 +45,18 @@ void RenewalsExportFlow::exportRenewalsTo(const QUrl &file)
     auto written = std::make_shared<Result<void, AtomicFile::Failure>>();
     const QString path = file.toLocalFile();
     m_activity.run(
-        QStringLiteral("Exporting…"),
+        tr("Exporting…"),
         [renewing, written, path, reminderDays, now] {
             *written = AtomicFile::write(path, RenewalCalendar::write(*renewing, reminderDays, now), 0600);
         },
         [this, renewing, written, path] {
             if (!*written)
-                return m_activity.finish(QStringLiteral("Export Failed"), written->error().description);
+                return m_activity.finish(tr("Export Failed"), written->error().description);
             m_activity.finish(
-                QStringLiteral("Export Renewals"),
-                QStringLiteral("Exported %1 to \"%2\". Calendar applications import it as all-day events.")
-                    .arg(countedText(RenewalCalendar::eventCount(*renewing), QStringLiteral("renewal date")),
-                         QFileInfo(path).fileName()));
+                tr("Export Renewals"),
+                tr("Exported %Ln renewal dates to \"%1\". Calendar applications import it as all-day events.", nullptr,
+                   int(RenewalCalendar::eventCount(*renewing)))
+                    .arg(QFileInfo(path).fileName()));
         });
 }
 

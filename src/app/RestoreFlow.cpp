@@ -27,17 +27,19 @@ QString RestoreFlow::backupSummary() const
 {
     if (!m_opened)
         return {};
-    return QStringLiteral("This backup from %1 holds %2.")
-        .arg(DateText::abbreviatedDateTime(m_opened->createdAt), licensesText(m_opened->items.size()));
+    //: %1 is the date and time the backup was made.
+    return tr("This backup from %1 holds %Ln licenses.", nullptr, int(m_opened->items.size()))
+        .arg(DateText::abbreviatedDateTime(m_opened->createdAt));
 }
 
 QString RestoreFlow::restoreChoiceText() const
 {
     if (!m_opened)
         return {};
-    return QStringLiteral("Merge adds the licenses the vault lacks and keeps the later version of each one in both. "
-                          "Replace puts the backup's %1 in place of the vault's %2.")
-        .arg(licensesText(m_opened->items.size()), licensesText(m_store.items().size()));
+    //: %1 is the vault's count of licenses, as in "12 licenses".
+    return tr("Merge adds the licenses the vault lacks and keeps the later version of each one in both. "
+              "Replace puts the backup's %Ln licenses in place of the vault's %1.", nullptr, int(m_opened->items.size()))
+        .arg(tr("%Ln licenses", nullptr, int(m_store.items().size())));
 }
 
 QString RestoreFlow::openBackupFrom(const QUrl &file, QObject *field)
@@ -66,7 +68,7 @@ void RestoreFlow::openBackup(const QUrl &file, QString passphrase)
     wipeSecret(passphrase);
     const QString path = file.toLocalFile();
     m_activity.run(
-        QStringLiteral("Opening the backup…"),
+        tr("Opening the backup…"),
         [opening, path] {
             auto bytes = TransferFile::readBounded(path);
             if (!bytes)
@@ -102,11 +104,11 @@ void RestoreFlow::restore(bool replace)
                     [self, replace](bool stored) {
                         if (!self)
                             return;
-                        const QString held = licensesText(self->m_store.items().size());
+                        const int held = int(self->m_store.items().size());
                         self->m_activity.finishChange(
-                            self->m_store, QStringLiteral("Restore"), stored,
-                            replace ? QStringLiteral("The vault now holds the backup's %1.").arg(held)
-                                    : QStringLiteral("The backup is merged: the vault holds %1.").arg(held));
+                            self->m_store, tr("Restore"), stored,
+                            replace ? tr("The vault now holds the backup's %Ln licenses.", nullptr, held)
+                                    : tr("The backup is merged: the vault holds %Ln licenses.", nullptr, held));
                     });
 }
 

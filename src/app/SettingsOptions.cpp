@@ -2,10 +2,13 @@
 
 #include "services/SettingsChoices.h"
 
+#include <QLocale>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace vantorel {
 
@@ -20,10 +23,12 @@ std::vector<SettingsOptions::Option> titled(const Choices &choices)
     return options;
 }
 
-// "1 day", "2 days", "1.5 days": a stored number and its unit, whatever it holds.
-QString counted(double count, const QString &unit)
+// A stored count as a whole number, when it is one %Ln can show.
+std::optional<int> whole(double count)
 {
-    return QString::number(count) + QLatin1Char(' ') + unit + (count == 1 ? QString() : QStringLiteral("s"));
+    if (count == std::trunc(count) && std::abs(count) <= std::numeric_limits<int>::max())
+        return int(count);
+    return std::nullopt;
 }
 
 std::vector<SettingsOptions::Option> including(std::vector<SettingsOptions::Option> options, double value,
@@ -46,36 +51,47 @@ std::vector<SettingsOptions::Option> SettingsOptions::sortOrderOptions()
 
 std::vector<SettingsOptions::Option> SettingsOptions::autoLockOptions()
 {
-    return {{QStringLiteral("1 minute"), 60},
-            {QStringLiteral("5 minutes"), 300},
-            {QStringLiteral("10 minutes"), 600},
-            {QStringLiteral("30 minutes"), 1800}};
+    return {{tr("%Ln minutes", nullptr, 1), 60},
+            {tr("%Ln minutes", nullptr, 5), 300},
+            {tr("%Ln minutes", nullptr, 10), 600},
+            {tr("%Ln minutes", nullptr, 30), 1800}};
 }
 
 std::vector<SettingsOptions::Option> SettingsOptions::clipboardClearOptions()
 {
-    return {{QStringLiteral("After 15 seconds"), 15},
-            {QStringLiteral("After 30 seconds"), 30},
-            {QStringLiteral("After 60 seconds"), 60}};
+    return {{tr("After %Ln seconds", nullptr, 15), 15},
+            {tr("After %Ln seconds", nullptr, 30), 30},
+            {tr("After %Ln seconds", nullptr, 60), 60}};
 }
 
 std::vector<SettingsOptions::Option> SettingsOptions::autoLockOptions(double storedSeconds)
 {
-    const bool wholeMinutes = storedSeconds >= 60 && std::fmod(storedSeconds, 60) == 0;
+    // Whatever the file holds: whole minutes, whole seconds, or a fraction of seconds.
+    const auto minutes = storedSeconds >= 60 && std::fmod(storedSeconds, 60) == 0 ? whole(storedSeconds / 60) : std::nullopt;
+    const auto seconds = whole(storedSeconds);
     return including(autoLockOptions(), storedSeconds,
-                     wholeMinutes ? counted(storedSeconds / 60, QStringLiteral("minute"))
-                                  : counted(storedSeconds, QStringLiteral("second")));
+                     minutes   ? tr("%Ln minutes", nullptr, *minutes)
+                     : seconds ? tr("%Ln seconds", nullptr, *seconds)
+                               //: A fraction of seconds, as in "1.5 seconds".
+                               : tr("%1 seconds").arg(QLocale().toString(storedSeconds)));
 }
 
 std::vector<SettingsOptions::Option> SettingsOptions::clipboardClearOptions(double storedSeconds)
 {
+    const auto seconds = whole(storedSeconds);
     return including(clipboardClearOptions(), storedSeconds,
-                     QStringLiteral("After ") + counted(storedSeconds, QStringLiteral("second")));
+                     seconds ? tr("After %Ln seconds", nullptr, *seconds)
+                             //: A fraction of seconds, as in "After 1.5 seconds".
+                             : tr("After %1 seconds").arg(QLocale().toString(storedSeconds)));
 }
 
 std::vector<SettingsOptions::Option> SettingsOptions::reminderOptions(double storedDays)
 {
-    return including(reminderOptions(), storedDays, counted(storedDays, QStringLiteral("day")));
+    const auto days = whole(storedDays);
+    return including(reminderOptions(), storedDays,
+                     days ? tr("%Ln days", nullptr, *days)
+                          //: A fraction of days, as in "1.5 days".
+                          : tr("%1 days").arg(QLocale().toString(storedDays)));
 }
 
 std::vector<SettingsOptions::Option> SettingsOptions::appearanceOptions()
@@ -90,8 +106,13 @@ std::vector<SettingsOptions::Option> SettingsOptions::accentOptions()
 
 std::vector<SettingsOptions::Option> SettingsOptions::reminderOptions()
 {
-    return {{QStringLiteral("Off"), 0},     {QStringLiteral("1 day"), 1},   {QStringLiteral("3 days"), 3},
-            {QStringLiteral("1 week"), 7},  {QStringLiteral("2 weeks"), 14}, {QStringLiteral("30 days"), 30}};
+    //: No renewal reminders.
+    return {{tr("Off"), 0},
+            {tr("%Ln days", nullptr, 1), 1},
+            {tr("%Ln days", nullptr, 3), 3},
+            {tr("%Ln weeks", nullptr, 1), 7},
+            {tr("%Ln weeks", nullptr, 2), 14},
+            {tr("%Ln days", nullptr, 30), 30}};
 }
 
 int SettingsOptions::indexOf(const QVariantList &options, double value)

@@ -1,7 +1,6 @@
 #include "TransferActivity.h"
 
 #include "platform/LogCategories.h"
-#include "vault/CountedText.h"
 
 #include <QPointer>
 
@@ -81,11 +80,6 @@ void TransferActivity::drop()
     cancel();
     setBusyText(QString());
     emit dropped();
-}
-
-QString licensesText(std::size_t count)
-{
-    return countedText(qint64(count), QStringLiteral("license"));
 }
 
 } // namespace vantorel

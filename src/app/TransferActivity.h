@@ -60,7 +60,4 @@ private:
     QString m_busyText;
 };
 
-// "1 license", "3 licenses": how the transfers' messages count records.
-QString licensesText(std::size_t count);
-
 } // namespace vantorel

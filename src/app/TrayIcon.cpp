@@ -83,11 +83,11 @@ void TrayIcon::buildMenu()
         });
         return item;
     };
-    add(QStringLiteral("Open Vantorel"), m_actions.openApp);
-    QAction *lock = add(QStringLiteral("Lock"), m_actions.lock);
-    add(QStringLiteral("Settings\u2026"), m_actions.openSettings);
+    add(tr("Open Vantorel"), m_actions.openApp);
+    QAction *lock = add(tr("Lock"), m_actions.lock);
+    add(tr("Settings\u2026"), m_actions.openSettings);
     m_menu->addSeparator();
-    add(QStringLiteral("Quit"), m_actions.quit);
+    add(tr("Quit"), m_actions.quit);
     // Lock is offered only while there is something to lock.
     connect(m_menu.get(), &QMenu::aboutToShow, this,
             [this, lock] { lock->setEnabled(!m_actions.canLock || m_actions.canLock()); });

@@ -48,12 +48,12 @@ QString TrayPanelSearch::emptySymbol() const
 
 QString TrayPanelSearch::emptyTitle() const
 {
-    return vaultHasRecords() ? QStringLiteral("No Matches") : QStringLiteral("No Keys Saved");
+    return vaultHasRecords() ? tr("No Matches") : tr("No Keys Saved");
 }
 
 QString TrayPanelSearch::emptyHelp() const
 {
-    return vaultHasRecords() ? QStringLiteral("Try a different search.") : QStringLiteral("Add a license in Vantorel.");
+    return vaultHasRecords() ? tr("Try a different search.") : tr("Add a license in Vantorel.");
 }
 
 } // namespace vantorel

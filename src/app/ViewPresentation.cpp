@@ -2,11 +2,11 @@
 
 #include "LicenseIconProvider.h"
 
-#include "vault/CountedText.h"
 #include "vault/LicensePresentation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantorel {
 
@@ -62,28 +62,33 @@ QString ViewPresentation::accessibleName(const QString &label, const QString &va
 
 QString ViewPresentation::copyToolTip(const QString &title)
 {
-    return QStringLiteral("Copy ") + title.toLower();
+    // Whether a title is lower-cased inside a sentence depends on the language (German keeps
+    // its nouns' capitals), so the translation says.
+    //: Answer "as written" where a field's title keeps its capitals inside "Copy %1", else "lower case".
+    const bool lowerCase = tr("lower case") != QLatin1String("as written");
+    //: A button's tool tip; %1 is the field's title, as in "Copy license key".
+    return tr("Copy %1").arg(lowerCase ? title.toLower() : title);
 }
 
 QString ViewPresentation::lockToolTip(double autoLockSeconds)
 {
-    const QString lockNow = QStringLiteral("Lock now");
     if (!(autoLockSeconds > 0) || !std::isfinite(autoLockSeconds))
-        return lockNow;
-    const qint64 seconds = std::max<qint64>(1, std::llround(std::min(autoLockSeconds, 9.0e15)));
-    QString delay;
+        return tr("Lock now");
+    // Past what a count can show, the delay is shown in whole hours at most.
+    const qint64 seconds = std::max<qint64>(1, std::llround(std::min(autoLockSeconds, 3600.0 * std::numeric_limits<int>::max())));
     if (seconds % 3600 == 0)
-        delay = countedText(seconds / 3600, QStringLiteral("hour"));
-    else if (seconds % 60 == 0)
-        delay = countedText(seconds / 60, QStringLiteral("minute"));
-    else
-        delay = countedText(seconds, QStringLiteral("second"));
-    return lockNow + QStringLiteral(" \u00b7 Auto-locks after ") + delay;
+        return tr("Lock now \u00b7 Auto-locks after %Ln hours", nullptr, int(seconds / 3600));
+    if (seconds % 60 == 0 && seconds / 60 <= std::numeric_limits<int>::max())
+        return tr("Lock now \u00b7 Auto-locks after %Ln minutes", nullptr, int(seconds / 60));
+    if (seconds <= std::numeric_limits<int>::max())
+        return tr("Lock now \u00b7 Auto-locks after %Ln seconds", nullptr, int(seconds));
+    return tr("Lock now \u00b7 Auto-locks after %Ln hours", nullptr, int(seconds / 3600));
 }
 
 QString ViewPresentation::deleteTitle(const QString &displayName)
 {
-    return QStringLiteral("Delete ") + displayName + QStringLiteral("?");
+    //: %1 is the license's name.
+    return tr("Delete %1?").arg(displayName);
 }
 
 QString ViewPresentation::storedIconSource(const QString &iconFilename, double updatedAt)

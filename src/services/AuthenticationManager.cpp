@@ -61,11 +61,11 @@ void AuthenticationManager::authenticate()
         return;
 
     auto context = m_authenticator.createContext();
-    context->setCancelTitle(cancelTitle);
+    context->setCancelTitle(cancelTitle());
     const AuthenticationAvailability availability = context->canEvaluate();
     if (!availability.canEvaluate) {
         setHasAttemptedAuthentication();
-        setErrorMessage(availability.error.value_or(unavailableMessage));
+        setErrorMessage(availability.error.value_or(unavailableMessage()));
         return;
     }
 
@@ -75,7 +75,7 @@ void AuthenticationManager::authenticate()
     setHasAttemptedAuthentication();
     setErrorMessage(std::nullopt);
     QPointer<AuthenticationManager> self(this);
-    m_context->evaluate(unlockReason, [self, prompt](AuthenticationReply reply) {
+    m_context->evaluate(unlockReason(), [self, prompt](AuthenticationReply reply) {
         onGuiThread(self, [prompt, reply](AuthenticationManager *manager) { manager->handleUnlockReply(prompt, reply); });
     });
 }
@@ -168,7 +168,7 @@ void AuthenticationManager::authorizeReveal(std::function<void(bool)> completion
         completion(true);
         return;
     }
-    authorizeOwner(revealReason, std::move(completion));
+    authorizeOwner(revealReason(), std::move(completion));
 }
 
 void AuthenticationManager::authorizeOwner(const QString &reason, std::function<void(bool)> completion)
@@ -176,7 +176,7 @@ void AuthenticationManager::authorizeOwner(const QString &reason, std::function<
     auto context = m_authenticator.createContext();
     const AuthenticationAvailability availability = context->canEvaluate();
     if (!availability.canEvaluate) {
-        setErrorMessage(availability.error.value_or(unavailableMessage));
+        setErrorMessage(availability.error.value_or(unavailableMessage()));
         completion(false);
         return;
     }

@@ -27,12 +27,12 @@ class AuthenticationManager : public QObject {
     Q_PROPERTY(bool hasErrorMessage READ hasErrorMessage NOTIFY errorMessageChanged)
 
 public:
-    static inline const QString cancelTitle = QStringLiteral("Keep Locked");
-    static inline const QString unlockReason = QStringLiteral("Unlock your saved license keys");
-    static inline const QString revealReason = QStringLiteral("Reveal this license key");
-    static inline const QString exportReason = QStringLiteral("Export your license keys");
-    static inline const QString backupReason = QStringLiteral("Back up your license keys");
-    static inline const QString unavailableMessage = QStringLiteral("Authentication with your login password is unavailable.");
+    static QString cancelTitle() { return tr("Keep Locked"); }
+    static QString unlockReason() { return tr("Unlock your saved license keys"); }
+    static QString revealReason() { return tr("Reveal this license key"); }
+    static QString exportReason() { return tr("Export your license keys"); }
+    static QString backupReason() { return tr("Back up your license keys"); }
+    static QString unavailableMessage() { return tr("Authentication with your login password is unavailable."); }
 
     // In demo mode the vault starts unlocked and no prompt is ever needed to see it.
     AuthenticationManager(AppSettings &settings, OwnerAuthenticator &authenticator, Scheduler &scheduler,

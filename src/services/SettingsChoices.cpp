@@ -1,14 +1,10 @@
 #include "SettingsChoices.h"
 
+#include <QCoreApplication>
+
 namespace vantorel {
 
 namespace {
-
-// The first letter upper case, the rest lower case.
-QString capitalized(const QString &raw)
-{
-    return raw.left(1).toUpper() + raw.mid(1).toLower();
-}
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> fromRawValue(const std::array<Enum, N> &cases, const QString &raw)
@@ -73,16 +69,37 @@ std::optional<AccentChoice> accentChoiceFromRawValue(const QString &raw)
 QString title(LicenseSortOrder order)
 {
     switch (order) {
-    case LicenseSortOrder::Favorites: return QStringLiteral("Favorites First");
-    case LicenseSortOrder::RecentlyUpdated: return QStringLiteral("Recently Updated");
-    case LicenseSortOrder::Name: return QStringLiteral("Name");
-    case LicenseSortOrder::RenewalDate: return QStringLiteral("Renewal Date");
+    //: How the list of licenses is sorted.
+    case LicenseSortOrder::Favorites: return QCoreApplication::translate("SettingsChoices", "Favorites First");
+    case LicenseSortOrder::RecentlyUpdated: return QCoreApplication::translate("SettingsChoices", "Recently Updated");
+    case LicenseSortOrder::Name: return QCoreApplication::translate("SettingsChoices", "Name", "sort order");
+    case LicenseSortOrder::RenewalDate: return QCoreApplication::translate("SettingsChoices", "Renewal Date", "sort order");
     }
     return {};
 }
 
-QString title(AppAppearance appearance) { return capitalized(rawValue(appearance)); }
-QString title(AccentChoice accent) { return capitalized(rawValue(accent)); }
+QString title(AppAppearance appearance)
+{
+    switch (appearance) {
+    case AppAppearance::System: return QCoreApplication::translate("SettingsChoices", "System", "appearance");
+    case AppAppearance::Light: return QCoreApplication::translate("SettingsChoices", "Light", "appearance");
+    case AppAppearance::Dark: return QCoreApplication::translate("SettingsChoices", "Dark", "appearance");
+    }
+    return {};
+}
+
+QString title(AccentChoice accent)
+{
+    switch (accent) {
+    case AccentChoice::Monochrome: return QCoreApplication::translate("SettingsChoices", "Monochrome", "accent color");
+    case AccentChoice::Teal: return QCoreApplication::translate("SettingsChoices", "Teal", "accent color");
+    case AccentChoice::Blue: return QCoreApplication::translate("SettingsChoices", "Blue", "accent color");
+    case AccentChoice::Purple: return QCoreApplication::translate("SettingsChoices", "Purple", "accent color");
+    case AccentChoice::Pink: return QCoreApplication::translate("SettingsChoices", "Pink", "accent color");
+    case AccentChoice::Orange: return QCoreApplication::translate("SettingsChoices", "Orange", "accent color");
+    }
+    return {};
+}
 
 std::optional<ColorScheme> colorScheme(AppAppearance appearance)
 {

@@ -1,5 +1,7 @@
 #include "CsvText.h"
 
+#include <QCoreApplication>
+
 #include <simdjson.h>
 
 #include <array>
@@ -33,10 +35,13 @@ char detectDelimiter(QByteArrayView text)
 
 Error readError(const QString &why, int line)
 {
-    return Error{QStringLiteral("The file could not be read as CSV: %1 (line %2).").arg(why).arg(line)};
+    return Error{QCoreApplication::translate("CsvText", "The file could not be read as CSV: %1 (line %2).").arg(why).arg(line)};
 }
 
-const Error noHeader{QStringLiteral("The file is empty: it has no header line.")};
+Error noHeader()
+{
+    return Error{QCoreApplication::translate("CsvText", "The file is empty: it has no header line.")};
+}
 
 } // namespace
 
@@ -47,11 +52,11 @@ Result<Reader> Reader::open(QByteArrayView bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     if (!simdjson::validate_utf8(bytes.data(), size_t(bytes.size())))
-        return Error{QStringLiteral("The file is not UTF-8 text.")};
+        return Error{QCoreApplication::translate("CsvText", "The file is not UTF-8 text.")};
     Reader reader(bytes);
     Row header;
     if (!reader.next(header))
-        return reader.m_failure.value_or(noHeader);
+        return reader.m_failure.value_or(noHeader());
     reader.m_headers = std::move(header.fields);
     return reader;
 }
@@ -81,7 +86,7 @@ bool Reader::next(Row &row)
             qsizetype start = ++m_at;
             for (;; ++m_at) {
                 if (m_at >= size)
-                    return fail(QStringLiteral("a quoted field is never closed"), row.line);
+                    return fail(QCoreApplication::translate("CsvText", "a quoted field is never closed"), row.line);
                 if (text[m_at] == '\n')
                     ++m_line;
                 else if (text[m_at] == '"') {
@@ -95,12 +100,12 @@ bool Reader::next(Row &row)
             ++m_at;
             row.fields.append(QString::fromUtf8(m_quoted));
             if (m_at < size && text[m_at] != m_delimiter && text[m_at] != '\n' && text[m_at] != '\r')
-                return fail(QStringLiteral("text after a closing quote"), m_line);
+                return fail(QCoreApplication::translate("CsvText", "text after a closing quote"), m_line);
         } else {
             const qsizetype start = m_at;
             for (; m_at < size && text[m_at] != m_delimiter && text[m_at] != '\n' && text[m_at] != '\r'; ++m_at)
                 if (text[m_at] == '"')
-                    return fail(QStringLiteral("a quote inside a field that does not start with one"), m_line);
+                    return fail(QCoreApplication::translate("CsvText", "a quote inside a field that does not start with one"), m_line);
             row.fields.append(QString::fromUtf8(text + start, m_at - start));
         }
         if (m_at >= size)

@@ -1,5 +1,6 @@
 #include "IconFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -29,7 +30,7 @@ Error systemError(const QString &path, int code)
 
 QString largeText(const QString &path)
 {
-    return QStringLiteral("%1 is larger than %2 MB, too large for an icon.").arg(path).arg(IconFolder::largestIcon >> 20);
+    return QCoreApplication::translate("IconFolder", "%1 is larger than %2 MB, too large for an icon.").arg(path).arg(IconFolder::largestIcon >> 20);
 }
 
 // Reads an open file when it is a regular one of at most `largest` bytes; a file that
@@ -40,7 +41,7 @@ Result<QByteArray> readRegular(int fd, const QString &path, qint64 largest, cons
     if (::fstat(fd, &status) != 0)
         return systemError(path, errno);
     if (!S_ISREG(status.st_mode))
-        return Error{QStringLiteral("%1 is not a regular file.").arg(path)};
+        return Error{QCoreApplication::translate("IconFolder", "%1 is not a regular file.").arg(path)};
     if (status.st_size > largest)
         return Error{tooLarge};
     QByteArray bytes;
@@ -139,7 +140,7 @@ Result<std::optional<IconFolder>> IconFolder::open(const QString &applicationDat
             const int code = errno;
             struct stat status {};
             if (::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
-                return Error{QStringLiteral("%1 is a symbolic link; files are kept only in a real folder.").arg(path)};
+                return Error{QCoreApplication::translate("IconFolder", "%1 is a symbolic link; files are kept only in a real folder.").arg(path)};
             if (!create && code == ENOENT)
                 return std::optional<IconFolder>();
             return systemError(path, code);

@@ -2,6 +2,7 @@
 
 #include "IconFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -12,7 +13,7 @@ namespace {
 
 QString noFolderText()
 {
-    return QStringLiteral("The folder for application data could not be found.");
+    return QCoreApplication::translate("IconStorage", "The folder for application data could not be found.");
 }
 
 // A stored name is only ever a plain file name inside the icon folder; anything that

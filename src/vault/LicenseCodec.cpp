@@ -1,5 +1,7 @@
 #include "LicenseCodec.h"
 
+#include <QCoreApplication>
+
 #include "JsonText.h"
 #include "QuickVaultReader.h"
 
@@ -252,7 +254,7 @@ simdjson::error_code parseWhole(simdjson::dom::parser &parser, const QByteArray 
 
 Error syntaxError(simdjson::error_code code)
 {
-    return Error{QStringLiteral("The saved data is not valid JSON (%1).")
+    return Error{QCoreApplication::translate("LicenseCodec", "The saved data is not valid JSON (%1).")
                      .arg(QString::fromUtf8(simdjson::error_message(code)))};
 }
 
@@ -600,10 +602,10 @@ Result<LicenseItem> decode(const QByteArray &utf8Json)
     if (auto code = parseWhole(parser, utf8Json, root))
         return syntaxError(code);
     if (!root.is_object())
-        return Error{QStringLiteral("The saved record is not a JSON object.")};
+        return Error{QCoreApplication::translate("LicenseCodec", "The saved record is not a JSON object.")};
     LicenseItem item;
     if (auto problem = RecordReader(object(root)).read(item))
-        return Error{QStringLiteral("The saved record could not be read: %1.").arg(problem->text)};
+        return Error{QCoreApplication::translate("LicenseCodec", "The saved record could not be read: %1.").arg(problem->text)};
     return item;
 }
 
@@ -617,7 +619,7 @@ Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json)
     if (auto code = parseWhole(parser, utf8Json, root))
         return syntaxError(code);
     if (!root.is_array())
-        return Error{QStringLiteral("The saved vault is not a list of records.")};
+        return Error{QCoreApplication::translate("LicenseCodec", "The saved vault is not a list of records.")};
     const simdjson::dom::array records(root);
     std::vector<LicenseItem> items;
     items.reserve(records.size());
@@ -625,10 +627,10 @@ Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json)
     for (element record : records) {
         ++position;
         if (!record.is_object())
-            return Error{QStringLiteral("Record %1 of the saved vault is not a JSON object.").arg(position)};
+            return Error{QCoreApplication::translate("LicenseCodec", "Record %1 of the saved vault is not a JSON object.").arg(position)};
         LicenseItem item;
         if (auto problem = RecordReader(object(record)).read(item))
-            return Error{QStringLiteral("Record %1 of the saved vault could not be read: %2.")
+            return Error{QCoreApplication::translate("LicenseCodec", "Record %1 of the saved vault could not be read: %2.")
                              .arg(position)
                              .arg(problem->text)};
         items.push_back(std::move(item));

@@ -1,6 +1,5 @@
 #include "LicenseImport.h"
 
-#include "CountedText.h"
 #include "LicenseCodec.h"
 #include "LicenseDraft.h"
 #include "LicenseImportDates.h"
@@ -358,13 +357,13 @@ private:
         case Column::notes: item.notes = value; break;
         case Column::id:
             if (const auto id = parseCanonicalUuid(value.trimmed()); !id)
-                refuse(QStringLiteral("record ID %1 is not an identifier").arg(value.trimmed()));
+                refuse(QCoreApplication::translate("LicenseImport", "record ID %1 is not an identifier").arg(value.trimmed()));
             else if (!m_known.ids.contains(*id))
                 item.id = *id;
             break;
         case Column::favorite:
             if (const auto favorite = parseFavorite(value); !favorite)
-                refuse(QStringLiteral("favorite mark \"%1\" is neither yes nor no").arg(value.trimmed()));
+                refuse(QCoreApplication::translate("LicenseImport", "favorite mark \"%1\" is neither yes nor no").arg(value.trimmed()));
             else
                 item.isFavorite = *favorite;
             break;
@@ -404,7 +403,7 @@ private:
             date = LicenseImport::parseOtherDate(text, m_locale);
         }
         if (!date)
-            return refuse(QStringLiteral("date %1 is not a date").arg(text));
+            return refuse(QCoreApplication::translate("LicenseImport", "date %1 is not a date").arg(text));
         if (column == Column::purchaseDate)
             item.purchaseDate = date;
         else if (column == Column::renewalDate)
@@ -502,7 +501,7 @@ public:
         m_records.begin(QStringLiteral("line %1").arg(row.line));
         m_noteUses.clear();
         if (row.fields.size() > qsizetype(m_uses.size()))
-            m_records.refuse(QStringLiteral("%1 fields where the header has %2").arg(row.fields.size()).arg(m_uses.size()));
+            m_records.refuse(QCoreApplication::translate("LicenseImport", "%1 fields where the header has %2").arg(row.fields.size()).arg(m_uses.size()));
         else
             for (qsizetype i = 0; i < row.fields.size(); ++i)
                 offer(m_uses[std::size_t(i)], m_unmark ? OwnCsv::unmarkedCell(row.fields[i]) : row.fields[i]);
@@ -570,29 +569,38 @@ std::optional<Timestamp> LicenseImport::parseDate(const QString &text, const QLo
 
 QString LicenseImport::Outcome::message() const
 {
-    const int imported = int(items.size());
-    QString text = QStringLiteral("Imported ") + countedText(imported, QStringLiteral("license")) + u'.';
+    const auto text = [](const char *source, qsizetype count = -1) {
+        return QCoreApplication::translate("LicenseImport", source, nullptr, int(count));
+    };
+    QStringList sentences{text(QT_TRANSLATE_N_NOOP("LicenseImport", "Imported %Ln licenses."), qsizetype(items.size()))};
+    //: %1 lists the columns whose values became details of each license.
     if (!keptAsDetails.isEmpty())
-        text += QStringLiteral(" Kept as details: ") + keptAsDetails.join(QStringLiteral(", ")) + u'.';
+        sentences.append(text(QT_TRANSLATE_NOOP("LicenseImport", "Kept as details: %1.")).arg(keptAsDetails.join(QStringLiteral(", "))));
+    //: %1 lists the columns that held data but were not imported.
     if (!leftOut.isEmpty())
-        text += QStringLiteral(" Left out: ") + leftOut.join(QStringLiteral(", ")) + u'.';
-    QStringList skippedParts;
-    if (duplicates > 0)
-        skippedParts.append(countedText(duplicates, QStringLiteral("duplicate")));
+        sentences.append(text(QT_TRANSLATE_NOOP("LicenseImport", "Left out: %1.")).arg(leftOut.join(QStringLiteral(", "))));
+    QString rows;
     if (!skipped.empty()) {
         constexpr std::size_t shown = 10;
         QStringList reasons;
         for (std::size_t i = 0; i < skipped.size() && i < shown; ++i)
             reasons.append(skipped[i].place + QStringLiteral(": ") + skipped[i].why);
+        //: Rows with errors beyond those listed.
         if (skipped.size() > shown)
-            reasons.append(QStringLiteral("%1 more").arg(skipped.size() - shown));
-        const QString rows = skipped.size() == 1 ? QStringLiteral("1 row with errors (%1)")
-                                                 : QStringLiteral("%1 rows with errors (%2)").arg(skipped.size());
-        skippedParts.append(rows.arg(reasons.join(QStringLiteral("; "))));
+            reasons.append(text(QT_TRANSLATE_N_NOOP("LicenseImport", "%Ln more"), qsizetype(skipped.size() - shown)));
+        //: Rows of the file that were skipped; %1 lists where and why.
+        rows = text(QT_TRANSLATE_N_NOOP("LicenseImport", "%Ln rows with errors (%1)"), qsizetype(skipped.size()))
+                   .arg(reasons.join(QStringLiteral("; ")));
     }
-    if (!skippedParts.isEmpty())
-        text += QStringLiteral(" Skipped ") + skippedParts.join(QStringLiteral(" and ")) + u'.';
-    return text;
+    if (duplicates > 0 && !rows.isEmpty())
+        //: %1 is the rows with errors, as in "2 rows with errors (line 4: …)".
+        sentences.append(text(QT_TRANSLATE_N_NOOP("LicenseImport", "Skipped %Ln duplicates and %1."), duplicates).arg(rows));
+    else if (duplicates > 0)
+        sentences.append(text(QT_TRANSLATE_N_NOOP("LicenseImport", "Skipped %Ln duplicates."), duplicates));
+    else if (!rows.isEmpty())
+        //: %1 is the rows with errors, as in "2 rows with errors (line 4: …)".
+        sentences.append(text(QT_TRANSLATE_NOOP("LicenseImport", "Skipped %1.")).arg(rows));
+    return sentences.join(u' ');
 }
 
 LicenseImport::Outcome LicenseImport::fromTable(const CsvText::Table &table, const std::vector<Column> &columns,

@@ -1,5 +1,6 @@
 #include "LicenseImportFormats.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -23,7 +24,7 @@ Result<std::vector<Entry>> jsonEntries(QByteArrayView bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Error{QStringLiteral("The file could not be read as JSON: %1 (at byte %2).").arg(error.errorString()).arg(error.offset)};
+        return Error{QCoreApplication::translate("LicenseImport", "The file could not be read as JSON: %1 (at byte %2).").arg(error.errorString()).arg(error.offset)};
     const QJsonObject root = document.object();
     if (root.contains(QStringLiteral("vaults")) && root.value(QStringLiteral("vaults")).isObject())
         return protonPassEntries(root);

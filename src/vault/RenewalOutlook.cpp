@@ -1,7 +1,6 @@
 #include "RenewalOutlook.h"
 
-#include "CountedText.h"
-
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cstdlib>
@@ -39,22 +38,23 @@ RenewalOutlook RenewalOutlook::of(Timestamp date, const RenewalWindow &window)
 QString RenewalOutlook::relativeText(const QDate &date, const QDate &today)
 {
     const qint64 days = today.daysTo(date);
+    //: When a license renews, as a hint beside it.
     if (days == 0)
-        return QStringLiteral("today");
+        return QCoreApplication::translate("RenewalOutlook", "today");
     if (days == 1)
-        return QStringLiteral("tomorrow");
+        return QCoreApplication::translate("RenewalOutlook", "tomorrow");
     if (days == -1)
-        return QStringLiteral("yesterday");
+        return QCoreApplication::translate("RenewalOutlook", "yesterday");
     // Days while they are few, then months, and years for whole years (yearly renewals).
     const int months = days > 0 ? wholeMonths(today, date) : wholeMonths(date, today);
-    QString span;
     if (months < 2)
-        span = countedText(std::abs(days), QStringLiteral("day"));
-    else if (months % 12 == 0)
-        span = countedText(months / 12, QStringLiteral("year"));
-    else
-        span = countedText(months, QStringLiteral("month"));
-    return days > 0 ? QStringLiteral("in ") + span : span + QStringLiteral(" ago");
+        return days > 0 ? QCoreApplication::translate("RenewalOutlook", "in %Ln days", nullptr, int(days))
+                        : QCoreApplication::translate("RenewalOutlook", "%Ln days ago", nullptr, int(-days));
+    if (const int years = months / 12; months % 12 == 0)
+        return days > 0 ? QCoreApplication::translate("RenewalOutlook", "in %Ln years", nullptr, years)
+                        : QCoreApplication::translate("RenewalOutlook", "%Ln years ago", nullptr, years);
+    return days > 0 ? QCoreApplication::translate("RenewalOutlook", "in %Ln months", nullptr, months)
+                    : QCoreApplication::translate("RenewalOutlook", "%Ln months ago", nullptr, months);
 }
 
 } // namespace vantorel

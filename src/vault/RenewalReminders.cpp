@@ -1,8 +1,7 @@
 #include "RenewalReminders.h"
 
-#include "CountedText.h"
-
 #include <QDateTime>
+#include <QLocale>
 #include <QPointer>
 #include <QTimeZone>
 
@@ -11,12 +10,6 @@
 namespace vantorel {
 
 namespace {
-
-// "1 license renews", "2 licenses renew".
-QString licensesText(qsizetype count, const QString &singular, const QString &plural)
-{
-    return countedText(count, QStringLiteral("license")) + u' ' + (count == 1 ? singular : plural);
-}
 
 // A renewal to announce and its entry among those sent.
 struct Announcement {
@@ -34,10 +27,11 @@ QString namesText(const std::vector<Announcement> &group)
             break;
         names.append(announcement.renewal.name);
     }
-    QString text = names.join(QStringLiteral(", "));
-    if (qsizetype(group.size()) > names.size())
-        text += QStringLiteral(" and %1 more").arg(qsizetype(group.size()) - names.size());
-    return text + u'.';
+    const QString text = names.join(QStringLiteral(", "));
+    if (qsizetype(group.size()) == names.size())
+        return text + u'.';
+    //: %1 is a list of application names; the count is of those left unnamed.
+    return RenewalReminders::tr("%1 and %Ln more.", nullptr, int(group.size() - names.size())).arg(text);
 }
 
 } // namespace
@@ -60,15 +54,19 @@ void RenewalReminders::start()
     scheduleMidnight();
 }
 
-QString RenewalReminders::withinText(int days)
+QString RenewalReminders::renewingText(qsizetype count, int days)
 {
+    const int n = int(count);
+    if (days == 0)
+        return tr("%Ln licenses renew today", nullptr, n);
     if (days == 1)
-        return QStringLiteral("tomorrow");
+        return tr("%Ln licenses renew tomorrow", nullptr, n);
     if (days == 7)
-        return QStringLiteral("this week");
+        return tr("%Ln licenses renew this week", nullptr, n);
+    // The weeks and days are two or more: the reminder's lead time in the settings.
     if (days % 7 == 0)
-        return QStringLiteral("within %1 weeks").arg(days / 7);
-    return QStringLiteral("within %1 days").arg(days);
+        return tr("%Ln licenses renew within %1 weeks", nullptr, n).arg(QLocale().toString(days / 7));
+    return tr("%Ln licenses renew within %1 days", nullptr, n).arg(QLocale().toString(days));
 }
 
 QSet<QString> RenewalReminders::sentEntries() const
@@ -127,7 +125,7 @@ void RenewalReminders::check()
         });
 
     const bool unlocked = m_environment.isUnlocked();
-    const auto announce = [&](const std::vector<Announcement> &group, const QString &when) {
+    const auto announce = [&](const std::vector<Announcement> &group, int days) {
         if (group.empty())
             return;
         // Locked, or too many to show one by one (a team's licences renewing on one date):
@@ -136,22 +134,23 @@ void RenewalReminders::check()
             QStringList entries;
             for (const Announcement &announcement : group)
                 entries.append(announcement.entry);
-            send(licensesText(qsizetype(group.size()), QStringLiteral("renews ") + when, QStringLiteral("renew ") + when),
-                 unlocked ? namesText(group) : QStringLiteral("Unlock Vantorel to see which."),
+            send(renewingText(qsizetype(group.size()), days), unlocked ? namesText(group) : tr("Unlock Vantorel to see which."),
                  group.front().renewal.id, entries);
             return;
         }
         for (const Announcement &one : group) {
             if (one.days == 0)
-                send(QStringLiteral("%1 renews today").arg(one.renewal.name), QString(), one.renewal.id, {one.entry});
+                //: %1 is the application's name.
+                send(tr("%1 renews today").arg(one.renewal.name), QString(), one.renewal.id, {one.entry});
             else
-                send(QStringLiteral("%1 renews on %2").arg(one.renewal.name, m_environment.dateText(one.renewal.date)),
-                     one.days == 1 ? QStringLiteral("Tomorrow.") : QStringLiteral("In %1 days.").arg(one.days),
+                //: %1 is the application's name, %2 the date.
+                send(tr("%1 renews on %2").arg(one.renewal.name, m_environment.dateText(one.renewal.date)),
+                     one.days == 1 ? tr("Tomorrow.") : tr("In %Ln days.", nullptr, int(one.days)),
                      one.renewal.id, {one.entry});
         }
     };
-    announce(today, QStringLiteral("today"));
-    announce(soon, withinText(lead));
+    announce(today, 0);
+    announce(soon, lead);
 }
 
 // Remembered as sent only once a notification service took it: without one (not yet

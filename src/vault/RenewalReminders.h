@@ -64,8 +64,9 @@ public:
     void start();
     void check();
 
-    // "this week", "tomorrow", "within 3 days" and so on, for a lead time in days.
-    static QString withinText(int days);
+    // "2 licenses renew this week", "1 license renews tomorrow" and so on: `count` licenses
+    // renewing within a lead time of `days` days, 0 for today.
+    static QString renewingText(qsizetype count, int days);
 
 signals:
     // A new local day began (midnight passed, or the machine woke, perhaps on another day).

@@ -1,5 +1,7 @@
 #include "VaultBackup.h"
 
+#include <QCoreApplication>
+
 #include "JsonText.h"
 #include "LicenseCodec.h"
 
@@ -45,10 +47,26 @@ static_assert(saltBytes == 16 && streamHeaderBytes == 24 && headerBytes == 61 &&
 constexpr unsigned long long maximumOps = 2 * crypto_pwhash_OPSLIMIT_MODERATE;
 constexpr unsigned long long maximumMem = 2ULL * crypto_pwhash_MEMLIMIT_MODERATE;
 
-const QString wrongPassphrase = QStringLiteral("The passphrase is wrong, or the backup file was changed.");
-const QString damaged = QStringLiteral("The backup file is incomplete or damaged.");
-const QString notABackup = QStringLiteral("This file is not a Vantorel backup.");
-const QString newerVersion = QStringLiteral("This backup was made by a newer version of Vantorel.");
+QString wrongPassphrase()
+{
+    return QCoreApplication::translate("VaultBackup", "The passphrase is wrong, or the backup file was changed.");
+}
+
+QString damaged()
+{
+    return QCoreApplication::translate("VaultBackup", "The backup file is incomplete or damaged.");
+}
+
+QString notABackup()
+{
+    return QCoreApplication::translate("VaultBackup", "This file is not a Vantorel backup.");
+}
+
+QString newerVersion()
+{
+    return QCoreApplication::translate("VaultBackup", "This backup was made by a newer version of Vantorel.");
+}
+
 
 bool sodiumReady()
 {
@@ -58,7 +76,7 @@ bool sodiumReady()
 
 Error noLibrary()
 {
-    return Error{QStringLiteral("The encryption library could not be started.")};
+    return Error{QCoreApplication::translate("VaultBackup", "The encryption library could not be started.")};
 }
 
 bool costInBounds(unsigned long long ops, unsigned long long mem)
@@ -71,7 +89,7 @@ bool costInBounds(unsigned long long ops, unsigned long long mem)
 Error costRefusal(unsigned long long ops, unsigned long long mem)
 {
     if (ops < crypto_pwhash_OPSLIMIT_MIN || mem < crypto_pwhash_MEMLIMIT_MIN)
-        return Error{damaged};
+        return Error{damaged()};
     const auto amount = [](unsigned long long bytes) {
         return bytes % (1024 * 1024) ? QStringLiteral("%1 KiB").arg(bytes / 1024) : QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
     };
@@ -216,7 +234,7 @@ Result<Contents> readDocument(const char *text, size_t size, size_t capacity)
     ondemand::object root;
     if (parser.iterate(simdjson::padded_string_view(text, size, capacity)).get(document)
         || document.get_object().get(root))
-        return Error{damaged};
+        return Error{damaged()};
 
     Contents contents;
     std::optional<std::string_view> records;
@@ -225,50 +243,50 @@ Result<Contents> readDocument(const char *text, size_t size, size_t capacity)
         ondemand::field field;
         std::string_view key;
         if (std::move(entry).get(field) || field.unescaped_key().get(key))
-            return Error{damaged};
+            return Error{damaged()};
         ondemand::value value = field.value();
         if (key == "format") {
             std::int64_t format = 0;
             if (seenFormat || value.get_int64().get(format))
-                return Error{damaged};
+                return Error{damaged()};
             // Written first, so a newer layout of what follows is named as such, not as damage.
             if (format > documentFormat)
-                return Error{newerVersion};
+                return Error{newerVersion()};
             if (format != documentFormat)
-                return Error{damaged};
+                return Error{damaged()};
             seenFormat = true;
         } else if (key == "createdAt") {
             double seconds = 0;
             if (seenCreatedAt || value.get_double().get(seconds))
-                return Error{damaged};
+                return Error{damaged()};
             contents.createdAt = Timestamp(seconds);
             seenCreatedAt = true;
         } else if (key == "records") {
             ondemand::array array;
             std::string_view raw;
             if (records || value.get_array().get(array) || array.raw_json().get(raw))
-                return Error{damaged};
+                return Error{damaged()};
             records = raw;
         } else if (key == "icons") {
             // A name outside the icon folder, or one given twice, is never written by seal().
             if (seenIcons || !readFileMap(value, contents.icons, isPlainFileName))
-                return Error{damaged};
+                return Error{damaged()};
             seenIcons = true;
         } else if (key == "files") {
             // Stored files are named by their identity alone.
             if (seenFiles || !readFileMap(value, contents.files, [](const QString &name) {
                     return parseCanonicalUuid(name) && name == name.toUpper();
                 }))
-                return Error{damaged};
+                return Error{damaged()};
             seenFiles = true;
         }
         // Other keys are skipped: a later version may add some that this one can do without.
     }
     const char *trailing = nullptr;
     if (document.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS)
-        return Error{damaged};
+        return Error{damaged()};
     if (!seenFormat || !seenCreatedAt || !records || !seenIcons)
-        return Error{damaged};
+        return Error{damaged()};
 
     // The records' own copy, with the room the codec's fast reader needs to read it in place.
     QByteArray recordsText;
@@ -277,7 +295,7 @@ Result<Contents> readDocument(const char *text, size_t size, size_t capacity)
     auto items = LicenseCodec::decodeVault(recordsText);
     wipe(recordsText);
     if (!items)
-        return Error{damaged};
+        return Error{damaged()};
     contents.items = std::move(items).value();
     return contents;
 }
@@ -308,10 +326,10 @@ bool startsLikeBackup(const QByteArray &bytes)
 Result<QByteArray> sealDocument(const QByteArray &document, const QByteArray &passphrase, const KeyCost &cost)
 {
     if (passphrase.isEmpty())
-        return Error{QStringLiteral("Choose a passphrase.")};
+        return Error{QCoreApplication::translate("VaultBackup", "Choose a passphrase.")};
     // A backup this code would refuse to open must never be written.
     if (!costInBounds(cost.opsLimit, cost.memLimit))
-        return Error{QStringLiteral("The backup's key cost is outside the range a backup may use.")};
+        return Error{QCoreApplication::translate("VaultBackup", "The backup's key cost is outside the range a backup may use.")};
     if (!sodiumReady())
         return noLibrary();
 
@@ -326,7 +344,7 @@ Result<QByteArray> sealDocument(const QByteArray &document, const QByteArray &pa
 
     Wiped<Key> key;
     if (!deriveKey(*key.get(), passphrase, out + saltOffset, cost.opsLimit, cost.memLimit))
-        return Error{QStringLiteral("There is not enough memory to protect the backup with its passphrase.")};
+        return Error{QCoreApplication::translate("VaultBackup", "There is not enough memory to protect the backup with its passphrase.")};
     Wiped<crypto_secretstream_xchacha20poly1305_state> state;
     crypto_secretstream_xchacha20poly1305_init_push(state.get(), out + streamHeaderOffset, key.get()->bytes);
 
@@ -368,16 +386,16 @@ Result<Contents> openWith(const QByteArray &file, const QByteArray &passphrase, 
     // a damaged backup, anything else there is some other file.
     const qsizetype magicPresent = std::min<qsizetype>(file.size(), sizeof magic);
     if (std::memcmp(file.constData(), magic, size_t(magicPresent)) != 0)
-        return Error{notABackup};
+        return Error{notABackup()};
     if (file.size() > versionOffset) {
         const auto version = static_cast<unsigned char>(file.at(versionOffset));
         if (version > fileVersion)
-            return Error{newerVersion};
+            return Error{newerVersion()};
         if (version != fileVersion)
-            return Error{damaged};
+            return Error{damaged()};
     }
     if (file.size() < headerBytes + chunkOverhead)
-        return Error{damaged};
+        return Error{damaged()};
 
     const auto *in = reinterpret_cast<const unsigned char *>(file.constData());
     const std::uint64_t ops = readLittleEndian(in + opsOffset);
@@ -389,10 +407,10 @@ Result<Contents> openWith(const QByteArray &file, const QByteArray &passphrase, 
 
     Wiped<Key> key;
     if (!deriveKey(*key.get(), passphrase, in + saltOffset, ops, size_t(mem)))
-        return Error{QStringLiteral("There is not enough memory to open the backup.")};
+        return Error{QCoreApplication::translate("VaultBackup", "There is not enough memory to open the backup.")};
     Wiped<crypto_secretstream_xchacha20poly1305_state> state;
     if (crypto_secretstream_xchacha20poly1305_init_pull(state.get(), in + streamHeaderOffset, key.get()->bytes) != 0)
-        return Error{damaged};
+        return Error{damaged()};
 
     // Room for the whole plaintext and the zeroed padding the JSON parser reads past its end.
     QByteArray plaintext(file.size() - headerBytes + qsizetype(simdjson::SIMDJSON_PADDING), '\0');
@@ -406,7 +424,7 @@ Result<Contents> openWith(const QByteArray &file, const QByteArray &passphrase, 
         const qsizetype remaining = file.size() - at;
         if (remaining < chunkOverhead) {
             // Ended before the final tag.
-            failure = damaged;
+            failure = damaged();
             break;
         }
         const qsizetype length = std::min(remaining, chunkBytes + chunkOverhead);
@@ -416,7 +434,7 @@ Result<Contents> openWith(const QByteArray &file, const QByteArray &passphrase, 
                                                        first ? in : nullptr, first ? quint64(streamHeaderOffset) : 0)
             != 0) {
             // Only the first chunk tells a wrong key apart; later ones were sealed with the right one.
-            failure = first ? wrongPassphrase : damaged;
+            failure = first ? wrongPassphrase() : damaged();
             wrongKey = first;
             break;
         }
@@ -424,11 +442,11 @@ Result<Contents> openWith(const QByteArray &file, const QByteArray &passphrase, 
         used += qsizetype(opened);
         if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
             if (at != file.size())
-                failure = damaged;
+                failure = damaged();
             break;
         }
         if (tag != crypto_secretstream_xchacha20poly1305_TAG_MESSAGE) {
-            failure = damaged;
+            failure = damaged();
             break;
         }
     }

@@ -20,7 +20,7 @@ TEST_F(BackupRestoreFlowTest, ABackupRestoresByMergeOrReplaceWithThePassphraseAs
     const QUrl backup = backUp(QStringLiteral("vault.vtbackup"), QStringLiteral("caf\u00e9 au lait"));
     EXPECT_TRUE(lastMessage().startsWith("Back Up: Backed up 2 licenses")) << lastMessage().toStdString();
     EXPECT_EQ(permissions(backup), 0600u);
-    EXPECT_EQ(authenticator.lastPrompt()->reason, AuthenticationManager::backupReason);
+    EXPECT_EQ(authenticator.lastPrompt()->reason, AuthenticationManager::backupReason());
 
     store->deleteItem(*store->item(store->items().front().id)); // Alpha
     LicenseItem beta = store->items().front();

@@ -21,7 +21,7 @@ TEST_F(ExportFlowTest, AnExportNeedsTheOwnerEachTimeAndOnlyTheOwnerCanReadIt)
     QSignalSpy authorized(transfer->licenseExport(), &ExportFlow::exportAuthorized);
     authorize([this] { transfer->licenseExport()->requestExport(); }, false);
     EXPECT_EQ(authorized.count(), 0);
-    EXPECT_EQ(authenticator.lastPrompt()->reason, AuthenticationManager::exportReason);
+    EXPECT_EQ(authenticator.lastPrompt()->reason, AuthenticationManager::exportReason());
     transfer->licenseExport()->exportTo(target, QStringLiteral("json"));
     transferRunner.waitForIdle();
     EXPECT_FALSE(QFile::exists(target.toLocalFile()));

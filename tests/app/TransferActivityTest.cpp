@@ -86,7 +86,7 @@ TEST_F(TransferActivityTest, AnAuthorizationGrantsOnlyWhatTheOwnerAllowedWhileUn
         SCOPED_TRACE(c.name);
         QSignalSpy cancelled(activity.get(), &TransferActivity::cancelled);
         bool granted = false;
-        activity->authorize(AuthenticationManager::exportReason, [&granted] { granted = true; });
+        activity->authorize(AuthenticationManager::exportReason(), [&granted] { granted = true; });
         EXPECT_EQ(cancelled.count(), 1) << "asking forgets what other steps waited with";
         ASSERT_TRUE(authenticator.lastPrompt());
         if (c.lockFirst)
@@ -101,7 +101,7 @@ TEST_F(TransferActivityTest, AnAuthorizationGrantsOnlyWhatTheOwnerAllowedWhileUn
 
     runStep(QStringLiteral("Exporting…"));
     bool granted = false;
-    activity->authorize(AuthenticationManager::exportReason, [&granted] { granted = true; });
+    activity->authorize(AuthenticationManager::exportReason(), [&granted] { granted = true; });
     runner.waitForIdle();
     EXPECT_FALSE(granted) << "no prompt while another step runs";
 }

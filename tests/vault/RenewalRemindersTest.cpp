@@ -232,13 +232,24 @@ TEST_F(RenewalRemindersTest, ALongerLeadChosenLaterIsCheckedAtOnce)
     EXPECT_TRUE(notifications.take().isEmpty()) << "a lead shortened and lengthened again repeats nothing";
 }
 
-TEST(RenewalRemindersTexts, WithinTexts)
+TEST(RenewalRemindersTexts, RenewingTexts)
 {
-    EXPECT_EQ(RenewalReminders::withinText(1), "tomorrow");
-    EXPECT_EQ(RenewalReminders::withinText(3), "within 3 days");
-    EXPECT_EQ(RenewalReminders::withinText(7), "this week");
-    EXPECT_EQ(RenewalReminders::withinText(14), "within 2 weeks");
-    EXPECT_EQ(RenewalReminders::withinText(30), "within 30 days");
+    struct Case {
+        const char *name;
+        qsizetype count;
+        int days;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"today", 2, 0, "2 licenses renew today"},
+        {"one, tomorrow", 1, 1, "1 license renews tomorrow"},
+        {"three days", 2, 3, "2 licenses renew within 3 days"},
+        {"a week", 1, 7, "1 license renews this week"},
+        {"two weeks", 4, 14, "4 licenses renew within 2 weeks"},
+        {"thirty days", 3, 30, "3 licenses renew within 30 days"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RenewalReminders::renewingText(c.count, c.days), QString::fromUtf8(c.expected)) << c.name;
 }
 
 TEST_F(RenewalRemindersTest, OnlyWhatANotificationServiceTookIsRemembered)

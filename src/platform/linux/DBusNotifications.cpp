@@ -1,5 +1,6 @@
 #include "DBusNotifications.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -62,7 +63,7 @@ void DBusNotifications::send(const QString &summary, const QString &body, const 
     const QString shownBody = m_bodyMarkup.value_or(false) ? body.toHtmlEscaped() : body;
     // "default" is what a click on the notification itself chooses; it is also shown as "Show".
     call << appName << uint(0) << appIcon << summary << shownBody
-         << QStringList{showAction, QStringLiteral("Show")} << hints << int(-1);
+         << QStringList{showAction, QCoreApplication::translate("DBusNotifications", "Show")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, showKey, delivered = std::move(delivered)](QDBusPendingCallWatcher *finished) {

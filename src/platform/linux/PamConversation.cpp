@@ -142,7 +142,7 @@ Result<QByteArray> PamConversation::accountName(const std::optional<QString> &us
         return QByteArray(found->pw_name);
     if (userName)
         return Error{QStringLiteral("No account was found for the user \"%1\".").arg(*userName)};
-    return Error{QStringLiteral("No account was found for the user ID %1.").arg(geteuid())};
+    return Error{QCoreApplication::translate("PamConversation", "No account was found for the user ID %1.").arg(geteuid())};
 }
 
 AuthenticationAvailability PamConversation::availability(const QString &serviceName,
@@ -168,7 +168,7 @@ void PamConversation::start(const QString &reason, const QString &cancelTitle,
     {
         std::lock_guard lock(m_mutex);
         if (m_started)
-            refusal = failure(QStringLiteral("This authentication has already been started."));
+            refusal = failure(QCoreApplication::translate("PamConversation", "This authentication has already been started."));
         else if (m_cancelled)
             refusal = failure(canceledText());
         else
@@ -181,12 +181,12 @@ void PamConversation::start(const QString &reason, const QString &cancelTitle,
     }
 
     m_reason = reason;
-    m_cancelTitle = cancelTitle.isEmpty() ? QStringLiteral("Cancel") : cancelTitle;
+    m_cancelTitle = cancelTitle.isEmpty() ? QCoreApplication::translate("PamConversation", "Cancel") : cancelTitle;
     try {
         // Detached: a PAM module may take its time, and nobody should wait for it on exit.
         std::thread([self = shared_from_this()] { self->run(); }).detach();
     } catch (const std::system_error &) {
-        finish(failure(QStringLiteral("The authentication could not be started.")));
+        finish(failure(QCoreApplication::translate("PamConversation", "The authentication could not be started.")));
     }
 }
 
