@@ -1,6 +1,7 @@
 #include "CliCommandLine.h"
 #include "CliCommands.h"
 
+#include "platform/DesktopTranslation.h"
 #include "services/AppSettings.h"
 #include "support/ManualClock.h"
 #include "support/MemoryDefaultsStore.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ public:
         std::vector<LicenseItem> items{
             record(QStringLiteral("Tessel Text"), QStringLiteral("Tessel Labs"), QStringLiteral("TESSEL-KEY")),
             record(QStringLiteral("Twin"), QStringLiteral("A Ltd"), {}), record(QStringLiteral("Twin"), QStringLiteral("B Ltd"), {})};
+        items.front().purchaseDate = Timestamp::fromDateTime(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
         items.front().details = {{QStringLiteral("Licensed To"), QStringLiteral("Ada Quill"), false},
                                  {QStringLiteral("Activation Code"), QStringLiteral("TESSEL-CODE"), true}};
         const QJsonObject vault{{LicenseStore::vaultAccount, QString::fromUtf8(LicenseCodec::encodeVault(items))}};
@@ -346,6 +349,23 @@ TEST_F(CliCommandsTest, ListingsWriteTheJsonExportsRecordsAndImportKnowsTheExpor
     const Outcome again = run({"import", "{dir}/vault.data"});
     ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(again.out, QStringLiteral("Imported 0 licenses. Skipped 3 duplicates.\n"));
+}
+
+// Plain output gives dates in the user's locale and its labels in the user's language; the C
+// locale keeps the ISO form that scripts read.
+TEST_F(CliCommandsTest, ShowGivesDatesInTheLocalesForm)
+{
+    const Outcome plain = run({"show", "Tessel Text"});
+    EXPECT_TRUE(plain.out.contains(QStringLiteral("Purchased:    2026-03-10\n"))) << plain.out.toStdString();
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QTranslator *german = installTranslation(QLocale());
+    const Outcome shown = run({"show", "Tessel Text"});
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    QLocale::setDefault(previous);
+    EXPECT_TRUE(shown.out.contains(QStringLiteral("Gekauft:          10.03.26\n"))) << shown.out.toStdString();
 }
 
 TEST_F(CliCommandsTest, ShowAsJsonListsTheDetailsInOrderASecretValueOnlyRevealed)
