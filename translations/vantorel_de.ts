@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppLockView</name>
+    <message>
+        <source>Vantorel Is Locked</source>
+        <translation>Vantorel ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Use your login password to access your saved keys.</source>
+        <translation>Geben Sie Ihr Anmeldepasswort ein, um auf Ihre gespeicherten Schlüssel zuzugreifen.</translation>
+    </message>
+    <message>
+        <source>Authenticating…</source>
+        <extracomment>Button: unlocks the vault (a verb); its label while the password is checked.</extracomment>
+        <translation>Legitimierung …</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>AuthenticationDialog</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CliCommandLine</name>
     <message>
         <source>%1: unknown option &quot;%2&quot;.</source>
@@ -240,6 +276,74 @@
     </message>
 </context>
 <context>
+    <name>ColumnMappingDialog</name>
+    <message>
+        <source>Choose the Columns</source>
+        <translation>Spalten zuordnen</translation>
+    </message>
+    <message>
+        <source>Some columns of this file are not known. Choose what each one holds; the first rows show what is in them.</source>
+        <translation>Einige Spalten dieser Datei sind unbekannt. Wählen Sie, was jede enthält; die ersten Zeilen zeigen ihren Inhalt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Button: imports the file with the columns chosen.</extracomment>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ContentView</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln saved</source>
+        <extracomment>How many licenses the vault holds, under the app&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%Ln gespeichert</numerusform>
+            <numerusform>%Ln gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add license</source>
+        <translation>Lizenz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search apps, emails, tags</source>
+        <translation>Apps, E-Mails, Schlagwörter durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search licenses</source>
+        <translation>Lizenzen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Renews soon</source>
+        <translation>Wird bald verlängert</translation>
+    </message>
+    <message>
+        <source>No license selected</source>
+        <translation>Keine Lizenz ausgewählt</translation>
+    </message>
+    <message>
+        <source>Add License</source>
+        <translation>Lizenz hinzufügen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CsvText</name>
     <message>
         <source>The file could not be read as CSV: %1 (line %2).</source>
@@ -271,6 +375,192 @@
     <message>
         <source>Show</source>
         <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Choose a date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Type a date, such as 2019-03-15</source>
+        <translation>Datum eingeben, etwa 2019-03-15</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Accessible name of a date text field.</extracomment>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSheet</name>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The changes you made to this license will be lost.</source>
+        <translation>Ihre Änderungen an dieser Lizenz gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Button: throws the unsaved changes away.</extracomment>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorView</name>
+    <message>
+        <source>Detail name</source>
+        <translation>Name des Details</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Placeholder of an extra field&apos;s name, such as &quot;Seats&quot;.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Detail value</source>
+        <translation>Wert des Details</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <extracomment>Placeholder of an extra field&apos;s value.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Secret: shown masked</source>
+        <extracomment>Tool tip of the lock beside an extra field: whether its value is masked.</extracomment>
+        <translation>Geheim: wird verdeckt angezeigt</translation>
+    </message>
+    <message>
+        <source>Mark as secret</source>
+        <translation>Als geheim markieren</translation>
+    </message>
+    <message>
+        <source>Move up (Alt+Up)</source>
+        <translation>Nach oben (Alt+Hoch)</translation>
+    </message>
+    <message>
+        <source>Move down (Alt+Down)</source>
+        <translation>Nach unten (Alt+Runter)</translation>
+    </message>
+    <message>
+        <source>Remove detail</source>
+        <translation>Detail entfernen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <extracomment>Editor section: the license&apos;s app icon.</extracomment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the license&apos;s icon.</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <extracomment>Editor section: the application the license is for.</extracomment>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>App name</source>
+        <translation>Name der App</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Account email</source>
+        <translation>E-Mail des Kontos</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Tags separated by commas</source>
+        <translation>Schlagwörter, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <extracomment>Editor section holding the license key.</extracomment>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>License key</source>
+        <translation>Lizenzschlüssel</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <extracomment>Extra named fields of a license, such as &quot;Seats&quot;.</extracomment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Add Detail</source>
+        <translation>Detail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <extracomment>The date the license was bought.</extracomment>
+        <translation>Gekauft</translation>
+    </message>
+    <message>
+        <source>Renewal date</source>
+        <translation>Verlängerungsdatum</translation>
+    </message>
+    <message>
+        <source>Renews</source>
+        <extracomment>Editor: the renewal date as read back, such as &quot;Renews Apr 25, 2024&quot;.</extracomment>
+        <translation>Verlängert sich</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <extracomment>Free text kept with a license.</extracomment>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -320,6 +610,93 @@
     <message>
         <source>Record %1 of the saved vault could not be read: %2.</source>
         <translation>Eintrag %1 des gespeicherten Tresors konnte nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetailView</name>
+    <message>
+        <source>Pinned</source>
+        <extracomment>Button: pins the license to the top of the list; &quot;Pinned&quot; once it is.</extracomment>
+        <translation>Angeheftet</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <extracomment>Accessible name of the button that pins the license to the top of the list (a verb).</extracomment>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Button: opens the license in the editor.</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Button: deletes the license.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>License Key</source>
+        <translation>Lizenzschlüssel</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <extracomment>Button: shows the masked value, or masks it again.</extracomment>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Button: copies the value to the clipboard; &quot;Copied&quot; for a moment afterwards.</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <extracomment>The email address of the account the license belongs to.</extracomment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <extracomment>The date the license was bought.</extracomment>
+        <translation>Gekauft</translation>
+    </message>
+    <message>
+        <source>Renewal</source>
+        <extracomment>Detail pane: the date the license is renewed.</extracomment>
+        <translation>Verlängerung</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <extracomment>The date the record was last changed.</extracomment>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <extracomment>Extra named fields of a license, such as &quot;Seats&quot;.</extracomment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <extracomment>Free text kept with a license.</extracomment>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>This license entry will be permanently removed.</source>
+        <translation>Dieser Lizenzeintrag wird endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -399,10 +776,61 @@
     </message>
 </context>
 <context>
+    <name>LicenseSidebarRow</name>
+    <message>
+        <source>Favorite</source>
+        <extracomment>Tool tip of the star on a pinned license.</extracomment>
+        <translation>Favorit</translation>
+    </message>
+</context>
+<context>
     <name>LocalOnlyNetworkAccess</name>
     <message>
         <source>%1 is not on this computer, and Vantorel loads nothing from the network.</source>
         <translation>%1 liegt nicht auf diesem Computer, und Vantorel lädt nichts aus dem Netzwerk.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuButton</name>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Menu item: locks the vault now (a verb).</extracomment>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>No system tray was found, so Vantorel quits when this window closes. Settings, Lock and Quit are in the main menu.</source>
+        <translation>Es wurde kein Systemabschnitt der Kontrollleiste gefunden, daher wird Vantorel beim Schließen dieses Fensters beendet. Einstellungen, Sperren und Beenden finden Sie im Hauptmenü.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>MessageAlert</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -422,6 +850,21 @@
     <message>
         <source>The authentication could not be started.</source>
         <translation>Die Authentifizierung konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PassphraseDialog</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Passphrase again</source>
+        <translation>Passphrase wiederholen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -487,6 +930,55 @@
             <numerusform>vor %Ln Jahr</numerusform>
             <numerusform>vor %Ln Jahren</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RenewsSoonMark</name>
+    <message>
+        <source>Renews soon</source>
+        <translation>Wird bald verlängert</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChoiceDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <extracomment>Restore: replaces every saved license by the backup&apos;s.</extracomment>
+        <translation>Ersetzen …</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <extracomment>Restore: adds the backup&apos;s licenses to the ones already saved.</extracomment>
+        <translation>Zusammenführen</translation>
+    </message>
+</context>
+<context>
+    <name>SecretDetailRow</name>
+    <message>
+        <source>Hide</source>
+        <extracomment>Button: shows the masked value, or masks it again.</extracomment>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Button: copies the value to the clipboard; &quot;Copied&quot; for a moment afterwards.</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -557,6 +1049,200 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Default sorting</source>
+        <translation>Standardsortierung</translation>
+    </message>
+    <message>
+        <source>Remind me before renewals</source>
+        <translation>Vor Verlängerungen erinnern</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Auto-lock</source>
+        <extracomment>Setting: how long the app waits unused before it locks.</extracomment>
+        <translation>Automatisch sperren</translation>
+    </message>
+    <message>
+        <source>Clear copied keys</source>
+        <extracomment>Setting: how long before a copied key is removed from the clipboard.</extracomment>
+        <translation>Kopierte Schlüssel löschen</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Sperren, wenn der Rechner in den Ruhezustand geht oder der Bildschirm gesperrt wird</translation>
+    </message>
+    <message>
+        <source>Authenticate before revealing a key</source>
+        <translation>Vor dem Anzeigen eines Schlüssels legitimieren</translation>
+    </message>
+    <message>
+        <source>Lock Now</source>
+        <translation>Jetzt sperren</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard Now</source>
+        <translation>Zwischenablage jetzt leeren</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <extracomment>Settings: the section, and its light or dark choice.</extracomment>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <extracomment>Settings section: import, export, backup and restore.</extracomment>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Licenses in a CSV or JSON file</source>
+        <translation>Lizenzen in einer CSV- oder JSON-Datei</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren …</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>Button: exports the licenses to a file.</extracomment>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Renewal dates for your calendar</source>
+        <translation>Verlängerungstermine für Ihren Kalender</translation>
+    </message>
+    <message>
+        <source>Export Renewals…</source>
+        <translation>Verlängerungen exportieren …</translation>
+    </message>
+    <message>
+        <source>Encrypted backup</source>
+        <translation>Verschlüsselte Sicherung</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Sichern …</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen …</translation>
+    </message>
+    <message>
+        <source>Unlock Vantorel to import, export, back up or restore.</source>
+        <translation>Entsperren Sie Vantorel, um zu importieren, zu exportieren, zu sichern oder wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Unlock…</source>
+        <translation>Entsperren …</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Vantorel Settings</source>
+        <translation>Vantorel-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanel</name>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Search licenses</source>
+        <translation>Lizenzen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Open App</source>
+        <translation>App öffnen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Quit Vantorel</source>
+        <translation>Vantorel beenden</translation>
+    </message>
+    <message>
+        <source>License Keys Are Locked</source>
+        <translation>Lizenzschlüssel sind gesperrt</translation>
+    </message>
+    <message>
+        <source>Authenticating…</source>
+        <extracomment>Button: unlocks the vault (a verb); its label while the password is checked.</extracomment>
+        <translation>Legitimierung …</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanelRow</name>
+    <message>
+        <source>Renews soon</source>
+        <translation>Wird bald verlängert</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Pin to favorites</source>
+        <translation>An Favoriten anheften</translation>
+    </message>
+    <message>
+        <source>Hide license key</source>
+        <translation>Lizenzschlüssel verbergen</translation>
+    </message>
+    <message>
+        <source>Reveal license key</source>
+        <translation>Lizenzschlüssel anzeigen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy license key</source>
+        <translation>Lizenzschlüssel kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanelWindow</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Vantorel Quick Access</source>
+        <translation>Vantorel-Schnellzugriff</translation>
+    </message>
+</context>
+<context>
     <name>VaultBackup</name>
     <message>
         <source>The passphrase is wrong, or the backup file was changed.</source>
@@ -593,6 +1279,89 @@
     <message>
         <source>There is not enough memory to open the backup.</source>
         <translation>Es ist nicht genug Arbeitsspeicher frei, um die Sicherung zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>VaultDataActions</name>
+    <message>
+        <source>Back Up Licenses</source>
+        <translation>Lizenzen sichern</translation>
+    </message>
+    <message>
+        <source>Choose a passphrase for the backup. It opens with this passphrase alone, on any computer: without it nothing can be restored.</source>
+        <translation>Wählen Sie eine Passphrase für die Sicherung. Sie lässt sich auf jedem Rechner allein mit dieser Passphrase öffnen: Ohne sie kann nichts wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Type the passphrase the backup was made with.</source>
+        <translation>Geben Sie die Passphrase ein, mit der die Sicherung erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the chosen backup file with the passphrase typed.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Vantorel Licenses.csv</source>
+        <extracomment>The name suggested for an exported file; keep the &quot;.csv&quot;.</extracomment>
+        <translation>Vantorel-Lizenzen.csv</translation>
+    </message>
+    <message>
+        <source>Vantorel Renewals.ics</source>
+        <extracomment>The name suggested for the calendar file of renewals; keep the &quot;.ics&quot;.</extracomment>
+        <translation>Vantorel-Verlängerungen.ics</translation>
+    </message>
+    <message>
+        <source>Import Licenses</source>
+        <translation>Lizenzen importieren</translation>
+    </message>
+    <message>
+        <source>Export Licenses</source>
+        <translation>Lizenzen exportieren</translation>
+    </message>
+    <message>
+        <source>Export Renewals</source>
+        <translation>Verlängerungen exportieren</translation>
+    </message>
+    <message>
+        <source>Export License Keys in Plain Text?</source>
+        <translation>Lizenzschlüssel im Klartext exportieren?</translation>
+    </message>
+    <message>
+        <source>The file will hold every license key unencrypted: anyone who can read it can use them. You will be asked for your password first.</source>
+        <translation>Die Datei enthält alle Lizenzschlüssel unverschlüsselt: Wer sie lesen kann, kann die Schlüssel verwenden. Zuvor werden Sie nach Ihrem Passwort gefragt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>Button: exports the licenses to a file.</extracomment>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Replace Every License?</source>
+        <translation>Alle Lizenzen ersetzen?</translation>
+    </message>
+    <message>
+        <source>Every license in the vault now is removed and the backup&apos;s take their place. This cannot be undone.</source>
+        <translation>Alle Lizenzen im Tresor werden entfernt und durch die der Sicherung ersetzt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,17 @@
     </message>
 </context>
 <context>
+    <name>ContentView</name>
+    <message numerus="yes">
+        <source>%Ln saved</source>
+        <extracomment>How many licenses the vault holds, under the app&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%Ln saved</numerusform>
+            <numerusform>%Ln saved</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LicenseImport</name>
     <message numerus="yes">
         <source>Imported %Ln licenses.</source>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppLockView</name>
+    <message>
+        <source>Vantorel Is Locked</source>
+        <translation>Vantorel est verrouillé</translation>
+    </message>
+    <message>
+        <source>Use your login password to access your saved keys.</source>
+        <translation>Saisissez votre mot de passe de session pour accéder à vos clés enregistrées.</translation>
+    </message>
+    <message>
+        <source>Authenticating…</source>
+        <extracomment>Button: unlocks the vault (a verb); its label while the password is checked.</extracomment>
+        <translation>Authentification…</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>AuthenticationDialog</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CliCommandLine</name>
     <message>
         <source>%1: unknown option &quot;%2&quot;.</source>
@@ -240,6 +276,74 @@
     </message>
 </context>
 <context>
+    <name>ColumnMappingDialog</name>
+    <message>
+        <source>Choose the Columns</source>
+        <translation>Choisir les colonnes</translation>
+    </message>
+    <message>
+        <source>Some columns of this file are not known. Choose what each one holds; the first rows show what is in them.</source>
+        <translation>Certaines colonnes de ce fichier sont inconnues. Choisissez ce que contient chacune ; les premières lignes montrent leur contenu.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>Button: imports the file with the columns chosen.</extracomment>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>ContentView</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln saved</source>
+        <extracomment>How many licenses the vault holds, under the app&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%Ln enregistrée</numerusform>
+            <numerusform>%Ln enregistrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add license</source>
+        <translation>Ajouter une licence</translation>
+    </message>
+    <message>
+        <source>Search apps, emails, tags</source>
+        <translation>Rechercher applications, courriels, étiquettes</translation>
+    </message>
+    <message>
+        <source>Search licenses</source>
+        <translation>Rechercher des licences</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Renews soon</source>
+        <translation>Renouvellement proche</translation>
+    </message>
+    <message>
+        <source>No license selected</source>
+        <translation>Aucune licence sélectionnée</translation>
+    </message>
+    <message>
+        <source>Add License</source>
+        <translation>Ajouter une licence</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CsvText</name>
     <message>
         <source>The file could not be read as CSV: %1 (line %2).</source>
@@ -271,6 +375,192 @@
     <message>
         <source>Show</source>
         <translation>Afficher</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Choose a date</source>
+        <translation>Choisir une date</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Type a date, such as 2019-03-15</source>
+        <translation>Saisissez une date, par exemple 2019-03-15</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Accessible name of a date text field.</extracomment>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSheet</name>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Abandonner les modifications ?</translation>
+    </message>
+    <message>
+        <source>The changes you made to this license will be lost.</source>
+        <translation>Les modifications apportées à cette licence seront perdues.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continuer la modification</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Button: throws the unsaved changes away.</extracomment>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>EditorView</name>
+    <message>
+        <source>Detail name</source>
+        <translation>Nom du détail</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Placeholder of an extra field&apos;s name, such as &quot;Seats&quot;.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Detail value</source>
+        <translation>Valeur du détail</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <extracomment>Placeholder of an extra field&apos;s value.</extracomment>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Secret: shown masked</source>
+        <extracomment>Tool tip of the lock beside an extra field: whether its value is masked.</extracomment>
+        <translation>Secret : affiché masqué</translation>
+    </message>
+    <message>
+        <source>Mark as secret</source>
+        <translation>Marquer comme secret</translation>
+    </message>
+    <message>
+        <source>Move up (Alt+Up)</source>
+        <translation>Monter (Alt+Haut)</translation>
+    </message>
+    <message>
+        <source>Move down (Alt+Down)</source>
+        <translation>Descendre (Alt+Bas)</translation>
+    </message>
+    <message>
+        <source>Remove detail</source>
+        <translation>Supprimer le détail</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <extracomment>Editor section: the license&apos;s app icon.</extracomment>
+        <translation>Icône</translation>
+    </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Choisir une icône</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button: removes the license&apos;s icon.</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <extracomment>Editor section: the application the license is for.</extracomment>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>App name</source>
+        <translation>Nom de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Account email</source>
+        <translation>Courriel du compte</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Tags separated by commas</source>
+        <translation>Étiquettes séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <extracomment>Editor section holding the license key.</extracomment>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>License key</source>
+        <translation>Clé de licence</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <extracomment>Extra named fields of a license, such as &quot;Seats&quot;.</extracomment>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Add Detail</source>
+        <translation>Ajouter un détail</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Date d&apos;achat</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <extracomment>The date the license was bought.</extracomment>
+        <translation>Achetée le</translation>
+    </message>
+    <message>
+        <source>Renewal date</source>
+        <translation>Date de renouvellement</translation>
+    </message>
+    <message>
+        <source>Renews</source>
+        <extracomment>Editor: the renewal date as read back, such as &quot;Renews Apr 25, 2024&quot;.</extracomment>
+        <translation>Renouvelée le</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <extracomment>Free text kept with a license.</extracomment>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -320,6 +610,93 @@
     <message>
         <source>Record %1 of the saved vault could not be read: %2.</source>
         <translation>L’entrée %1 du coffre enregistré n’a pas pu être lue&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDetailView</name>
+    <message>
+        <source>Pinned</source>
+        <extracomment>Button: pins the license to the top of the list; &quot;Pinned&quot; once it is.</extracomment>
+        <translation>Épinglée</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <extracomment>Accessible name of the button that pins the license to the top of the list (a verb).</extracomment>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Button: opens the license in the editor.</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Button: deletes the license.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>License Key</source>
+        <translation>Clé de licence</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <extracomment>Button: shows the masked value, or masks it again.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Button: copies the value to the clipboard; &quot;Copied&quot; for a moment afterwards.</extracomment>
+        <translation>Copiée</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <extracomment>The email address of the account the license belongs to.</extracomment>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <extracomment>The date the license was bought.</extracomment>
+        <translation>Achetée le</translation>
+    </message>
+    <message>
+        <source>Renewal</source>
+        <extracomment>Detail pane: the date the license is renewed.</extracomment>
+        <translation>Renouvellement</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <extracomment>The date the record was last changed.</extracomment>
+        <translation>Modifiée le</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <extracomment>Extra named fields of a license, such as &quot;Seats&quot;.</extracomment>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <extracomment>Free text kept with a license.</extracomment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>This license entry will be permanently removed.</source>
+        <translation>Cette licence sera supprimée définitivement.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -399,10 +776,61 @@
     </message>
 </context>
 <context>
+    <name>LicenseSidebarRow</name>
+    <message>
+        <source>Favorite</source>
+        <extracomment>Tool tip of the star on a pinned license.</extracomment>
+        <translation>Favori</translation>
+    </message>
+</context>
+<context>
     <name>LocalOnlyNetworkAccess</name>
     <message>
         <source>%1 is not on this computer, and Vantorel loads nothing from the network.</source>
         <translation>%1 n’est pas sur cet ordinateur, et Vantorel ne charge rien depuis le réseau.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuButton</name>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <extracomment>Menu item: locks the vault now (a verb).</extracomment>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>No system tray was found, so Vantorel quits when this window closes. Settings, Lock and Quit are in the main menu.</source>
+        <translation>Aucune zone de notification n&apos;a été trouvée : Vantorel se ferme donc avec cette fenêtre. Paramètres, Verrouiller et Quitter se trouvent dans le menu principal.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>MessageAlert</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -422,6 +850,21 @@
     <message>
         <source>The authentication could not be started.</source>
         <translation>L’authentification n’a pas pu démarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>PassphraseDialog</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Phrase de passe</translation>
+    </message>
+    <message>
+        <source>Passphrase again</source>
+        <translation>Répéter la phrase de passe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -487,6 +930,55 @@
             <numerusform>il y a %Ln an</numerusform>
             <numerusform>il y a %Ln ans</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RenewsSoonMark</name>
+    <message>
+        <source>Renews soon</source>
+        <translation>Renouvellement proche</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChoiceDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <extracomment>Restore: replaces every saved license by the backup&apos;s.</extracomment>
+        <translation>Remplacer…</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <extracomment>Restore: adds the backup&apos;s licenses to the ones already saved.</extracomment>
+        <translation>Fusionner</translation>
+    </message>
+</context>
+<context>
+    <name>SecretDetailRow</name>
+    <message>
+        <source>Hide</source>
+        <extracomment>Button: shows the masked value, or masks it again.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Button: copies the value to the clipboard; &quot;Copied&quot; for a moment afterwards.</extracomment>
+        <translation>Copiée</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -557,6 +1049,200 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Default sorting</source>
+        <translation>Tri par défaut</translation>
+    </message>
+    <message>
+        <source>Remind me before renewals</source>
+        <translation>Me rappeler les renouvellements</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Auto-lock</source>
+        <extracomment>Setting: how long the app waits unused before it locks.</extracomment>
+        <translation>Verrouillage automatique</translation>
+    </message>
+    <message>
+        <source>Clear copied keys</source>
+        <extracomment>Setting: how long before a copied key is removed from the clipboard.</extracomment>
+        <translation>Effacer les clés copiées</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Verrouiller lors de la mise en veille ou du verrouillage de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Authenticate before revealing a key</source>
+        <translation>S&apos;authentifier avant d&apos;afficher une clé</translation>
+    </message>
+    <message>
+        <source>Lock Now</source>
+        <translation>Verrouiller maintenant</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard Now</source>
+        <translation>Vider le presse-papiers maintenant</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <extracomment>Settings: the section, and its light or dark choice.</extracomment>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Couleur d&apos;accentuation</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <extracomment>Settings section: import, export, backup and restore.</extracomment>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Licenses in a CSV or JSON file</source>
+        <translation>Licences dans un fichier CSV ou JSON</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>Button: exports the licenses to a file.</extracomment>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Renewal dates for your calendar</source>
+        <translation>Dates de renouvellement pour votre agenda</translation>
+    </message>
+    <message>
+        <source>Export Renewals…</source>
+        <translation>Exporter les renouvellements…</translation>
+    </message>
+    <message>
+        <source>Encrypted backup</source>
+        <translation>Sauvegarde chiffrée</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Sauvegarder…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Unlock Vantorel to import, export, back up or restore.</source>
+        <translation>Déverrouillez Vantorel pour importer, exporter, sauvegarder ou restaurer.</translation>
+    </message>
+    <message>
+        <source>Unlock…</source>
+        <translation>Déverrouiller…</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Vantorel Settings</source>
+        <translation>Paramètres de Vantorel</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanel</name>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Search licenses</source>
+        <translation>Rechercher des licences</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Open App</source>
+        <translation>Ouvrir l&apos;application</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Quit Vantorel</source>
+        <translation>Quitter Vantorel</translation>
+    </message>
+    <message>
+        <source>License Keys Are Locked</source>
+        <translation>Les clés de licence sont verrouillées</translation>
+    </message>
+    <message>
+        <source>Authenticating…</source>
+        <extracomment>Button: unlocks the vault (a verb); its label while the password is checked.</extracomment>
+        <translation>Authentification…</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanelRow</name>
+    <message>
+        <source>Renews soon</source>
+        <translation>Renouvellement proche</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Pin to favorites</source>
+        <translation>Épingler aux favoris</translation>
+    </message>
+    <message>
+        <source>Hide license key</source>
+        <translation>Masquer la clé de licence</translation>
+    </message>
+    <message>
+        <source>Reveal license key</source>
+        <translation>Afficher la clé de licence</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiée</translation>
+    </message>
+    <message>
+        <source>Copy license key</source>
+        <translation>Copier la clé de licence</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanelWindow</name>
+    <message>
+        <source>Vantorel</source>
+        <extracomment>The application&apos;s name; keep it unless your script writes it differently.</extracomment>
+        <translation>Vantorel</translation>
+    </message>
+    <message>
+        <source>Vantorel Quick Access</source>
+        <translation>Accès rapide Vantorel</translation>
+    </message>
+</context>
+<context>
     <name>VaultBackup</name>
     <message>
         <source>The passphrase is wrong, or the backup file was changed.</source>
@@ -593,6 +1279,89 @@
     <message>
         <source>There is not enough memory to open the backup.</source>
         <translation>Il n’y a pas assez de mémoire pour ouvrir la sauvegarde.</translation>
+    </message>
+</context>
+<context>
+    <name>VaultDataActions</name>
+    <message>
+        <source>Back Up Licenses</source>
+        <translation>Sauvegarder les licences</translation>
+    </message>
+    <message>
+        <source>Choose a passphrase for the backup. It opens with this passphrase alone, on any computer: without it nothing can be restored.</source>
+        <translation>Choisissez une phrase de passe pour la sauvegarde. Elle s&apos;ouvre avec cette seule phrase de passe, sur n&apos;importe quel ordinateur : sans elle, rien ne peut être restauré.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Type the passphrase the backup was made with.</source>
+        <translation>Saisissez la phrase de passe avec laquelle la sauvegarde a été faite.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the chosen backup file with the passphrase typed.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Vantorel Licenses.csv</source>
+        <extracomment>The name suggested for an exported file; keep the &quot;.csv&quot;.</extracomment>
+        <translation>Licences Vantorel.csv</translation>
+    </message>
+    <message>
+        <source>Vantorel Renewals.ics</source>
+        <extracomment>The name suggested for the calendar file of renewals; keep the &quot;.ics&quot;.</extracomment>
+        <translation>Renouvellements Vantorel.ics</translation>
+    </message>
+    <message>
+        <source>Import Licenses</source>
+        <translation>Importer des licences</translation>
+    </message>
+    <message>
+        <source>Export Licenses</source>
+        <translation>Exporter les licences</translation>
+    </message>
+    <message>
+        <source>Export Renewals</source>
+        <translation>Exporter les renouvellements</translation>
+    </message>
+    <message>
+        <source>Export License Keys in Plain Text?</source>
+        <translation>Exporter les clés de licence en clair ?</translation>
+    </message>
+    <message>
+        <source>The file will hold every license key unencrypted: anyone who can read it can use them. You will be asked for your password first.</source>
+        <translation>Le fichier contiendra toutes les clés de licence en clair : quiconque peut le lire peut les utiliser. Votre mot de passe vous sera d&apos;abord demandé.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>Button: exports the licenses to a file.</extracomment>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Replace Every License?</source>
+        <translation>Remplacer toutes les licences ?</translation>
+    </message>
+    <message>
+        <source>Every license in the vault now is removed and the backup&apos;s take their place. This cannot be undone.</source>
+        <translation>Toutes les licences du coffre sont supprimées et remplacées par celles de la sauvegarde. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
