@@ -1468,6 +1468,25 @@
     </message>
 </context>
 <context>
+    <name>vantorel::LicenseEditor</name>
+    <message>
+        <source>New License</source>
+        <translation>Neue Lizenz</translation>
+    </message>
+    <message>
+        <source>Edit License</source>
+        <translation>Lizenz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Custom icon saved</source>
+        <translation>Eigenes Symbol gespeichert</translation>
+    </message>
+    <message>
+        <source>Default initials icon</source>
+        <translation>Standardsymbol mit Initialen</translation>
+    </message>
+</context>
+<context>
     <name>vantorel::QmlAuthenticationPrompt</name>
     <message>
         <source>Cancel</source>
@@ -1765,6 +1784,11 @@
         <source>lower case</source>
         <extracomment>Answer &quot;as written&quot; where a field&apos;s title keeps its capitals inside &quot;Copy %1&quot;, else &quot;lower case&quot;.</extracomment>
         <translation>as written</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>A field of a license that holds nothing.</extracomment>
+        <translation>Nicht gespeichert</translation>
     </message>
 </context>
 </TS>

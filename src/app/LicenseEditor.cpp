@@ -174,7 +174,7 @@ void LicenseEditor::setRenewalDate(const QDate &value)
 
 QString LicenseEditor::title() const
 {
-    return draft().appName.isEmpty() ? newTitle : editTitle;
+    return draft().appName.isEmpty() ? newTitle() : editTitle();
 }
 
 QString LicenseEditor::iconStatus() const
@@ -183,8 +183,8 @@ QString LicenseEditor::iconStatus() const
     if (d.selectedIconURL)
         return QFileInfo(d.selectedIconURL->path()).fileName();
     if (d.iconFilename && !d.removedIcon)
-        return customIconStatus;
-    return defaultIconStatus;
+        return customIconStatus();
+    return defaultIconStatus();
 }
 
 QString LicenseEditor::previewSource() const

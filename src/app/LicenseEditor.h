@@ -50,10 +50,10 @@ class LicenseEditor : public QObject {
     Q_PROPERTY(QVariantList files READ files NOTIFY draftChanged)
 
 public:
-    static inline const QString newTitle = QStringLiteral("New License");
-    static inline const QString editTitle = QStringLiteral("Edit License");
-    static inline const QString customIconStatus = QStringLiteral("Custom icon saved");
-    static inline const QString defaultIconStatus = QStringLiteral("Default initials icon");
+    static QString newTitle() { return tr("New License"); }
+    static QString editTitle() { return tr("Edit License"); }
+    static QString customIconStatus() { return tr("Custom icon saved"); }
+    static QString defaultIconStatus() { return tr("Default initials icon"); }
     // The picker's file types in order, all five at once first (as the platform's own panel
     // offers them), then each alone.
     static inline const QStringList iconNameFilters = {QStringLiteral("Icon images (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff "

@@ -26,7 +26,7 @@ QString ViewPresentation::keyToCopy(bool revealKey, const QString &revealedKeyVa
 
 QString ViewPresentation::plainValue(const QString &value)
 {
-    return value.isEmpty() ? notSavedText : value;
+    return value.isEmpty() ? notSavedText() : value;
 }
 
 QString ViewPresentation::oneLine(const QString &text)

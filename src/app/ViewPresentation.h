@@ -14,7 +14,8 @@ class ViewPresentation : public QObject {
     QML_SINGLETON
 
 public:
-    static inline const QString notSavedText = QStringLiteral("Not saved");
+    //: A field of a license that holds nothing.
+    static QString notSavedText() { return tr("Not saved"); }
 
     explicit ViewPresentation(QObject *parent = nullptr);
 
