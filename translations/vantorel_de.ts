@@ -191,10 +191,6 @@
         <source>vantorel-cli: columns kept as details, not recognised: %1</source>
         <translation>vantorel-cli: Nicht erkannte Spalten, als Details übernommen: %1</translation>
     </message>
-    <message>
-        <source>vantorel-cli export: the format is csv or json, not &quot;%1&quot;.</source>
-        <translation>vantorel-cli export: Das Format ist csv oder json, nicht „%1“.</translation>
-    </message>
     <message numerus="yes">
         <source>Exported %Ln licenses to standard output, keys in plain text.</source>
         <translation>
@@ -273,6 +269,33 @@
     <message>
         <source>Copy a license key</source>
         <translation>Einen Lizenzschlüssel kopieren</translation>
+    </message>
+    <message>
+        <source>A CSV column, by its header, read as FIELD: %1.</source>
+        <translation>Eine CSV-Spalte, benannt nach ihrer Überschrift, gelesen als FELD: %1.</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Dateien:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%Ln bytes)</source>
+        <translation>
+            <numerusform>%1 (%Ln Byte)</numerusform>
+            <numerusform>%1 (%Ln Byte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vantorel-cli import: --map takes COLUMN=FIELD, FIELD one of %1; not &quot;%2&quot;.</source>
+        <translation>vantorel-cli import: --map erwartet SPALTE=FELD, wobei FELD eines von %1 ist; nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>vantorel-cli import: the file has no column &quot;%1&quot;; its columns are: %2.</source>
+        <translation>vantorel-cli import: Die Datei hat keine Spalte „%1“; ihre Spalten sind: %2.</translation>
+    </message>
+    <message>
+        <source>vantorel-cli export: the format is csv, json or keepass-xml, not &quot;%1&quot;.</source>
+        <translation>vantorel-cli export: Das Format ist csv, json oder keepass-xml, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +585,26 @@
         <extracomment>Free text kept with a license.</extracomment>
         <translation>Notizen</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Remove file</source>
+        <translation>Datei entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add File…</source>
+        <translation>Datei hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>IconFolder</name>
@@ -574,8 +617,8 @@
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link; icons are kept only in a real folder.</source>
-        <translation>%1 ist ein symbolischer Link; Symbole werden nur in einem echten Ordner aufbewahrt.</translation>
+        <source>%1 is a symbolic link; files are kept only in a real folder.</source>
+        <translation>%1 ist eine symbolische Verknüpfung; Dateien werden nur in einem echten Ordner aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +741,68 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern …</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>%1 speichern</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseExport</name>
+    <message>
+        <source>The files kept with the licenses are left out of the export; a backup carries them.</source>
+        <translation>Die bei den Lizenzen aufbewahrten Dateien sind nicht im Export enthalten; eine Sicherung enthält sie.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseFileStore</name>
+    <message>
+        <source>%1 is a symbolic link; choose the file it points to.</source>
+        <translation>%1 ist eine symbolische Verknüpfung; wählen Sie die Datei, auf die sie verweist.</translation>
+    </message>
+    <message>
+        <source>The folder for application data could not be found.</source>
+        <translation>Der Ordner für Anwendungsdaten wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit: the files of a vault can take %2 MiB together, and %3 MiB are taken.</source>
+        <translation>%1 passt nicht: Die Dateien eines Tresors dürfen zusammen %2 MiB belegen, und %3 MiB sind bereits belegt.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be started.</source>
+        <translation>Die Verschlüsselungsbibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing from %2.</source>
+        <translation>Die Datei „%1“ fehlt in %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged or was changed, and cannot be opened.</source>
+        <translation>Die Datei „%1“ ist beschädigt oder wurde verändert und kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a license file can be.</source>
+        <translation>%1 ist größer als %2 MiB, die Höchstgröße einer Lizenzdatei.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseImport</name>
@@ -774,6 +879,10 @@
         <source>The file could not be read as JSON: %1 (at byte %2).</source>
         <translation>Die Datei konnte nicht als JSON gelesen werden: %1 (bei Byte %2).</translation>
     </message>
+    <message>
+        <source>the details are not a list of details</source>
+        <translation>die Details sind keine Liste von Details</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSidebarRow</name>
@@ -831,6 +940,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedFileFolder</name>
+    <message>
+        <source>There is no private folder to open the file from.</source>
+        <translation>Es gibt keinen privaten Ordner, aus dem die Datei geöffnet werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1491,13 @@
     </message>
 </context>
 <context>
+    <name>vantorel</name>
+    <message>
+        <source>Fields, one &quot;name: value&quot; a line</source>
+        <translation>Felder, je Zeile ein „Name: Wert“</translation>
+    </message>
+</context>
+<context>
     <name>vantorel::AuthenticationManager</name>
     <message>
         <source>Keep Locked</source>
@@ -1451,6 +1574,10 @@
             <numerusform>%Ln Lizenzen nach „%1“ exportiert. Die Datei enthält die Schlüssel im Klartext: Bewahren Sie sie sicher auf oder löschen Sie sie, sobald sie ihren Zweck erfüllt hat.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>KeePass 2 XML file (*.xml)</source>
+        <translation>KeePass-2-XML-Datei (*.xml)</translation>
+    </message>
 </context>
 <context>
     <name>vantorel::ImportFlow</name>
@@ -1484,6 +1611,63 @@
     <message>
         <source>Default initials icon</source>
         <translation>Standardsymbol mit Initialen</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseFileActions</name>
+    <message>
+        <source>No application could open &quot;%1&quot;.</source>
+        <translation>Keine Anwendung konnte „%1“ öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseJson</name>
+    <message>
+        <source>&quot;details&quot; is not a list of details.</source>
+        <translation>„details“ ist keine Liste von Details.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; is not an object of a name, a value and a secret flag.</source>
+        <translation>Detail %1 von „details“ ist kein Objekt aus einem Namen, einem Wert und einer Geheim-Markierung.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s JSON schema %1 is not one this version reads (it reads schema %2); a newer version of the app wrote it.</source>
+        <translation>Das JSON-Schema %1 der Datei kann diese Version nicht lesen (sie liest Schema %2); eine neuere Version der Anwendung hat sie geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s &quot;licenses&quot; member is not a list of licenses.</source>
+        <translation>Das Element „licenses“ der Datei ist keine Liste von Lizenzen.</translation>
+    </message>
+    <message>
+        <source>holds something other than a license</source>
+        <translation>enthält etwas anderes als eine Lizenz</translation>
+    </message>
+    <message>
+        <source>is not an identifier</source>
+        <translation>ist keine Kennung</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseJson::RecordReader</name>
+    <message>
+        <source>is not a text</source>
+        <translation>ist kein Text</translation>
+    </message>
+    <message>
+        <source>is neither true nor false</source>
+        <translation>ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>is not an ISO 8601 date</source>
+        <translation>ist kein Datum nach ISO 8601</translation>
+    </message>
+    <message>
+        <source>is not a list of texts</source>
+        <translation>ist keine Liste von Texten</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; %3.</source>
+        <translation>Lizenz %1 der Datei: „%2“ %3.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,13 @@
             <numerusform>Merged: the vault holds %Ln licenses.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%Ln bytes)</source>
+        <translation>
+            <numerusform>%1 (%Ln byte)</numerusform>
+            <numerusform>%1 (%Ln bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>

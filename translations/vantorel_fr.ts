@@ -191,10 +191,6 @@
         <source>vantorel-cli: columns kept as details, not recognised: %1</source>
         <translation>vantorel-cli&#xa0;: colonnes non reconnues, gardées comme détails&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>vantorel-cli export: the format is csv or json, not &quot;%1&quot;.</source>
-        <translation>vantorel-cli export&#xa0;: le format est csv ou json, pas «&#xa0;%1&#xa0;».</translation>
-    </message>
     <message numerus="yes">
         <source>Exported %Ln licenses to standard output, keys in plain text.</source>
         <translation>
@@ -273,6 +269,33 @@
     <message>
         <source>Copy a license key</source>
         <translation>Copier une clé de licence</translation>
+    </message>
+    <message>
+        <source>A CSV column, by its header, read as FIELD: %1.</source>
+        <translation>Une colonne CSV, désignée par son en-tête, lue comme CHAMP : %1.</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Fichiers :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%Ln bytes)</source>
+        <translation>
+            <numerusform>%1 (%Ln octet)</numerusform>
+            <numerusform>%1 (%Ln octets)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vantorel-cli import: --map takes COLUMN=FIELD, FIELD one of %1; not &quot;%2&quot;.</source>
+        <translation>vantorel-cli import : --map attend COLONNE=CHAMP, CHAMP étant l’un de %1 ; pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>vantorel-cli import: the file has no column &quot;%1&quot;; its columns are: %2.</source>
+        <translation>vantorel-cli import : le fichier n’a pas de colonne « %1 » ; ses colonnes sont : %2.</translation>
+    </message>
+    <message>
+        <source>vantorel-cli export: the format is csv, json or keepass-xml, not &quot;%1&quot;.</source>
+        <translation>vantorel-cli export : le format est csv, json ou keepass-xml, pas « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -562,6 +585,26 @@
         <extracomment>Free text kept with a license.</extracomment>
         <translation>Notes</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Remove file</source>
+        <translation>Retirer le fichier</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Add File…</source>
+        <translation>Ajouter un fichier…</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
 </context>
 <context>
     <name>IconFolder</name>
@@ -574,8 +617,8 @@
         <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link; icons are kept only in a real folder.</source>
-        <translation>%1 est un lien symbolique&#xa0;; les icônes ne sont gardées que dans un vrai dossier.</translation>
+        <source>%1 is a symbolic link; files are kept only in a real folder.</source>
+        <translation>%1 est un lien symbolique ; les fichiers ne sont conservés que dans un vrai dossier.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +741,68 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Enregistrer %1</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseExport</name>
+    <message>
+        <source>The files kept with the licenses are left out of the export; a backup carries them.</source>
+        <translation>Les fichiers conservés avec les licences ne font pas partie de l’export ; une sauvegarde les contient.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseFileStore</name>
+    <message>
+        <source>%1 is a symbolic link; choose the file it points to.</source>
+        <translation>%1 est un lien symbolique ; choisissez le fichier vers lequel il pointe.</translation>
+    </message>
+    <message>
+        <source>The folder for application data could not be found.</source>
+        <translation>Le dossier des données d’application est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit: the files of a vault can take %2 MiB together, and %3 MiB are taken.</source>
+        <translation>%1 ne tient pas : les fichiers d’un coffre peuvent occuper %2 Mio au total, et %3 Mio sont déjà occupés.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be started.</source>
+        <translation>La bibliothèque de chiffrement n’a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing from %2.</source>
+        <translation>Le fichier « %1 » est absent de %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged or was changed, and cannot be opened.</source>
+        <translation>Le fichier « %1 » est endommagé ou a été modifié, et ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a license file can be.</source>
+        <translation>%1 dépasse %2 Mio, la taille maximale d’un fichier de licence.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseImport</name>
@@ -774,6 +879,10 @@
         <source>The file could not be read as JSON: %1 (at byte %2).</source>
         <translation>Le fichier n’a pas pu être lu comme JSON&#xa0;: %1 (à l’octet %2).</translation>
     </message>
+    <message>
+        <source>the details are not a list of details</source>
+        <translation>les détails ne sont pas une liste de détails</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSidebarRow</name>
@@ -831,6 +940,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedFileFolder</name>
+    <message>
+        <source>There is no private folder to open the file from.</source>
+        <translation>Il n’existe aucun dossier privé depuis lequel ouvrir le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1491,13 @@
     </message>
 </context>
 <context>
+    <name>vantorel</name>
+    <message>
+        <source>Fields, one &quot;name: value&quot; a line</source>
+        <translation>Champs, un « nom: valeur » par ligne</translation>
+    </message>
+</context>
+<context>
     <name>vantorel::AuthenticationManager</name>
     <message>
         <source>Keep Locked</source>
@@ -1451,6 +1574,10 @@
             <numerusform>%Ln licences exportées dans «&#xa0;%1&#xa0;». Le fichier contient les clés en clair&#xa0;: gardez-le en lieu sûr, ou supprimez-le une fois qu’il a servi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>KeePass 2 XML file (*.xml)</source>
+        <translation>Fichier XML KeePass 2 (*.xml)</translation>
+    </message>
 </context>
 <context>
     <name>vantorel::ImportFlow</name>
@@ -1484,6 +1611,63 @@
     <message>
         <source>Default initials icon</source>
         <translation>Icône par défaut avec les initiales</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseFileActions</name>
+    <message>
+        <source>No application could open &quot;%1&quot;.</source>
+        <translation>Aucune application n’a pu ouvrir « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseJson</name>
+    <message>
+        <source>&quot;details&quot; is not a list of details.</source>
+        <translation>« details » n’est pas une liste de détails.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; is not an object of a name, a value and a secret flag.</source>
+        <translation>Le détail %1 de « details » n’est pas un objet composé d’un nom, d’une valeur et d’un indicateur secret.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s JSON schema %1 is not one this version reads (it reads schema %2); a newer version of the app wrote it.</source>
+        <translation>Le schéma JSON %1 du fichier n’est pas lu par cette version (elle lit le schéma %2) ; une version plus récente de l’application l’a écrit.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s &quot;licenses&quot; member is not a list of licenses.</source>
+        <translation>Le membre « licenses » du fichier n’est pas une liste de licences.</translation>
+    </message>
+    <message>
+        <source>holds something other than a license</source>
+        <translation>contient autre chose qu’une licence</translation>
+    </message>
+    <message>
+        <source>is not an identifier</source>
+        <translation>n’est pas un identifiant</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseJson::RecordReader</name>
+    <message>
+        <source>is not a text</source>
+        <translation>n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>is neither true nor false</source>
+        <translation>n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>is not an ISO 8601 date</source>
+        <translation>n’est pas une date ISO 8601</translation>
+    </message>
+    <message>
+        <source>is not a list of texts</source>
+        <translation>n’est pas une liste de textes</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; %3.</source>
+        <translation>Licence %1 du fichier : « %2 » %3.</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@ QString shownDate(const std::optional<Timestamp> &date)
     static const LocalDates dates;
     const QLocale locale;
     if (!date || locale.language() == QLocale::C)
-        return RecordJson::dateText(date);
+        return LicenseJson::dateText(date);
     return locale.toString(dates.of(*date), QLocale::ShortFormat);
 }
 

@@ -55,7 +55,7 @@ QString LicenseExport::filesLeftOutText(const std::vector<LicenseItem> &items)
     if (std::none_of(items.begin(), items.end(), [](const LicenseItem &item) { return !item.files.empty(); }))
         return {};
     return QCoreApplication::translate("LicenseExport",
-                                       "The files kept with the licences are left out of the export; a backup carries them.");
+                                       "The files kept with the licenses are left out of the export; a backup carries them.");
 }
 
 } // namespace vantorel

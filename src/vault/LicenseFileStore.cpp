@@ -57,7 +57,7 @@ QString LicenseFileStore::folderPath() const
 
 QString LicenseFileStore::tooLargeText(const QString &name)
 {
-    return tr("%1 is larger than %2 MiB, the most a licence file can be.").arg(name).arg(largestFile >> 20);
+    return tr("%1 is larger than %2 MiB, the most a license file can be.").arg(name).arg(largestFile >> 20);
 }
 
 QString LicenseFileStore::storedName(const LicenseFile &file)

@@ -127,11 +127,13 @@ QJsonObject record(const LicenseItem &item, Detail detail)
         return object;
     object.insert(QStringLiteral("notes"), item.notes);
     object.insert(QStringLiteral("details"), detailsArray(item.details, detail));
-    // What opens a file stays in the vault.
-    QJsonArray files;
-    for (const LicenseFile &file : item.files)
-        files.append(QJsonObject{{QStringLiteral("name"), file.name}, {QStringLiteral("size"), file.size}});
-    object.insert(QStringLiteral("files"), files);
+    // Only a file's name and size: the file itself and what opens it stay with the vault.
+    if (!item.files.empty()) {
+        QJsonArray files;
+        for (const LicenseFile &file : item.files)
+            files.append(QJsonObject{{QStringLiteral("name"), file.name}, {QStringLiteral("size"), file.size}});
+        object.insert(QStringLiteral("files"), files);
+    }
     if (detail == Detail::revealed)
         object.insert(QStringLiteral("licenseKey"), item.licenseKey);
     return object;

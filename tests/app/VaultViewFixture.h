@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace vantorel::fakes {
 
@@ -35,6 +36,11 @@ protected:
     {
         ASSERT_TRUE(item);
         ASSERT_TRUE(item->isVisible());
+        // Where a row stands is known only once its layout is polished, which a frame does:
+        // a row just moved or added would otherwise be clicked where it was.
+        if (window.isExposed()) {
+            ASSERT_TRUE(QQuickTest::qWaitForPolish(&window));
+        }
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
         settle();

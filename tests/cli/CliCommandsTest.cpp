@@ -397,28 +397,35 @@ TEST_F(CliCommandsTest, ShowListsAFilesNameAndSizeNeverWhatOpensItAndAnExportSay
     for (const QStringList &arguments : {QStringList{"show", item.idText(), "--json"}, {"show", item.idText(), "--json", "--reveal"}}) {
         const Outcome shown = run(arguments);
         ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
-        const QJsonArray files = QJsonDocument::fromJson(shown.out.toUtf8()).object().value(QStringLiteral("files")).toArray();
+        const QJsonArray files = QJsonDocument::fromJson(shown.out.toUtf8())
+                                     .object()[QStringLiteral("licenses")][0][QStringLiteral("files")]
+                                     .toArray();
         ASSERT_EQ(files.size(), 1);
         EXPECT_EQ(files[0].toObject(), (QJsonObject{{"name", "invoice.pdf"}, {"size", 2048}}));
         EXPECT_FALSE(shown.out.contains(QStringLiteral("S0VZ")));
         EXPECT_FALSE(shown.out.contains(QStringLiteral("SEFTSC")));
     }
     const Outcome plain = run({"show", item.idText()});
-    EXPECT_TRUE(plain.out.contains(QStringLiteral("Files:        invoice.pdf (2048 bytes)\n"))) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains(QStringLiteral("Files:        invoice.pdf (2,048 bytes)\n"))) << plain.out.toStdString();
     EXPECT_FALSE(plain.out.contains(QStringLiteral("S0VZ")));
     // A record without files has no such line.
     EXPECT_FALSE(run({"show", tessel}).out.contains(QStringLiteral("Files:")));
 
     const Outcome exported = run({"export", "{dir}/out.json"});
     ASSERT_EQ(exported.exitCode, 0);
-    EXPECT_TRUE(exported.out.contains(QStringLiteral("files kept with the licences are left out of the export")))
+    EXPECT_TRUE(exported.out.contains(QStringLiteral("files kept with the licenses are left out of the export")))
         << exported.out.toStdString();
     QFile json(file(QStringLiteral("out.json")));
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));
     const QByteArray written = json.readAll();
     EXPECT_FALSE(written.contains("S0VZ"));
-    EXPECT_FALSE(written.contains("\"files\""));
     EXPECT_TRUE(written.contains("\"Filed\""));
+    // The export names the files it leaves out, and nothing that opens them.
+    QJsonArray filesNamed;
+    for (const QJsonValue &record : QJsonDocument::fromJson(written).object()[QStringLiteral("licenses")].toArray())
+        if (record[QStringLiteral("name")].toString() == u"Filed")
+            filesNamed = record[QStringLiteral("files")].toArray();
+    EXPECT_EQ(filesNamed, (QJsonArray{QJsonObject{{"name", "invoice.pdf"}, {"size", 2048}}}));
 }
 
 TEST_F(CliCommandsTest, CopyPutsTheKeyOnTheClipboardOnlyWithADisplayAndTheOwner)
