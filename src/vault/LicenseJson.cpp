@@ -1,11 +1,17 @@
 #include "LicenseJson.h"
 
+#include "JsonText.h"
 #include "LicenseImportDates.h"
 
 #include "platform/LocalDates.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
+#include <QJsonArray>
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 namespace vantorel::LicenseJson {
 
@@ -20,9 +26,21 @@ QString tr(const char *text)
 }
 
 // Creation and change are moments: UTC to the millisecond, so a round trip keeps them.
+// Written by hand for the years 1 to 9999, which QDateTime takes ten times as long for.
 QString momentText(const Timestamp &moment)
 {
-    return moment.toDateTime().toUTC().toString(Qt::ISODateWithMs);
+    const qint64 unixMs = qint64(std::llround(moment.unixSeconds() * 1000.0));
+    constexpr qint64 msPerDay = 86'400'000;
+    const qint64 days = unixMs >= 0 ? unixMs / msPerDay : (unixMs - msPerDay + 1) / msPerDay;
+    const QDate date = QDate(1970, 1, 1).addDays(days);
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return moment.toDateTime().toUTC().toString(Qt::ISODateWithMs);
+    const qint64 ms = unixMs - days * msPerDay;
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date.year(), date.month(),
+                                     date.day(), int(ms / 3'600'000), int(ms / 60'000 % 60), int(ms / 1000 % 60),
+                                     int(ms % 1000));
+    return QString::fromLatin1(text, length);
 }
 
 // Reads one record's members, remembering the first that is wrong.
@@ -94,57 +112,139 @@ QString dateText(const std::optional<Timestamp> &date)
     return date ? dates.of(*date).toString(Qt::ISODate) : QString();
 }
 
-QJsonArray detailsArray(const LicenseDetails &details, Detail detail)
-{
-    QJsonArray array;
-    for (const LicenseDetail &field : details) {
-        const bool shown = !field.secret || detail == Detail::revealed;
-        array.append(QJsonObject{{QStringLiteral("name"), field.name},
-                                 {QStringLiteral("value"), shown ? QJsonValue(field.value) : QJsonValue()},
-                                 {QStringLiteral("secret"), field.secret}});
+namespace {
+
+// The document is written as text as it goes, as the vault's own writer does: building a
+// QJsonDocument first took forty times as long for an export of ten thousand records.
+class DocumentWriter {
+public:
+    explicit DocumentWriter(QByteArray &out) : m_out(out) {}
+
+    // Opens an object or a list; `close` ends the innermost.
+    void open(char bracket)
+    {
+        m_out += bracket;
+        m_first.push_back(true);
     }
-    return array;
+    void close(char bracket)
+    {
+        const bool empty = m_first.back();
+        m_first.pop_back();
+        if (!empty)
+            newline();
+        m_out += bracket;
+    }
+    // The separator and the line before a list's next entry.
+    void entry()
+    {
+        if (!m_first.back())
+            m_out += ',';
+        m_first.back() = false;
+        newline();
+    }
+    // The same, then the member's name.
+    QByteArray &member(std::string_view name)
+    {
+        entry();
+        m_out += '"';
+        m_out.append(name.data(), qsizetype(name.size()));
+        m_out += "\": ";
+        return m_out;
+    }
+    void text(std::string_view name, const QString &value) { JsonText::appendString(member(name), value); }
+    void flag(std::string_view name, bool value) { member(name) += value ? "true" : "false"; }
+    void textOrNull(std::string_view name, const QString &value, bool shown)
+    {
+        if (shown)
+            text(name, value);
+        else
+            member(name) += "null";
+    }
+
+private:
+    void newline()
+    {
+        m_out += '\n';
+        m_out.append(qsizetype(4 * m_first.size()), ' ');
+    }
+
+    QByteArray &m_out;
+    std::vector<bool> m_first;
+};
+
+void writeRecord(DocumentWriter &writer, const LicenseItem &item, Detail detail)
+{
+    writer.open('{');
+    writer.text("id", item.idText());
+    writer.text("name", item.appName);
+    writer.text("company", item.company);
+    writer.text("email", item.email);
+    writer.text("website", item.website);
+    QByteArray &tags = writer.member("tags");
+    tags += '[';
+    for (qsizetype i = 0; i < item.tags.size(); ++i) {
+        if (i > 0)
+            tags += ", ";
+        JsonText::appendString(tags, item.tags[i]);
+    }
+    tags += ']';
+    writer.flag("favorite", item.isFavorite);
+    writer.textOrNull("purchaseDate", dateText(item.purchaseDate), item.purchaseDate.has_value());
+    writer.textOrNull("renewalDate", dateText(item.renewalDate), item.renewalDate.has_value());
+    writer.text("createdAt", momentText(item.createdAt));
+    writer.text("updatedAt", momentText(item.updatedAt));
+    writer.flag("hasLicenseKey", item.hasLicenseKey());
+    if (detail != Detail::summary) {
+        writer.text("notes", item.notes);
+        writer.member("details");
+        writer.open('[');
+        for (const LicenseDetail &field : item.details) {
+            writer.entry();
+            writer.open('{');
+            writer.text("name", field.name);
+            writer.textOrNull("value", field.value, !field.secret || detail == Detail::revealed);
+            writer.flag("secret", field.secret);
+            writer.close('}');
+        }
+        writer.close(']');
+        // Only a file's name and size: the file itself and what opens it stay with the vault.
+        if (!item.files.empty()) {
+            writer.member("files");
+            writer.open('[');
+            for (const LicenseFile &file : item.files) {
+                writer.entry();
+                writer.open('{');
+                writer.text("name", file.name);
+                writer.member("size") += QByteArray::number(file.size);
+                writer.close('}');
+            }
+            writer.close(']');
+        }
+        if (detail == Detail::revealed)
+            writer.text("licenseKey", item.licenseKey);
+    }
+    writer.close('}');
 }
 
-QJsonObject record(const LicenseItem &item, Detail detail)
-{
-    auto date = [](const std::optional<Timestamp> &value) { return value ? QJsonValue(dateText(value)) : QJsonValue(); };
-    QJsonObject object{
-        {QStringLiteral("id"), item.idText()},
-        {QStringLiteral("name"), item.appName},
-        {QStringLiteral("company"), item.company},
-        {QStringLiteral("email"), item.email},
-        {QStringLiteral("website"), item.website},
-        {QStringLiteral("tags"), QJsonArray::fromStringList(item.tags)},
-        {QStringLiteral("favorite"), item.isFavorite},
-        {QStringLiteral("purchaseDate"), date(item.purchaseDate)},
-        {QStringLiteral("renewalDate"), date(item.renewalDate)},
-        {QStringLiteral("hasLicenseKey"), item.hasLicenseKey()},
-        {QStringLiteral("createdAt"), momentText(item.createdAt)},
-        {QStringLiteral("updatedAt"), momentText(item.updatedAt)},
-    };
-    if (detail == Detail::summary)
-        return object;
-    object.insert(QStringLiteral("notes"), item.notes);
-    object.insert(QStringLiteral("details"), detailsArray(item.details, detail));
-    // Only a file's name and size: the file itself and what opens it stay with the vault.
-    if (!item.files.empty()) {
-        QJsonArray files;
-        for (const LicenseFile &file : item.files)
-            files.append(QJsonObject{{QStringLiteral("name"), file.name}, {QStringLiteral("size"), file.size}});
-        object.insert(QStringLiteral("files"), files);
-    }
-    if (detail == Detail::revealed)
-        object.insert(QStringLiteral("licenseKey"), item.licenseKey);
-    return object;
-}
+} // namespace
 
 QByteArray document(const std::vector<LicenseItem> &items, Detail detail)
 {
-    QJsonArray licenses;
-    for (const LicenseItem &item : items)
-        licenses.append(record(item, detail));
-    return QJsonDocument(QJsonObject{{schemaKey, schemaVersion}, {licensesKey, licenses}}).toJson(QJsonDocument::Indented);
+    QByteArray out;
+    out.reserve(qsizetype(items.size()) * 512 + 64);
+    DocumentWriter writer(out);
+    writer.open('{');
+    writer.member(schemaKey.toStdString()) += QByteArray::number(schemaVersion);
+    writer.member(licensesKey.toStdString());
+    writer.open('[');
+    for (const LicenseItem &item : items) {
+        writer.entry();
+        writeRecord(writer, item, detail);
+    }
+    writer.close(']');
+    writer.close('}');
+    out += '\n';
+    return out;
 }
 
 bool isDocument(const QJsonObject &root)

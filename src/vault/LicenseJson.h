@@ -23,9 +23,7 @@ inline constexpr int schemaVersion = 1;
 // values as null; or everything, licence key and secret values included, as an export does.
 enum class Detail { summary, details, revealed };
 
-QJsonObject record(const LicenseItem &item, Detail detail = Detail::summary);
 QByteArray document(const std::vector<LicenseItem> &items, Detail detail);
-QJsonArray detailsArray(const LicenseDetails &details, Detail detail);
 
 // A date as the documents write it: ISO 8601, the local calendar day.
 QString dateText(const std::optional<Timestamp> &date);

@@ -157,3 +157,34 @@ TEST(LicenseJson, AHandWrittenRecordTakesTheImportsTimeAndANewIdentity)
 }
 
 } // namespace
+
+// Creation and change times are written as UTC to the millisecond, as QDateTime writes them,
+// on both sides of 1970 and at the ends of the years four digits hold.
+TEST(LicenseJson, MomentsAreWrittenInUtcToTheMillisecond)
+{
+    const struct {
+        const char *name;
+        double unixSeconds;
+    } cases[] = {
+        {"the epoch", 0.0},
+        {"a moment of this era", 1'700'000'123.456},
+        {"half a millisecond rounds up", 1'700'000'000.0005},
+        {"just before 1970", -1.5},
+        {"long before 1970", -2'000'000'000.25},
+        {"the first moment of year 1", -62'135'596'800.0},
+        {"the last millisecond of year 9999", 253'402'300'799.999},
+        {"past year 9999", 253'402'300'800.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LicenseItem item;
+        item.appName = QStringLiteral("Moment");
+        item.createdAt = Timestamp::fromUnixSeconds(c.unixSeconds);
+        item.updatedAt = item.createdAt;
+        const QJsonObject record = QJsonDocument::fromJson(LicenseJson::document({item}, LicenseJson::Detail::summary))
+                                       .object()[QStringLiteral("licenses")][0]
+                                       .toObject();
+        EXPECT_EQ(record[QStringLiteral("createdAt")].toString(),
+                  item.createdAt.toDateTime().toUTC().toString(Qt::ISODateWithMs));
+    }
+}
