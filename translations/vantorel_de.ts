@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Search apps, emails, tags</source>
-        <translation>Apps, E-Mails, Schlagwörter durchsuchen</translation>
+        <translation>Apps, E-Mails, Schlagwörter</translation>
     </message>
     <message>
         <source>Search licenses</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Lock when the computer sleeps or the screen locks</source>
-        <translation>Sperren, wenn der Rechner in den Ruhezustand geht oder der Bildschirm gesperrt wird</translation>
+        <translation>Bei Ruhezustand oder Bildschirmsperre sperren</translation>
     </message>
     <message>
         <source>Authenticate before revealing a key</source>

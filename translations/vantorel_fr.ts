@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Search apps, emails, tags</source>
-        <translation>Rechercher applications, courriels, étiquettes</translation>
+        <translation>Rechercher apps, courriels, étiquettes</translation>
     </message>
     <message>
         <source>Search licenses</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Lock when the computer sleeps or the screen locks</source>
-        <translation>Verrouiller lors de la mise en veille ou du verrouillage de l&apos;écran</translation>
+        <translation>Verrouiller à la mise en veille ou au verrouillage de l&apos;écran</translation>
     </message>
     <message>
         <source>Authenticate before revealing a key</source>

@@ -42,6 +42,9 @@ Item {
             textFormat: Text.PlainText
             font: Theme.body
             color: row.palette.windowText
+            // A title longer than its room, as other languages give, wraps onto a second line.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }

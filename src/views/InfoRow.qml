@@ -13,6 +13,8 @@ Item {
     property string title
     // Room for the title; a longer one is cut at the value.
     property real titleWidth: 92
+    // What the title needs, its symbol included, for a column that fits every row's title.
+    readonly property real titleImplicitWidth: titleLabel.implicitWidth
     property string value
     property string icon
     property string copyValue

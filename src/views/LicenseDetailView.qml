@@ -302,12 +302,23 @@ Item {
                 }
 
                 ColumnLayout {
+                    id: infoRows
                     Layout.fillWidth: true
                     spacing: 16
+                    // One title column for all rows, as wide as the widest title in the
+                    // user's language (up to a third of the pane), never narrower than 92.
+                    readonly property real titleWidth: Math.min(Math.max(92, emailRow.titleImplicitWidth,
+                                                                         websiteRow.titleImplicitWidth,
+                                                                         purchasedRow.titleImplicitWidth,
+                                                                         renewalRow.titleImplicitWidth,
+                                                                         updatedRow.titleImplicitWidth),
+                                                                width / 3)
 
                     InfoRow {
+                        id: emailRow
                         objectName: "emailRow"
                         Layout.fillWidth: true
+                        titleWidth: infoRows.titleWidth
                         clipboard: pane.clipboard
                         //: The email address of the account the license belongs to.
                         title: qsTr("Email")
@@ -316,8 +327,10 @@ Item {
                         copyValue: pane.card.email
                     }
                     InfoRow {
+                        id: websiteRow
                         objectName: "websiteRow"
                         Layout.fillWidth: true
+                        titleWidth: infoRows.titleWidth
                         clipboard: pane.clipboard
                         title: qsTr("Website")
                         icon: "globe"
@@ -325,8 +338,10 @@ Item {
                         copyValue: pane.card.website
                     }
                     InfoRow {
+                        id: purchasedRow
                         objectName: "purchasedRow"
                         Layout.fillWidth: true
+                        titleWidth: infoRows.titleWidth
                         clipboard: pane.clipboard
                         //: The date the license was bought.
                         title: qsTr("Purchased")
@@ -334,8 +349,10 @@ Item {
                         value: pane.card.purchasedText
                     }
                     InfoRow {
+                        id: renewalRow
                         objectName: "renewalRow"
                         Layout.fillWidth: true
+                        titleWidth: infoRows.titleWidth
                         clipboard: pane.clipboard
                         //: Detail pane: the date the license is renewed.
                         title: qsTr("Renewal")
@@ -346,8 +363,10 @@ Item {
                                    : pane.card.isRenewalSoon ? Theme.warning(palette) : Theme.secondary(palette)
                     }
                     InfoRow {
+                        id: updatedRow
                         objectName: "updatedRow"
                         Layout.fillWidth: true
+                        titleWidth: infoRows.titleWidth
                         clipboard: pane.clipboard
                         //: The date the record was last changed.
                         title: qsTr("Updated")
