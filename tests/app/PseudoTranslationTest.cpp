@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <QtMath>
 
+#include <algorithm>
 
 using namespace vantorel;
 
@@ -60,6 +61,23 @@ bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
     return false;
 }
 
+// Whether an ancestor that clips (short of a scrolling view, whose clipping is scrolled away)
+// cuts off part of the text as it is drawn.
+bool isClippedByAncestor(const QQuickItem *text)
+{
+    const qreal drawnWidth = std::max(text->width(), text->property("contentWidth").toReal());
+    const qreal drawnHeight = std::max(text->height(), text->property("contentHeight").toReal());
+    const QRectF drawn = text->mapRectToScene(QRectF(0, 0, drawnWidth, drawnHeight));
+    for (const QQuickItem *item = text->parentItem(); item && !item->inherits("QQuickFlickable"); item = item->parentItem()) {
+        if (!item->clip())
+            continue;
+        const QRectF frame = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(-1, -1, 1, 1);
+        if (!frame.contains(drawn))
+            return true;
+    }
+    return false;
+}
+
 // Text and Label items, read-only text (selectable values), and buttons, as shown.
 void collect(QQuickItem *item, QList<QQuickItem *> &texts, QList<QQuickItem *> &buttons)
 {
@@ -97,7 +115,7 @@ Findings inspect(QQuickWindow &window, const QStringList &data)
             found.untranslated.append(shown);
         const bool spills = text->property("elide").toInt() == Qt::ElideNone && text->property("wrapMode").toInt() == 0
                             && text->implicitWidth() > text->width() + 1;
-        if (text->property("truncated").toBool() || spills)
+        if (text->property("truncated").toBool() || spills || isClippedByAncestor(text))
             found.cut.append(shown);
     }
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -239,6 +257,7 @@ TEST_F(PseudoTranslationTest, FindsAnUntranslatedTextAndACutOne)
                       "  Text { text: \"Plain\" }\n"
                       "  Text { y: 40; width: 30; text: qsTr(\"Much too long for thirty points\") }\n"
                       "  Text { y: 80; width: 60; elide: Text.ElideRight; text: qsTr(\"Elided away at the end\") }\n"
+                      "  Item { y: 120; width: 40; height: 30; clip: true; Text { text: qsTr(\"Cut by its frame\") } }\n"
                       "}",
                       QUrl(QStringLiteral("qrc:/probe.qml")));
     view = qobject_cast<QQuickItem *>(component.create());
@@ -249,7 +268,7 @@ TEST_F(PseudoTranslationTest, FindsAnUntranslatedTextAndACutOne)
     settle();
     const Findings found = inspect(window, {});
     EXPECT_EQ(found.untranslated, QStringList{QStringLiteral("Plain")});
-    EXPECT_EQ(found.cut.size(), 2);
+    EXPECT_EQ(found.cut.size(), 3);
 }
 
 } // namespace
