@@ -32,6 +32,9 @@ std::vector<LicenseItem> ScreenshotDemo::build(const Clock &clock)
                      {QStringLiteral("Version"), QStringLiteral("4.2"), false},
                      {QStringLiteral("Seats"), QStringLiteral("3"), false},
                      {QStringLiteral("Activation Code"), QStringLiteral("FAKE-ACTIVATION-FOR-SHOTS"), true}};
+    // Listed only: no file of it is stored, so opening it says the file is missing.
+    photo.files = {{QUuid(QStringLiteral("{6f0c2a1e-3b7d-4c59-9a41-5d2e8f7b1c30}")), QStringLiteral("Lumen Darkroom.lic"),
+                    2417, QString(), QString()}};
     items.push_back(photo);
 
     LicenseItem timer(clock);
