@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Search apps, emails, tags</source>
-        <translation>Rechercher apps, courriels, étiquettes</translation>
+        <translation>Apps, courriels, étiquettes</translation>
     </message>
     <message>
         <source>Search licenses</source>
