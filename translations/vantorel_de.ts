@@ -627,6 +627,25 @@
         <source>The folder for application data could not be found.</source>
         <translation>Der Ordner für Anwendungsdaten wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no icon file name.</source>
+        <translation>„%1“ ist kein Dateiname eines Symbols.</translation>
+    </message>
+</context>
+<context>
+    <name>KeychainError</name>
+    <message>
+        <source>Could not decode the saved license key.</source>
+        <translation>Der gespeicherte Lizenzschlüssel konnte nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>The keyring did not give back the vault stored before; nothing was changed. Try again in a moment.</source>
+        <translation>Der Schlüsselbund hat den zuvor gespeicherten Tresor nicht zurückgegeben; es wurde nichts geändert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The keyring returned status %1.</source>
+        <translation>Der Schlüsselbund meldete den Status %1.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseCodec</name>
@@ -883,6 +902,30 @@
         <source>the details are not a list of details</source>
         <translation>die Details sind keine Liste von Details</translation>
     </message>
+    <message>
+        <source>This Bitwarden export is encrypted. Export the vault again as &quot;.json&quot; (not &quot;.json (Encrypted)&quot;) and import that file.</source>
+        <translation>Dieser Bitwarden-Export ist verschlüsselt. Exportieren Sie den Tresor erneut als „.json“ (nicht „.json (Encrypted)“) und importieren Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>The JSON file is no export this app reads: it is neither Vantorel&apos;s own nor one of Bitwarden, Proton Pass, Enpass or 1Password.</source>
+        <translation>Die JSON-Datei ist kein Export, den diese Anwendung liest: Sie stammt weder von Vantorel noch von Bitwarden, Proton Pass, Enpass oder 1Password.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a KeePass XML export: %1.</source>
+        <translation>Die Datei konnte nicht als KeePass-XML-Export gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a KeePass XML export: it declares a DTD, which an export never does.</source>
+        <translation>Die Datei konnte nicht als KeePass-XML-Export gelesen werden: Sie deklariert eine DTD, was ein Export nie tut.</translation>
+    </message>
+    <message>
+        <source>The 1Password export&apos;s data could not be read as JSON: %1.</source>
+        <translation>Die Daten des 1Password-Exports konnten nicht als JSON gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>This Proton Pass export is encrypted with PGP. Export again without encryption and import that file.</source>
+        <translation>Dieser Proton-Pass-Export ist mit PGP verschlüsselt. Exportieren Sie erneut ohne Verschlüsselung und importieren Sie diese Datei.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSidebarRow</name>
@@ -966,6 +1009,14 @@
     <message>
         <source>The authentication could not be started.</source>
         <translation>Die Authentifizierung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No account was found for the user &quot;%1&quot;.</source>
+        <translation>Für den Benutzer „%1“ wurde kein Konto gefunden.</translation>
+    </message>
+    <message>
+        <source>Authentication was canceled.</source>
+        <translation>Die Legitimierung wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1327,17 @@
     </message>
 </context>
 <context>
+    <name>StandardInput</name>
+    <message>
+        <source>Standard input could not be read: %1.</source>
+        <translation>Die Standardeingabe konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Standard input holds more than the %1 MiB read at most.</source>
+        <translation>Die Standardeingabe enthält mehr als die höchstens gelesenen %1 MiB.</translation>
+    </message>
+</context>
+<context>
     <name>TrayPanel</name>
     <message>
         <source>Launch at Login</source>
@@ -1396,6 +1458,14 @@
         <source>There is not enough memory to open the backup.</source>
         <translation>Es ist nicht genug Arbeitsspeicher frei, um die Sicherung zu öffnen.</translation>
     </message>
+    <message>
+        <source>This backup asks more of the computer than any Vantorel backup does (passes %1, memory %2; at most %3 and %4 are allowed), so its key is not derived: it was not made by Vantorel, or was changed.</source>
+        <translation>Diese Sicherung verlangt mehr vom Rechner als jede Vantorel-Sicherung (Durchläufe %1, Speicher %2; erlaubt sind höchstens %3 und %4), daher wird ihr Schlüssel nicht abgeleitet: Sie wurde nicht von Vantorel erstellt oder wurde verändert.</translation>
+    </message>
+    <message>
+        <source>An icon&apos;s file name could not be backed up: &quot;%1&quot;.</source>
+        <translation>Der Dateiname eines Symbols konnte nicht gesichert werden: „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>VaultDataActions</name>
@@ -1478,6 +1548,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>The file could not be read as a zip archive: %1.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: %1.</translation>
     </message>
 </context>
 <context>

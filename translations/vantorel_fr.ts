@@ -627,6 +627,25 @@
         <source>The folder for application data could not be found.</source>
         <translation>Le dossier des données de l’application est introuvable.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no icon file name.</source>
+        <translation>« %1 » n’est pas un nom de fichier d’icône.</translation>
+    </message>
+</context>
+<context>
+    <name>KeychainError</name>
+    <message>
+        <source>Could not decode the saved license key.</source>
+        <translation>Impossible de décoder la clé de licence enregistrée.</translation>
+    </message>
+    <message>
+        <source>The keyring did not give back the vault stored before; nothing was changed. Try again in a moment.</source>
+        <translation>Le trousseau de clés n’a pas rendu le coffre enregistré auparavant ; rien n’a été modifié. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The keyring returned status %1.</source>
+        <translation>Le trousseau de clés a renvoyé l’état %1.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseCodec</name>
@@ -883,6 +902,30 @@
         <source>the details are not a list of details</source>
         <translation>les détails ne sont pas une liste de détails</translation>
     </message>
+    <message>
+        <source>This Bitwarden export is encrypted. Export the vault again as &quot;.json&quot; (not &quot;.json (Encrypted)&quot;) and import that file.</source>
+        <translation>Cet export Bitwarden est chiffré. Exportez à nouveau le coffre au format « .json » (et non « .json (Encrypted) ») et importez ce fichier.</translation>
+    </message>
+    <message>
+        <source>The JSON file is no export this app reads: it is neither Vantorel&apos;s own nor one of Bitwarden, Proton Pass, Enpass or 1Password.</source>
+        <translation>Ce fichier JSON n’est pas un export que cette application lit : il ne vient ni de Vantorel, ni de Bitwarden, Proton Pass, Enpass ou 1Password.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a KeePass XML export: %1.</source>
+        <translation>Le fichier n’a pas pu être lu comme un export XML KeePass : %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a KeePass XML export: it declares a DTD, which an export never does.</source>
+        <translation>Le fichier n’a pas pu être lu comme un export XML KeePass : il déclare une DTD, ce qu’un export ne fait jamais.</translation>
+    </message>
+    <message>
+        <source>The 1Password export&apos;s data could not be read as JSON: %1.</source>
+        <translation>Les données de l’export 1Password n’ont pas pu être lues en JSON : %1.</translation>
+    </message>
+    <message>
+        <source>This Proton Pass export is encrypted with PGP. Export again without encryption and import that file.</source>
+        <translation>Cet export Proton Pass est chiffré avec PGP. Exportez à nouveau sans chiffrement et importez ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSidebarRow</name>
@@ -966,6 +1009,14 @@
     <message>
         <source>The authentication could not be started.</source>
         <translation>L’authentification n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>No account was found for the user &quot;%1&quot;.</source>
+        <translation>Aucun compte n’a été trouvé pour l’utilisateur « %1 ».</translation>
+    </message>
+    <message>
+        <source>Authentication was canceled.</source>
+        <translation>L’authentification a été annulée.</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1327,17 @@
     </message>
 </context>
 <context>
+    <name>StandardInput</name>
+    <message>
+        <source>Standard input could not be read: %1.</source>
+        <translation>L’entrée standard n’a pas pu être lue : %1.</translation>
+    </message>
+    <message>
+        <source>Standard input holds more than the %1 MiB read at most.</source>
+        <translation>L’entrée standard contient plus que les %1 Mio lus au maximum.</translation>
+    </message>
+</context>
+<context>
     <name>TrayPanel</name>
     <message>
         <source>Launch at Login</source>
@@ -1396,6 +1458,14 @@
         <source>There is not enough memory to open the backup.</source>
         <translation>Il n’y a pas assez de mémoire pour ouvrir la sauvegarde.</translation>
     </message>
+    <message>
+        <source>This backup asks more of the computer than any Vantorel backup does (passes %1, memory %2; at most %3 and %4 are allowed), so its key is not derived: it was not made by Vantorel, or was changed.</source>
+        <translation>Cette sauvegarde demande plus à l’ordinateur qu’aucune sauvegarde Vantorel (passes %1, mémoire %2 ; au plus %3 et %4 sont permis), sa clé n’est donc pas dérivée : elle n’a pas été créée par Vantorel, ou a été modifiée.</translation>
+    </message>
+    <message>
+        <source>An icon&apos;s file name could not be backed up: &quot;%1&quot;.</source>
+        <translation>Le nom de fichier d’une icône n’a pas pu être sauvegardé : « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>VaultDataActions</name>
@@ -1478,6 +1548,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>The file could not be read as a zip archive: %1.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : %1.</translation>
     </message>
 </context>
 <context>

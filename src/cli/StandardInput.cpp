@@ -2,6 +2,7 @@
 
 #include "platform/SecretWipe.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -28,13 +29,13 @@ Result<QByteArray> readStandardInput(qint64 maximumBytes)
         if (got < 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             wipeSecret(bytes);
-            return Error{QStringLiteral("Standard input could not be read: %1.").arg(reason)};
+            return Error{QCoreApplication::translate("StandardInput", "Standard input could not be read: %1.").arg(reason)};
         }
         if (got == 0)
             return bytes;
         if (bytes.size() + got > maximumBytes) {
             wipeSecret(bytes);
-            return Error{QStringLiteral("Standard input holds more than the %1 MiB read at most.").arg(maximumBytes >> 20)};
+            return Error{QCoreApplication::translate("StandardInput", "Standard input holds more than the %1 MiB read at most.").arg(maximumBytes >> 20)};
         }
         appendSecret(bytes, QByteArrayView(buffer, qsizetype(got)));
     }

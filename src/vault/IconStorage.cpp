@@ -77,7 +77,7 @@ Result<void> IconStorage::writeIconData(const QString &named, const QByteArray &
     if (folderPath().isEmpty())
         return Error{noFolderText()};
     if (!isPlainFileName(named))
-        return Error{QStringLiteral("\"%1\" is no icon file name.").arg(named)};
+        return Error{QCoreApplication::translate("IconStorage", "\"%1\" is no icon file name.").arg(named)};
     auto folder = IconFolder::open(m_applicationDataPath, true);
     if (!folder)
         return folder.error();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -41,12 +42,12 @@ private:
 inline QString KeychainError::description() const
 {
     if (m_kind == Kind::InvalidData)
-        return QStringLiteral("Could not decode the saved license key.");
+        return QCoreApplication::translate("KeychainError", "Could not decode the saved license key.");
     if (m_kind == Kind::StoredItemMissing)
-        return QStringLiteral("The keyring did not give back the vault stored before; nothing was changed. "
+        return QCoreApplication::translate("KeychainError", "The keyring did not give back the vault stored before; nothing was changed. "
                               "Try again in a moment.");
     // The status sentence stays as it is; the system's words follow it.
-    const QString status = QStringLiteral("The keyring returned status %1.").arg(m_status);
+    const QString status = QCoreApplication::translate("KeychainError", "The keyring returned status %1.").arg(m_status);
     return m_detail.isEmpty() ? status : status + QLatin1Char(' ') + m_detail + QLatin1Char('.');
 }
 

@@ -1,5 +1,6 @@
 #include "LicenseImportFormats.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 
@@ -31,7 +32,7 @@ void addMembers(Entry &entry, const QJsonObject &object)
 Result<std::vector<Entry>> bitwardenEntries(const QJsonObject &document)
 {
     if (document.value(QStringLiteral("encrypted")).toBool())
-        return Error{QStringLiteral("This Bitwarden export is encrypted. Export the vault again as \".json\" (not "
+        return Error{QCoreApplication::translate("LicenseImport", "This Bitwarden export is encrypted. Export the vault again as \".json\" (not "
                                     "\".json (Encrypted)\") and import that file.")};
     const QHash<QString, QString> folders = namesById(document.value(QStringLiteral("folders")).toArray());
     const QHash<QString, QString> collections = namesById(document.value(QStringLiteral("collections")).toArray());

@@ -36,7 +36,7 @@ Result<std::vector<Entry>> jsonEntries(QByteArrayView bytes)
         return enpassEntries(root);
     if (root.contains(QStringLiteral("items")) || root.contains(QStringLiteral("encrypted")))
         return bitwardenEntries(root);
-    return Error{QStringLiteral("The JSON file is no export this app reads: it is neither Vantorel's own nor one of "
+    return Error{QCoreApplication::translate("LicenseImport", "The JSON file is no export this app reads: it is neither Vantorel's own nor one of "
                                 "Bitwarden, Proton Pass, Enpass or 1Password.")};
 }
 

@@ -1,5 +1,6 @@
 #include "LicenseImportFormats.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -48,7 +49,7 @@ public:
 private:
     Error failure(const QString &why) const
     {
-        return Error{QStringLiteral("The file could not be read as a KeePass XML export: %1.").arg(why)};
+        return Error{QCoreApplication::translate("LicenseImport", "The file could not be read as a KeePass XML export: %1.").arg(why)};
     }
 
     QString text() { return m_xml.readElementText(QXmlStreamReader::SkipChildElements); }
@@ -172,7 +173,7 @@ Result<std::vector<Entry>> keePassEntries(QByteArrayView xml)
 {
     // A DTD is refused before the stream reader would take its entities in.
     if (xml.indexOf("<!DOCTYPE") >= 0 || xml.indexOf("<!ENTITY") >= 0)
-        return Error{QStringLiteral("The file could not be read as a KeePass XML export: it declares a DTD, which an export never does.")};
+        return Error{QCoreApplication::translate("LicenseImport", "The file could not be read as a KeePass XML export: it declares a DTD, which an export never does.")};
     return KeePassReader(xml).read();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ZipArchive.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,7 +117,7 @@ Result<std::vector<Entry>> onePasswordEntries(QByteArrayView pux)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data.value(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Error{QStringLiteral("The 1Password export's data could not be read as JSON: %1.").arg(error.errorString())};
+        return Error{QCoreApplication::translate("LicenseImport", "The 1Password export's data could not be read as JSON: %1.").arg(error.errorString())};
     return onePasswordDataEntries(document.object());
 }
 

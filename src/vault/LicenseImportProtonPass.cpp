@@ -1,5 +1,6 @@
 #include "LicenseImportFormats.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace vantorel::LicenseImport {
@@ -7,7 +8,7 @@ namespace vantorel::LicenseImport {
 Result<std::vector<Entry>> protonPassEntries(const QJsonObject &document)
 {
     if (document.value(QStringLiteral("encrypted")).toBool())
-        return Error{QStringLiteral("This Proton Pass export is encrypted with PGP. Export again without encryption "
+        return Error{QCoreApplication::translate("LicenseImport", "This Proton Pass export is encrypted with PGP. Export again without encryption "
                                     "and import that file.")};
     std::vector<Entry> entries;
     const QJsonObject vaults = document.value(QStringLiteral("vaults")).toObject();

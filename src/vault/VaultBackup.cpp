@@ -93,7 +93,7 @@ Error costRefusal(unsigned long long ops, unsigned long long mem)
     const auto amount = [](unsigned long long bytes) {
         return bytes % (1024 * 1024) ? QStringLiteral("%1 KiB").arg(bytes / 1024) : QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
     };
-    return Error{QStringLiteral("This backup asks more of the computer than any Vantorel backup does (passes %1, memory "
+    return Error{QCoreApplication::translate("VaultBackup", "This backup asks more of the computer than any Vantorel backup does (passes %1, memory "
                                 "%2; at most %3 and %4 are allowed), so its key is not derived: it was not made by "
                                 "Vantorel, or was changed.")
                      .arg(ops)
@@ -370,7 +370,7 @@ Result<QByteArray> seal(const Contents &contents, const QByteArray &passphrase, 
 {
     for (const auto &[name, bytes] : contents.icons)
         if (!isPlainFileName(name))
-            return Error{QStringLiteral("An icon's file name could not be backed up: \"%1\".").arg(name)};
+            return Error{QCoreApplication::translate("VaultBackup", "An icon's file name could not be backed up: \"%1\".").arg(name)};
     QByteArray plaintext = document(contents);
     auto file = sealDocument(plaintext, passphrase, cost);
     wipe(plaintext);

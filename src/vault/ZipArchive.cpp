@@ -1,5 +1,6 @@
 #include "ZipArchive.h"
 
+#include <QCoreApplication>
 #include <zlib.h>
 
 namespace vantorel::ZipArchive {
@@ -16,7 +17,7 @@ quint32 le(QByteArrayView bytes, qsizetype at, int width)
 
 Error broken(const QString &why)
 {
-    return Error{QStringLiteral("The file could not be read as a zip archive: %1.").arg(why)};
+    return Error{QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: %1.").arg(why)};
 }
 
 constexpr qsizetype endRecordSize = 22;

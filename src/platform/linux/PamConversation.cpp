@@ -124,7 +124,7 @@ Result<QByteArray> PamConversation::accountName(const std::optional<QString> &us
 {
     const QByteArray requested = userName ? userName->toLocal8Bit() : QByteArray();
     if (userName && (requested.isEmpty() || requested.contains('\0')))
-        return Error{QStringLiteral("No account was found for the user \"%1\".").arg(*userName)};
+        return Error{QCoreApplication::translate("PamConversation", "No account was found for the user \"%1\".").arg(*userName)};
 
     long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
@@ -141,7 +141,7 @@ Result<QByteArray> PamConversation::accountName(const std::optional<QString> &us
     if (status == 0 && found && found->pw_name && *found->pw_name)
         return QByteArray(found->pw_name);
     if (userName)
-        return Error{QStringLiteral("No account was found for the user \"%1\".").arg(*userName)};
+        return Error{QCoreApplication::translate("PamConversation", "No account was found for the user \"%1\".").arg(*userName)};
     return Error{QCoreApplication::translate("PamConversation", "No account was found for the user ID %1.").arg(geteuid())};
 }
 

@@ -4,6 +4,7 @@
 #include "platform/OwnerAuthenticator.h"
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,7 @@ public:
     // Whether PAM can be asked about the account now; cheap enough for the GUI thread.
     static AuthenticationAvailability availability(const QString &serviceName,
                                                    const std::optional<QString> &userName);
-    static QString canceledText() { return QStringLiteral("Authentication was canceled."); }
+    static QString canceledText() { return QCoreApplication::translate("PamConversation", "Authentication was canceled."); }
     // Tries of a mistyped password in one attempt, as sudo allows.
     static constexpr int maxAttempts = 3;
 
