@@ -427,15 +427,13 @@ int CliCommands::importFile(const CliRequest &request)
             const QString column = map.section(u'=', 0, 0).trimmed();
             const auto choice = LicenseImport::choiceNamed(map.section(u'=', 1));
             if (!map.contains(u'=') || !choice)
-                return usageError(QCoreApplication::translate("CliCommands", "vantorel-cli import: --map takes "
-                                                                             "COLUMN=FIELD, FIELD one of %1; not \"%2\".")
+                return usageError(tr("vantorel-cli import: --map takes COLUMN=FIELD, FIELD one of %1; not \"%2\".")
                                       .arg(LicenseImport::fieldWords().join(QStringLiteral(", ")), shown(map)));
             qsizetype at = headers.size() - 1;
             while (at >= 0 && headers[at].trimmed().compare(column, Qt::CaseInsensitive) != 0)
                 --at;
             if (at < 0)
-                return usageError(QCoreApplication::translate("CliCommands", "vantorel-cli import: the file has no "
-                                                                             "column \"%1\"; its columns are: %2.")
+                return usageError(tr("vantorel-cli import: the file has no column \"%1\"; its columns are: %2.")
                                       .arg(shown(column), shown(headers.join(QStringLiteral(", ")))));
             columns[std::size_t(at)] = *choice;
             mapped[std::size_t(at)] = true;
