@@ -31,16 +31,23 @@ std::optional<QString> problem(const QString &program)
 {
     const QByteArray path = QFile::encodeName(program);
     struct stat status {};
-    const char *why = nullptr;
-    if (::stat(path.constData(), &status) != 0)
-        why = errno == ENOENT ? "it is missing" : std::strerror(errno);
-    else if (!S_ISREG(status.st_mode))
-        why = "it is not a regular file";
-    else if (::access(path.constData(), X_OK) != 0)
-        why = "it is not executable";
-    if (!why)
-        return std::nullopt;
-    return QStringLiteral("the clipboard holder %1 cannot be started: %2.").arg(program, QString::fromLocal8Bit(why));
+    // A whole sentence a reason, as a translation needs it.
+    if (::stat(path.constData(), &status) != 0) {
+        const int code = errno;
+        if (code == ENOENT)
+            return QCoreApplication::translate("ClipboardHolder", "the clipboard holder %1 cannot be started: it is missing.")
+                .arg(program);
+        return QCoreApplication::translate("ClipboardHolder", "the clipboard holder %1 cannot be started: %2.")
+            .arg(program, QString::fromLocal8Bit(std::strerror(code)));
+    }
+    if (!S_ISREG(status.st_mode))
+        return QCoreApplication::translate("ClipboardHolder",
+                                           "the clipboard holder %1 cannot be started: it is not a regular file.")
+            .arg(program);
+    if (::access(path.constData(), X_OK) != 0)
+        return QCoreApplication::translate("ClipboardHolder", "the clipboard holder %1 cannot be started: it is not executable.")
+            .arg(program);
+    return std::nullopt;
 }
 
 bool hasDisplay()

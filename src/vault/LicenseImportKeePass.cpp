@@ -32,7 +32,9 @@ public:
     Result<std::vector<Entry>> read()
     {
         if (!m_xml.readNextStartElement() || m_xml.name() != u"KeePassFile")
-            return failure(QStringLiteral("it is XML, but no KeePass export"));
+            return Error{QCoreApplication::translate("LicenseImport",
+                                                     "The file could not be read as a KeePass XML export: it is XML, but no "
+                                                     "KeePass export.")};
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"Meta")
                 readMeta();

@@ -15,9 +15,10 @@ quint32 le(QByteArrayView bytes, qsizetype at, int width)
     return value;
 }
 
-Error broken(const QString &why)
+// One whole sentence a reason, translated by its caller.
+Error broken(const QString &sentence)
 {
-    return Error{QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: %1.").arg(why)};
+    return Error{sentence};
 }
 
 constexpr qsizetype endRecordSize = 22;
@@ -29,7 +30,8 @@ Result<QByteArray> inflated(QByteArrayView data, qint64 size)
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return broken(QStringLiteral("the decompressor did not start"));
+        return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                "the decompressor did not start."));
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
     stream.avail_in = uInt(data.size());
     stream.next_out = reinterpret_cast<Bytef *>(out.data());
@@ -39,7 +41,8 @@ Result<QByteArray> inflated(QByteArrayView data, qint64 size)
     inflateEnd(&stream);
     // Z_BUF_ERROR with no room left: the data unpacks to more than the archive declares.
     if (status != Z_STREAM_END || written != size)
-        return broken(QStringLiteral("a compressed file is damaged or larger than it declares"));
+        return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                "a compressed file is damaged or larger than it declares."));
     return out;
 }
 
@@ -55,13 +58,15 @@ Result<QByteArray> read(QByteArrayView archive, const QString &name, qint64 maxi
             break;
         }
     if (end < 0)
-        return broken(QStringLiteral("it has no central directory"));
+        return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                "it has no central directory."));
     const quint32 count = le(archive, end + 10, 2);
     qint64 at = le(archive, end + 16, 4);
     const QByteArray wanted = name.toUtf8();
     for (quint32 i = 0; i < count; ++i) {
         if (at < 0 || at + directoryEntrySize > archive.size() || le(archive, at, 4) != 0x02014b50)
-            return broken(QStringLiteral("its central directory is damaged"));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "its central directory is damaged."));
         const quint32 flags = le(archive, at + 8, 2);
         const quint32 method = le(archive, at + 10, 2);
         const qint64 packedSize = le(archive, at + 20, 4);
@@ -70,32 +75,44 @@ Result<QByteArray> read(QByteArrayView archive, const QString &name, qint64 maxi
         const qsizetype skipped = nameSize + le(archive, at + 30, 2) + le(archive, at + 32, 2);
         const qint64 local = le(archive, at + 42, 4);
         if (at + directoryEntrySize + nameSize > archive.size())
-            return broken(QStringLiteral("its central directory is damaged"));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "its central directory is damaged."));
         if (archive.sliced(at + directoryEntrySize, nameSize) != wanted) {
             at += directoryEntrySize + skipped;
             continue;
         }
         if (flags & 1)
-            return broken(QStringLiteral("%1 is encrypted").arg(name));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "%1 is encrypted.").arg(name));
         if (size == 0xFFFFFFFF || packedSize == 0xFFFFFFFF || local == 0xFFFFFFFF)
-            return broken(QStringLiteral("%1 is stored in the 64-bit form, which no export needs").arg(name));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "%1 is stored in the 64-bit form, which no export needs.")
+                    .arg(name));
         if (size > maximumBytes)
-            return broken(QStringLiteral("%1 would unpack to more than %2 MiB").arg(name).arg(maximumBytes >> 20));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "%1 would unpack to more than %2 MiB.")
+                    .arg(name).arg(maximumBytes >> 20));
         if (local + localHeaderSize > archive.size() || le(archive, local, 4) != 0x04034b50)
-            return broken(QStringLiteral("the header of %1 is damaged").arg(name));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "the header of %1 is damaged.").arg(name));
         const qint64 data = local + localHeaderSize + le(archive, local + 26, 2) + le(archive, local + 28, 2);
         if (data + packedSize > archive.size())
-            return broken(QStringLiteral("%1 ends past the end of the archive").arg(name));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "%1 ends past the end of the archive.").arg(name));
         const QByteArrayView packed = archive.sliced(data, packedSize);
         if (method == 0 && packed.size() != size)
-            return broken(QStringLiteral("the sizes of %1 disagree").arg(name));
+            return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                    "the sizes of %1 disagree.").arg(name));
         if (method == 0)
             return packed.toByteArray();
         if (method == 8)
             return inflated(packed, size);
-        return broken(QStringLiteral("%1 is compressed in a way other than deflate").arg(name));
+        return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                                "%1 is compressed in a way other than deflate.")
+                    .arg(name));
     }
-    return broken(QStringLiteral("it holds no %1").arg(name));
+    return broken(QCoreApplication::translate("ZipArchive", "The file could not be read as a zip archive: "
+                                                            "it holds no %1.").arg(name));
 }
 
 } // namespace vantorel::ZipArchive

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,14 +36,37 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
-// The refusal of a write to anything but a regular file at path.
+// The refusal of a write to anything but a regular file at path, one whole sentence a kind of file.
 Failure notRegular(const QString &path, unsigned mode, bool throughLink = false)
 {
     // A folder in the system's own words, as the rename onto it would have said.
     if (S_ISDIR(mode) && !throughLink)
         return systemError(EISDIR, path);
-    const QString what = throughLink ? QStringLiteral("a symbolic link to %1").arg(kindOf(mode)) : kindOf(mode);
-    return Failure{S_ISDIR(mode) ? EISDIR : EINVAL, QStringLiteral("%1: Is %2, not a regular file").arg(path, what)};
+    const char *text = nullptr;
+    switch (kindOf(mode)) {
+    case FileKind::Folder:
+        text = QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a symbolic link to a folder, not a regular file");
+        break;
+    case FileKind::Device:
+        text = throughLink ? QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a symbolic link to a device, not a regular file")
+                           : QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a device, not a regular file");
+        break;
+    case FileKind::NamedPipe:
+        text = throughLink ? QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a symbolic link to a named pipe, not a regular file")
+                           : QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a named pipe, not a regular file");
+        break;
+    case FileKind::Socket:
+        text = throughLink ? QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a symbolic link to a socket, not a regular file")
+                           : QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a socket, not a regular file");
+        break;
+    case FileKind::Regular:
+    case FileKind::SymbolicLink:
+    case FileKind::Special:
+        text = throughLink ? QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a symbolic link to a special file, not a regular file")
+                           : QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a special file, not a regular file");
+        break;
+    }
+    return Failure{S_ISDIR(mode) ? EISDIR : EINVAL, QCoreApplication::translate("AtomicFile", text).arg(path)};
 }
 
 // What write() replaces: the path itself when a regular file or nothing is there, the
@@ -64,13 +88,14 @@ Result<QString, Failure> replacedPath(const QString &path)
     if (::stat(QFile::encodeName(QFileInfo(absolute).absolutePath()).constData(), &folder) == 0
         && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && status.st_uid != ::geteuid()
         && status.st_uid != folder.st_uid)
-        return Failure{EACCES, QStringLiteral("%1: Is a symbolic link of another user in a shared folder").arg(path)};
+        return Failure{EACCES, QCoreApplication::translate("AtomicFile", "%1: Is a symbolic link of another user in a shared folder").arg(path)};
     // The kernel follows the link (O_PATH opens even a pipe without blocking); the opened
     // file names the real target.
     const int fd = ::open(encoded.constData(), O_PATH | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return Failure{ENOENT, QStringLiteral("%1: Is a symbolic link to a file that does not exist").arg(path)};
+            return Failure{ENOENT, QCoreApplication::translate("AtomicFile", "%1: Is a symbolic link to a file that does not exist")
+                                       .arg(path)};
         return systemError(errno, path);
     }
     struct stat target {};
@@ -91,21 +116,21 @@ Result<QString, Failure> replacedPath(const QString &path)
 
 } // namespace
 
-QString kindOf(unsigned mode)
+FileKind kindOf(unsigned mode)
 {
     if (S_ISREG(mode))
-        return QStringLiteral("a regular file");
+        return FileKind::Regular;
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return FileKind::Folder;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return FileKind::Device;
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return FileKind::NamedPipe;
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return FileKind::Socket;
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
-    return QStringLiteral("a special file");
+        return FileKind::SymbolicLink;
+    return FileKind::Special;
 }
 
 Result<void, Failure> write(const QString &path, const QByteArray &data, unsigned permissions)

@@ -8,7 +8,7 @@
 namespace vantorel::AtomicFile {
 
 // Why a file operation failed: the errno, for a caller that answers a status, and the
-// file system's own text with the path.
+// file system's own text with the path, in the user's language.
 struct Failure {
     int code = 0;
     QString description;
@@ -31,7 +31,8 @@ Result<void, Failure> write(const QString &path, const QByteArray &data, unsigne
 // Creates the folder and its missing parents with the given permission bits on the ones it creates.
 Result<void, Failure> makeFolder(const QString &path, unsigned permissions = 0700);
 
-// "a device", "a named pipe", "a socket", "a folder" or "a regular file": what a file's mode says it is.
-QString kindOf(unsigned mode);
+// What a file's mode says it is, for a refusal to say in a sentence of its own.
+enum class FileKind { Regular, Folder, Device, NamedPipe, Socket, SymbolicLink, Special };
+FileKind kindOf(unsigned mode);
 
 } // namespace vantorel::AtomicFile

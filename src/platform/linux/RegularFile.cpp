@@ -1,7 +1,9 @@
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cerrno>
 #include <cstring>
@@ -14,25 +16,40 @@ namespace vantorel {
 namespace {
 
 // "\"vault.csv\" could not be read: ...": the file was just chosen, so its name says which.
-RegularFile::Failure unread(int code, const QString &path, const QString &why)
+RegularFile::Failure unread(int code, const QString &path, const char *sentence)
 {
-    return {code, QStringLiteral("\"%1\" could not be read: %2").arg(QFileInfo(path).fileName(), why)};
+    return {code, QCoreApplication::translate("RegularFile", sentence).arg(QFileInfo(path).fileName())};
 }
 
 RegularFile::Failure systemError(int code, const QString &path)
 {
-    return unread(code, path, QString::fromLocal8Bit(std::strerror(code)) + u'.');
+    return {code, QCoreApplication::translate("RegularFile", "\"%1\" could not be read: %2.")
+                      .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(code)))};
 }
 
 RegularFile::Failure notRegular(const QString &path, unsigned mode)
 {
-    return unread(S_ISDIR(mode) ? EISDIR : EINVAL, path,
-                  QStringLiteral("it is %1, not a regular file.").arg(AtomicFile::kindOf(mode)));
+    const int code = S_ISDIR(mode) ? EISDIR : EINVAL;
+    switch (AtomicFile::kindOf(mode)) {
+    case AtomicFile::FileKind::Folder:
+        return unread(code, path, QT_TRANSLATE_NOOP("RegularFile", "\"%1\" could not be read: it is a folder, not a regular file."));
+    case AtomicFile::FileKind::Device:
+        return unread(code, path, QT_TRANSLATE_NOOP("RegularFile", "\"%1\" could not be read: it is a device, not a regular file."));
+    case AtomicFile::FileKind::NamedPipe:
+        return unread(code, path,
+                      QT_TRANSLATE_NOOP("RegularFile", "\"%1\" could not be read: it is a named pipe, not a regular file."));
+    case AtomicFile::FileKind::Socket:
+        return unread(code, path, QT_TRANSLATE_NOOP("RegularFile", "\"%1\" could not be read: it is a socket, not a regular file."));
+    case AtomicFile::FileKind::Regular:
+    case AtomicFile::FileKind::SymbolicLink:
+    case AtomicFile::FileKind::Special: break;
+    }
+    return unread(code, path, QT_TRANSLATE_NOOP("RegularFile", "\"%1\" could not be read: it is a special file, not a regular file."));
 }
 
 QString mebibytes(qint64 bytes)
 {
-    return QString::number(double(bytes) / (1024 * 1024), 'f', bytes % (1024 * 1024) == 0 ? 0 : 1);
+    return QLocale().toString(double(bytes) / (1024 * 1024), 'f', bytes % (1024 * 1024) == 0 ? 0 : 1);
 }
 
 } // namespace
@@ -102,9 +119,9 @@ QByteArray RegularFile::head(qsizetype count) const
 Result<QByteArray, RegularFile::Failure> RegularFile::readAll(qint64 maximumBytes) const
 {
     const auto tooLarge = [&](qint64 size) {
-        return unread(EFBIG, m_path,
-                      QStringLiteral("it is %1 MiB, more than the %2 MiB read at most.")
-                          .arg(mebibytes(size), mebibytes(maximumBytes)));
+        return Failure{EFBIG, QCoreApplication::translate("RegularFile", "\"%1\" could not be read: it is %2 MiB, more than "
+                                                                         "the %3 MiB read at most.")
+                                  .arg(QFileInfo(m_path).fileName(), mebibytes(size), mebibytes(maximumBytes))};
     };
     if (m_size > maximumBytes)
         return tooLarge(m_size);
