@@ -85,7 +85,7 @@ void BackupFlow::backUpTo(const QUrl &file, QString passphrase)
 
 QString BackupFlow::suggestedBackupName() const
 {
-    return QStringLiteral("Vantorel Backup %1.vtbackup").arg(m_clock.now().localDate().toString(Qt::ISODate));
+    return tr("Vantorel Backup %1.vtbackup", "a file name").arg(m_clock.now().localDate().toString(Qt::ISODate));
 }
 
 } // namespace vantorel

@@ -22,13 +22,10 @@ class BackupFlow : public QObject {
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
 
 public:
-    static inline const QStringList backupNameFilters = {QStringLiteral("Vantorel backup (*.vtbackup)"),
-                                                         QStringLiteral("All files (*)")};
-
     BackupFlow(TransferActivity &activity, LicenseStore &store, const Clock &clock, VaultBackup::KeyCost keyCost,
                QObject *parent = nullptr);
 
-    QStringList nameFilters() const { return backupNameFilters; }
+    static QStringList nameFilters() { return {tr("Vantorel backup (*.vtbackup)"), tr("All files (*)")}; }
 
     // Asks the owner's authentication; backupAuthorized() then lets one backup be written.
     Q_INVOKABLE void requestBackup();

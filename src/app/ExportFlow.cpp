@@ -55,9 +55,9 @@ void ExportFlow::exportTo(const QUrl &file, const QString &format)
         });
 }
 
-QStringList ExportFlow::nameFilters() const
+QStringList ExportFlow::nameFilters()
 {
-    return exportNameFilters + QStringList{tr("KeePass 2 XML file (*.xml)")};
+    return {tr("CSV file (*.csv)"), tr("JSON file (*.json)"), tr("KeePass 2 XML file (*.xml)")};
 }
 
 QString ExportFlow::exportFormat(const QUrl &file, int filterIndex)

@@ -20,12 +20,10 @@ class ExportFlow : public QObject {
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
 
 public:
-    static inline const QStringList exportNameFilters = {QStringLiteral("CSV file (*.csv)"),
-                                                         QStringLiteral("JSON file (*.json)")};
-
     ExportFlow(TransferActivity &activity, LicenseStore &store, QObject *parent = nullptr);
 
-    QStringList nameFilters() const;
+    // The file chooser's filters in the order exportFormat() counts them.
+    static QStringList nameFilters();
 
     // Asks the owner's authentication; exportAuthorized() then lets one export be written.
     Q_INVOKABLE void requestExport();

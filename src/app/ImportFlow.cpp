@@ -21,24 +21,25 @@ struct ColumnChoice {
     const char *title;
 };
 
+// The titles are translated when offered.
 constexpr ColumnChoice columnTitles[] = {
-    {Column::ignored, "Leave out"},
-    {Column::detail, "Keep as a detail"},
-    {Column::name, "Name"},
-    {Column::company, "Company"},
-    {Column::email, "Email"},
-    {Column::licenseKey, "License key"},
-    {Column::purchaseDate, "Purchase date"},
-    {Column::renewalDate, "Renewal date"},
-    {Column::website, "Website"},
-    {Column::notes, "Notes"},
-    {Column::tags, "Tags"},
-    {Column::group, "Group (as a tag)"},
-    {Column::favorite, "Favorite"},
-    {Column::id, "Record ID"},
-    {Column::createdAt, "Date created"},
-    {Column::updatedAt, "Date modified"},
-    {Column::fieldLines, QT_TR_NOOP("Fields, one \"name: value\" a line")},
+    {Column::ignored, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Leave out")},
+    {Column::detail, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Keep as a detail")},
+    {Column::name, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Name")},
+    {Column::company, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Company")},
+    {Column::email, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Email")},
+    {Column::licenseKey, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "License key")},
+    {Column::purchaseDate, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Purchase date")},
+    {Column::renewalDate, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Renewal date")},
+    {Column::website, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Website")},
+    {Column::notes, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Notes")},
+    {Column::tags, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Tags")},
+    {Column::group, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Group (as a tag)")},
+    {Column::favorite, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Favorite")},
+    {Column::id, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Record ID")},
+    {Column::createdAt, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Date created")},
+    {Column::updatedAt, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Date modified")},
+    {Column::fieldLines, QT_TRANSLATE_NOOP("vantorel::ImportFlow", "Fields, one \"name: value\" a line")},
 };
 
 std::optional<Column> columnOf(const QVariant &value)
@@ -89,7 +90,7 @@ QVariantList ImportFlow::columnChoices() const
 {
     QVariantList choices;
     for (const ColumnChoice &choice : columnTitles)
-        choices.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(choice.title)},
+        choices.append(QVariantMap{{QStringLiteral("title"), tr(choice.title)},
                                    {QStringLiteral("value"), int(choice.column)}});
     return choices;
 }
@@ -160,11 +161,27 @@ void ImportFlow::importFile(const QUrl &file)
         });
 }
 
+QString ImportFlow::nameColumnNeeded()
+{
+    return tr("Choose the column that holds the names.");
+}
+
+QStringList ImportFlow::nameFilters()
+{
+    return {tr("Licenses (*.csv *.json *.xml *.1pux *.vtbackup *.CSV *.JSON *.XML *.1PUX)"),
+            tr("CSV file (*.csv *.CSV)"),
+            tr("JSON file (*.json *.JSON)"),
+            tr("KeePass XML (*.xml *.XML)"),
+            tr("1Password export (*.1pux *.1PUX)"),
+            tr("Vantorel backup (*.vtbackup)"),
+            tr("All files (*)")};
+}
+
 QString ImportFlow::columnsProblem(const QVariantList &columns)
 {
     const bool named = std::any_of(columns.cbegin(), columns.cend(),
                                    [](const QVariant &value) { return columnOf(value) == Column::name; });
-    return named ? QString() : nameColumnNeeded;
+    return named ? QString() : nameColumnNeeded();
 }
 
 void ImportFlow::importWithColumns(const QVariantList &columns)

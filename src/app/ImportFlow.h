@@ -34,13 +34,8 @@ class ImportFlow : public QObject {
 public:
     // Rows of a CSV shown while its columns are chosen.
     static constexpr int previewRowCount = 5;
-    static inline const QString nameColumnNeeded = QStringLiteral("Choose the column that holds the names.");
-    static inline const QStringList importNameFilters = {
-        QStringLiteral("Licenses (*.csv *.json *.xml *.1pux *.vtbackup *.CSV *.JSON *.XML *.1PUX)"),
-        QStringLiteral("CSV file (*.csv *.CSV)"), QStringLiteral("JSON file (*.json *.JSON)"),
-        QStringLiteral("KeePass XML (*.xml *.XML)"), QStringLiteral("1Password export (*.1pux *.1PUX)"),
-        QStringLiteral("Vantorel backup (*.vtbackup)"),
-        QStringLiteral("All files (*)")};
+    // "Choose the column that holds the names.", in the user's language.
+    static QString nameColumnNeeded();
 
     ImportFlow(TransferActivity &activity, LicenseStore &store, const Clock &clock, QObject *parent = nullptr);
 
@@ -49,7 +44,8 @@ public:
     QVariantList proposedColumns() const;
     // Every field a column can go to, as {title, value}; "Leave out" first.
     QVariantList columnChoices() const;
-    QStringList nameFilters() const { return importNameFilters; }
+    // The file chooser's filters, every kind read at once first.
+    static QStringList nameFilters();
 
     // Reads the file in the background; a CSV with unknown headers asks for its columns
     // (mappingNeeded), a backup is handed on (backupChosen).

@@ -25,6 +25,16 @@ Timestamp onDate(Timestamp time, const QDate &date)
     return Timestamp(moved.secondsSinceReferenceDate() + belowMilliseconds);
 }
 
+// An import names its details in English, so a suggestion is taken in either language.
+const char *const suggestedDetailSources[] = {
+    QT_TRANSLATE_NOOP("vantorel::LicenseEditor", "Licensed To"),
+    QT_TRANSLATE_NOOP("vantorel::LicenseEditor", "Version"),
+    QT_TRANSLATE_NOOP("vantorel::LicenseEditor", "Order Number"),
+    QT_TRANSLATE_NOOP("vantorel::LicenseEditor", "Seats"),
+    QT_TRANSLATE_NOOP("vantorel::LicenseEditor", "Registration E-mail"),
+    QT_TRANSLATE_NOOP("vantorel::LicenseEditor", "Download Link"),
+};
+
 } // namespace
 
 LicenseEditor::LicenseEditor(QObject *parent) : QObject(parent) {}
@@ -93,13 +103,24 @@ QVariantList LicenseEditor::details() const
     return LicenseCard::detailRows(draft().details);
 }
 
+QStringList LicenseEditor::suggestedDetailNames()
+{
+    QStringList names;
+    for (const char *source : suggestedDetailSources)
+        names.append(tr(source));
+    return names;
+}
+
 QStringList LicenseEditor::unusedDetailNames() const
 {
     QStringList names;
-    for (const QString &name : suggestedDetailNames) {
+    for (const char *source : suggestedDetailSources) {
+        const QString name = tr(source);
+        const QString english = QString::fromLatin1(source);
         const auto &details = draft().details;
-        const bool used = std::any_of(details.begin(), details.end(), [&name](const LicenseDetail &detail) {
-            return detail.name.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        const bool used = std::any_of(details.begin(), details.end(), [&](const LicenseDetail &detail) {
+            const QString stored = detail.name.trimmed();
+            return stored.compare(name, Qt::CaseInsensitive) == 0 || stored.compare(english, Qt::CaseInsensitive) == 0;
         });
         if (!used)
             names.append(name);

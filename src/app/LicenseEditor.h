@@ -56,17 +56,19 @@ public:
     static QString defaultIconStatus() { return tr("Default initials icon"); }
     // The picker's file types in order, all five at once first (as the platform's own panel
     // offers them), then each alone.
-    static inline const QStringList iconNameFilters = {QStringLiteral("Icon images (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff "
-                                                                      "*.PNG *.JPG *.JPEG *.HEIC *.HEIF *.ICNS *.TIF *.TIFF)"),
-                                                       QStringLiteral("PNG image (*.png *.PNG)"),
-                                                       QStringLiteral("JPEG image (*.jpg *.jpeg *.JPG *.JPEG)"),
-                                                       QStringLiteral("HEIC image (*.heic *.heif *.HEIC *.HEIF)"),
-                                                       QStringLiteral("ICNS image (*.icns *.ICNS)"),
-                                                       QStringLiteral("TIFF image (*.tif *.tiff *.TIF *.TIFF)")};
+    static QStringList iconNameFilters()
+    {
+        return {tr("Icon images (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff "
+                   "*.PNG *.JPG *.JPEG *.HEIC *.HEIF *.ICNS *.TIF *.TIFF)"),
+                tr("PNG image (*.png *.PNG)"),
+                tr("JPEG image (*.jpg *.jpeg *.JPG *.JPEG)"),
+                tr("HEIC image (*.heic *.heif *.HEIC *.HEIF)"),
+                tr("ICNS image (*.icns *.ICNS)"),
+                tr("TIFF image (*.tif *.tiff *.TIF *.TIFF)")};
+    }
     Q_PROPERTY(QStringList iconNameFilters READ iconFilters CONSTANT)
-    static inline const QStringList suggestedDetailNames = {
-        QStringLiteral("Licensed To"), QStringLiteral("Version"), QStringLiteral("Order Number"),
-        QStringLiteral("Seats"), QStringLiteral("Registration E-mail"), QStringLiteral("Download Link")};
+    // The detail names the editor offers, in the user's language.
+    static QStringList suggestedDetailNames();
 
     explicit LicenseEditor(QObject *parent = nullptr);
 
@@ -111,7 +113,7 @@ public:
     QString previewSource() const;
     // A preview image can be read (Remove is offered only then).
     bool hasPreview() const;
-    QStringList iconFilters() const { return iconNameFilters; }
+    QStringList iconFilters() const { return iconNameFilters(); }
     QVariantList details() const;
     int detailCount() const { return int(draft().details.size()); }
     QStringList unusedDetailNames() const;

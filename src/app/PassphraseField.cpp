@@ -5,6 +5,11 @@
 
 namespace vantorel::PassphraseField {
 
+QString differentPassphrases()
+{
+    return QCoreApplication::translate("PassphraseField", "The two passphrases differ.");
+}
+
 QString text(QObject *field)
 {
     return field ? field->property("text").toString() : QString();
@@ -21,7 +26,7 @@ QString problem(const QString &passphrase, const QString &again)
     if (passphrase.isEmpty())
         return QCoreApplication::translate("PassphraseField", "Choose a passphrase.");
     if (passphrase != again)
-        return differentPassphrases;
+        return differentPassphrases();
     return {};
 }
 

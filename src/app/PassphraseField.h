@@ -8,7 +8,8 @@ namespace vantorel {
 // A passphrase read straight from a dialog's text field, so that it never becomes a script value.
 namespace PassphraseField {
 
-inline const QString differentPassphrases = QStringLiteral("The two passphrases differ.");
+// "The two passphrases differ.", in the user's language.
+QString differentPassphrases();
 
 // The field's text; "" for no field.
 QString text(QObject *field);

@@ -21,12 +21,9 @@ class RenewalsExportFlow : public QObject {
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
 
 public:
-    static inline const QStringList renewalsNameFilters = {QStringLiteral("iCalendar file (*.ics)"),
-                                                           QStringLiteral("All files (*)")};
-
     RenewalsExportFlow(TransferActivity &activity, LicenseStore &store, const Clock &clock, QObject *parent = nullptr);
 
-    QStringList nameFilters() const { return renewalsNameFilters; }
+    static QStringList nameFilters() { return {tr("iCalendar file (*.ics)"), tr("All files (*)")}; }
 
     // renewalsExportAllowed() when a record has a renewal date, else a message that none has.
     Q_INVOKABLE void requestRenewalsExport();

@@ -9,7 +9,7 @@ TrayPanelRowText::TrayPanelRowText(QObject *parent) : QObject(parent) {}
 QString TrayPanelRowText::keyLine(const QString &licenseKey, bool isRevealed)
 {
     if (!hasStoredKey(licenseKey))
-        return LicensePresentation::noKeyText;
+        return LicensePresentation::noKeyText();
     return isRevealed ? licenseKey : LicensePresentation::maskedKey;
 }
 

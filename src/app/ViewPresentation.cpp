@@ -16,7 +16,7 @@ QString ViewPresentation::keyText(bool revealKey, const QString &revealedKeyValu
 {
     if (revealKey)
         return revealedKeyValue;
-    return hasLicenseKey ? LicensePresentation::maskedKey : LicensePresentation::noKeyText;
+    return hasLicenseKey ? LicensePresentation::maskedKey : LicensePresentation::noKeyText();
 }
 
 QString ViewPresentation::keyToCopy(bool revealKey, const QString &revealedKeyValue, const QString &storedKey)

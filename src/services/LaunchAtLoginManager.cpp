@@ -2,6 +2,11 @@
 
 namespace vantorel {
 
+QString LaunchAtLoginManager::approvalMessage()
+{
+    return tr("Allow Vantorel in your desktop's startup applications settings.");
+}
+
 LaunchAtLoginManager::LaunchAtLoginManager(LoginItemService &service, QObject *parent)
     : QObject(parent), m_service(service)
 {
@@ -13,7 +18,7 @@ void LaunchAtLoginManager::refresh()
     const LoginItemStatus status = m_service.status();
     m_isEnabled = status == LoginItemStatus::Enabled || status == LoginItemStatus::RequiresApproval;
     emit isEnabledChanged();
-    setMessage(status == LoginItemStatus::RequiresApproval ? std::optional(approvalMessage) : std::nullopt);
+    setMessage(status == LoginItemStatus::RequiresApproval ? std::optional(approvalMessage()) : std::nullopt);
 }
 
 void LaunchAtLoginManager::setEnabled(bool enable)

@@ -16,8 +16,8 @@ class LaunchAtLoginManager : public QObject {
     Q_PROPERTY(bool hasMessage READ hasMessage NOTIFY messageChanged)
 
 public:
-    static inline const QString approvalMessage =
-        QStringLiteral("Allow Vantorel in your desktop's startup applications settings.");
+    // What the user does when the desktop waits for approval, in the user's language.
+    static QString approvalMessage();
 
     explicit LaunchAtLoginManager(LoginItemService &service, QObject *parent = nullptr);
 

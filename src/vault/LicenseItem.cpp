@@ -1,5 +1,7 @@
 #include "LicenseItem.h"
 
+#include <QCoreApplication>
+
 namespace vantorel {
 
 namespace {
@@ -9,6 +11,8 @@ bool sameText(const QString &a, const QString &b)
     return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
+const char *const untitledSource = QT_TRANSLATE_NOOP("LicenseItem", "Untitled app");
+
 } // namespace
 
 LicenseItem::LicenseItem(const Clock &clock)
@@ -16,9 +20,19 @@ LicenseItem::LicenseItem(const Clock &clock)
 {
 }
 
+QString LicenseItem::untitledName()
+{
+    return QCoreApplication::translate("LicenseItem", untitledSource);
+}
+
 QString LicenseItem::displayName() const
 {
-    return appName.trimmed().isEmpty() ? untitledName : appName;
+    return appName.trimmed().isEmpty() ? untitledName() : appName;
+}
+
+QString LicenseItem::untranslatedDisplayName() const
+{
+    return appName.trimmed().isEmpty() ? QString::fromLatin1(untitledSource) : appName;
 }
 
 bool LicenseItem::hasLicenseKey() const

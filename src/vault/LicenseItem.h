@@ -37,10 +37,13 @@ struct LicenseItem {
     // A new record: a random identity, and creation and change times read from the clock.
     explicit LicenseItem(const Clock &clock);
 
-    static inline const QString untitledName = QStringLiteral("Untitled app");
+    // "Untitled app", the name of a record whose name is blank, in the user's language.
+    static QString untitledName();
 
-    // The name as stored, or "Untitled app" when it is blank.
+    // The name as stored, or untitledName() when it is blank.
     QString displayName() const;
+    // The same in English whatever the language, for a file that other programs read.
+    QString untranslatedDisplayName() const;
     bool hasLicenseKey() const;
     // The lower-cased text that search matches: name, company, e-mail, website, notes, tags,
     // and the values of the details that are not secret.

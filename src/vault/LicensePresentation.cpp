@@ -1,8 +1,19 @@
 #include "LicensePresentation.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace vantorel::LicensePresentation {
+
+QString noKeyText()
+{
+    return QCoreApplication::translate("LicensePresentation", "No key saved");
+}
+
+QString noCompanyText()
+{
+    return QCoreApplication::translate("LicensePresentation", "No company saved");
+}
 
 QString initials(const LicenseItem &item)
 {
@@ -29,7 +40,7 @@ QString subtitle(const LicenseItem &item)
 
 QString companyLine(const LicenseItem &item)
 {
-    return item.company.isEmpty() ? noCompanyText : item.company;
+    return item.company.isEmpty() ? noCompanyText() : item.company;
 }
 
 } // namespace vantorel::LicensePresentation

@@ -6,8 +6,9 @@ namespace vantorel::LicensePresentation {
 
 // Sixteen bullets, whatever the key's length.
 inline const QString maskedKey = QString(16, QChar(0x2022));
-inline const QString noKeyText = QStringLiteral("No key saved");
-inline const QString noCompanyText = QStringLiteral("No company saved");
+// "No key saved" and "No company saved", in the user's language.
+QString noKeyText();
+QString noCompanyText();
 
 // Upper-case first letters of the first two words of the display name; "?" when none.
 QString initials(const LicenseItem &item);

@@ -240,12 +240,17 @@ void LicenseStore::prepareSearch()
         });
 }
 
+QString LicenseStore::openFailureText(const QString &description)
+{
+    return tr("Your vault could not be opened securely. %1").arg(description);
+}
+
 void LicenseStore::failOpening(const QString &description)
 {
     qCDebug(logVault).noquote() << "the vault could not be opened:" << description;
     setItems({});
     m_openFailure = description;
-    m_errorMessage = openFailurePrefix + description;
+    m_errorMessage = openFailureText(description);
 }
 
 void LicenseStore::adoptLegacyOrSample()
@@ -398,7 +403,7 @@ bool LicenseStore::refuseChangeAfterFailedOpen()
 {
     if (!m_openFailure)
         return false;
-    setErrorMessage(openFailurePrefix + *m_openFailure);
+    setErrorMessage(openFailureText(*m_openFailure));
     return true;
 }
 

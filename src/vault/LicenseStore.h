@@ -48,7 +48,8 @@ class LicenseStore : public QObject {
 
 public:
     static inline const QString vaultAccount = QStringLiteral("license-items");
-    static inline const QString openFailurePrefix = QStringLiteral("Your vault could not be opened securely. ");
+    // "Your vault could not be opened securely. " and why, in the user's language.
+    static QString openFailureText(const QString &description);
 
     // What the store reaches outside itself.
     struct Environment {

@@ -121,7 +121,7 @@ QByteArray dateText(QDate day)
 void appendEvent(QByteArray &out, const Event &event, int reminderDays, const QByteArray &stamp)
 {
     const LicenseItem &item = *event.item;
-    const QString summary = item.displayName() + QStringLiteral(" renews");
+    const QString summary = item.untranslatedDisplayName() + QStringLiteral(" renews");
     appendLine(out, "BEGIN:VEVENT");
     appendLine(out, "UID:" + item.idText().toLower().toLatin1() + "@renewals.vantorel.app");
     appendLine(out, "DTSTAMP:" + stamp);

@@ -14,7 +14,7 @@ using BackupRestoreFlowTest = fakes::TransferFixture;
 TEST_F(BackupRestoreFlowTest, ABackupRestoresByMergeOrReplaceWithThePassphraseAsTyped)
 {
     EXPECT_EQ(PassphraseField::problem(QString(), QString()), "Choose a passphrase.");
-    EXPECT_EQ(PassphraseField::problem(QStringLiteral("a"), QStringLiteral("b")), PassphraseField::differentPassphrases);
+    EXPECT_EQ(PassphraseField::problem(QStringLiteral("a"), QStringLiteral("b")), PassphraseField::differentPassphrases());
 
     // Composed when the backup is made, decomposed when it is opened: the same passphrase.
     const QUrl backup = backUp(QStringLiteral("vault.vtbackup"), QStringLiteral("caf\u00e9 au lait"));

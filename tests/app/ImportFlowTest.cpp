@@ -51,7 +51,7 @@ TEST_F(ImportFlowTest, UnknownHeadersWaitForTheColumnsAndShowTheFirstRows)
     const auto column = [](LicenseImport::Column c) { return QVariant(int(c)); };
     using C = LicenseImport::Column;
     const QVariantList unnamed{column(C::ignored), column(C::licenseKey), column(C::email), column(C::ignored)};
-    EXPECT_EQ(ImportFlow::columnsProblem(unnamed), ImportFlow::nameColumnNeeded);
+    EXPECT_EQ(ImportFlow::columnsProblem(unnamed), ImportFlow::nameColumnNeeded());
     transfer->fileImport()->importWithColumns(unnamed);
     EXPECT_EQ(store->itemCount(), 2) << "a table without names is not imported";
 

@@ -281,7 +281,7 @@ TEST_F(LicenseEditorTest, DetailsAreAddedRenamedMovedMarkedSecretAndRemoved)
 {
     open();
     store->beginAdd();
-    EXPECT_EQ(editor.unusedDetailNames(), LicenseEditor::suggestedDetailNames);
+    EXPECT_EQ(editor.unusedDetailNames(), LicenseEditor::suggestedDetailNames());
     EXPECT_EQ(editor.addDetail(QStringLiteral("Seats")), 0);
     EXPECT_EQ(editor.addDetail(QStringLiteral("Version")), 1);
     EXPECT_EQ(editor.addDetail(QString()), 2);
@@ -376,7 +376,7 @@ bool passes(const QString &filter, const QString &fileName)
 
 TEST(LicenseEditorIconTypes, OnlyTheFiveImageTypesInTheirOrder)
 {
-    const QStringList &filters = LicenseEditor::iconNameFilters;
+    const QStringList &filters = LicenseEditor::iconNameFilters();
     ASSERT_EQ(filters.size(), 6);
     const QStringList names = {QStringLiteral("a.png"), QStringLiteral("b.JPG"), QStringLiteral("c.jpeg"),
                                QStringLiteral("d.heic"), QStringLiteral("e.ICNS"), QStringLiteral("f.tiff")};

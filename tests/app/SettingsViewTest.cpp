@@ -349,7 +349,7 @@ TEST_F(SettingsDataTest, ABackupIsMadeWithThePassphraseTypedTwiceAndRestoredFrom
     type(QStringLiteral("passphraseField"), QStringLiteral("correct horse"));
     type(QStringLiteral("passphraseAgainField"), QStringLiteral("correct hose"));
     press(QStringLiteral("passphraseDialog"), QStringLiteral("actionButton"));
-    EXPECT_EQ(problem(), PassphraseField::differentPassphrases);
+    EXPECT_EQ(problem(), PassphraseField::differentPassphrases());
     EXPECT_FALSE(transfer->isBusy());
 
     type(QStringLiteral("passphraseAgainField"), QStringLiteral("correct horse"));

@@ -1020,7 +1020,7 @@ TEST_F(CliTest, AListWhileTheKeyringIsTooBusyToAnswerFailsClearlyNeverShowingANe
     }
     EXPECT_NE(listed.exitCode, 0) << listed.output.toStdString();
     EXPECT_NE(listed.exitCode, -1) << "it ends by itself";
-    EXPECT_TRUE(listed.output.contains(LicenseStore::openFailurePrefix)) << listed.output.toStdString();
+    EXPECT_TRUE(listed.output.contains(LicenseStore::openFailureText({}))) << listed.output.toStdString();
     EXPECT_FALSE(listed.output.contains(sampleName));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("data/vantorel/secure-store"))))
         << "nothing is written to the file store in the keyring's place";
@@ -1070,7 +1070,7 @@ TEST_F(CliTest, AListRightAfterAWriterWasKilledShowsTheStoredRecordsOrFailsNever
 
         const auto listed = cli({QStringLiteral("list")});
         const bool storedRecords = listed.exitCode == 0 && listed.output.contains(QStringLiteral("Sublime Text"));
-        const bool clearError = listed.exitCode == 4 && listed.output.contains(LicenseStore::openFailurePrefix);
+        const bool clearError = listed.exitCode == 4 && listed.output.contains(LicenseStore::openFailureText({}));
         EXPECT_TRUE(storedRecords || clearError) << listed.exitCode << ' ' << listed.output.left(400).toStdString();
         EXPECT_FALSE(listed.output.contains(sampleName));
     }
@@ -1083,7 +1083,7 @@ TEST_F(CliTest, AVaultThatCannotBeOpenedIsExitCodeFour)
     ASSERT_EQ(secrets.add(Keychain::service, Keychain::secureStoreAccount, QByteArray("not json")), SecretStatus::success);
     const auto result = cli({QStringLiteral("list")});
     EXPECT_EQ(result.exitCode, 4);
-    EXPECT_TRUE(result.output.contains(LicenseStore::openFailurePrefix)) << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(LicenseStore::openFailureText({}))) << result.output.toStdString();
 }
 
 // Help, the version and a wrong command line touch nothing: on a fresh account they make no
@@ -1249,7 +1249,7 @@ TEST_F(CliTest, HelpAndAWrongCommandLineOpenNoVault)
         const auto result = cli(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString() << "\n" << result.output.toStdString();
         EXPECT_TRUE(result.output.contains(c.said)) << result.output.toStdString();
-        EXPECT_FALSE(result.output.contains(LicenseStore::openFailurePrefix)) << result.output.toStdString();
+        EXPECT_FALSE(result.output.contains(LicenseStore::openFailureText({}))) << result.output.toStdString();
     }
 }
 

@@ -29,7 +29,7 @@ TEST(LaunchAtLoginManager, StatusDecidesTheSwitchAndTheHint)
         EXPECT_EQ(manager.isEnabled(), c.enabled) << int(c.status);
         EXPECT_EQ(manager.message(), c.message) << int(c.status);
     }
-    EXPECT_EQ(LaunchAtLoginManager::approvalMessage, approval) << "the Linux words, not a settings path of another system";
+    EXPECT_EQ(LaunchAtLoginManager::approvalMessage(), approval) << "the Linux words, not a settings path of another system";
 }
 
 TEST(LaunchAtLoginManager, RefreshFollowsChangesMadeElsewhere)

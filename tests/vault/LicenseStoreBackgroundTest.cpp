@@ -177,7 +177,7 @@ TEST_F(LicenseStoreBackgroundTest, AFailedOpenInTheBackgroundShowsItsMessageWhen
     runner.runNext();
     EXPECT_EQ(messages.count(), 1);
     EXPECT_EQ(opened->errorMessage(),
-              LicenseStore::openFailurePrefix + QStringLiteral("The keyring returned status -25308."));
+              LicenseStore::openFailureText(QStringLiteral("The keyring returned status -25308.")));
     EXPECT_TRUE(opened->items().empty());
 }
 
@@ -498,7 +498,7 @@ TEST_F(SharedVaultTest, AVaultThatWasStoredButIsNotGivenBackIsAFailureNeverANewV
 
         auto cli = openShared(otherWorker);
         ASSERT_TRUE(cli->errorMessage());
-        EXPECT_TRUE(cli->errorMessage()->startsWith(LicenseStore::openFailurePrefix)) << cli->errorMessage()->toStdString();
+        EXPECT_TRUE(cli->errorMessage()->startsWith(LicenseStore::openFailureText({}))) << cli->errorMessage()->toStdString();
         EXPECT_TRUE(cli->items().empty()) << "no sample record";
         cli->addItems({LicenseItem(clock)});
         otherWorker.waitForIdle();
