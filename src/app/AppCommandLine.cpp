@@ -1,6 +1,9 @@
 #include "AppCommandLine.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
+#include <utility>
 
 namespace vantorel {
 
@@ -23,19 +26,24 @@ const char *AppCommandLine::versionText()
     return "vantorel " VANTOREL_VERSION "\n";
 }
 
-const char *AppCommandLine::helpText()
+QString AppCommandLine::helpText()
 {
-    return "Usage: vantorel [OPTION]...\n"
-           "Keeps software licence keys in a locked vault in the keyring.\n"
-           "A second start shows the running instance's window.\n"
-           "\n"
-           "  --background       start in the tray, without the main window (the login item)\n"
-           "  --demo-screenshot  show invented records in place of the vault\n"
-           "  -h, --help         print this help and exit\n"
-           "  -V, --version      print the version and exit\n"
-           "\n"
-           "Qt's own options, such as -platform NAME, are accepted too.\n"
-           "The vault's command line is vantorel-cli. See vantorel(1).\n";
+    const auto text = [](const char *source) { return QCoreApplication::translate("AppCommandLine", source); };
+    // The options as typed, each with what it does, the descriptions in one column.
+    const std::pair<const char *, QString> options[] = {
+        {"--background", text(QT_TRANSLATE_NOOP("AppCommandLine", "start in the tray, without the main window (the login item)"))},
+        {"--demo-screenshot", text(QT_TRANSLATE_NOOP("AppCommandLine", "show invented records in place of the vault"))},
+        {"-h, --help", text(QT_TRANSLATE_NOOP("AppCommandLine", "print this help and exit"))},
+        {"-V, --version", text(QT_TRANSLATE_NOOP("AppCommandLine", "print the version and exit"))},
+    };
+    QString help = text(QT_TRANSLATE_NOOP("AppCommandLine", "Usage: vantorel [OPTION]...")) + u'\n'
+        + text(QT_TRANSLATE_NOOP("AppCommandLine", "Keeps software licence keys in a locked vault in the keyring.")) + u'\n'
+        + text(QT_TRANSLATE_NOOP("AppCommandLine", "A second start shows the running instance's window.")) + QStringLiteral("\n\n");
+    for (const auto &[option, description] : options)
+        help += QStringLiteral("  ") + QString::fromLatin1(option).leftJustified(19) + description + u'\n';
+    help += u'\n' + text(QT_TRANSLATE_NOOP("AppCommandLine", "Qt's own options, such as -platform NAME, are accepted too.")) + u'\n'
+        + text(QT_TRANSLATE_NOOP("AppCommandLine", "The vault's command line is vantorel-cli. See vantorel(1).")) + u'\n';
+    return help;
 }
 
 } // namespace vantorel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace vantorel {
 
 // The options that only print and exit, read before anything starts: no display, session bus,
@@ -14,7 +16,8 @@ public:
 
     // "vantorel VERSION\n", the version the package carries.
     static const char *versionText();
-    static const char *helpText();
+    // In the language of the translation installed, if any; the option names stay English.
+    static QString helpText();
 };
 
 } // namespace vantorel

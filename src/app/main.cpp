@@ -53,8 +53,12 @@ int main(int argc, char *argv[])
     switch (vantorel::AppCommandLine::requestFrom(argc, argv)) {
     case vantorel::AppCommandLine::Request::PrintVersion:
         return print(vantorel::AppCommandLine::versionText());
-    case vantorel::AppCommandLine::Request::PrintHelp:
-        return print(vantorel::AppCommandLine::helpText());
+    case vantorel::AppCommandLine::Request::PrintHelp: {
+        // A core application is enough for the translation: no display is needed.
+        QCoreApplication core(argc, argv);
+        vantorel::installDesktopTranslation();
+        return print(vantorel::AppCommandLine::helpText().toLocal8Bit().constData());
+    }
     case vantorel::AppCommandLine::Request::Run: break;
     }
     // No core dumps and no ptrace attachment: the process holds the unlocked vault.

@@ -15,14 +15,15 @@ const QString usagePrefix = QStringLiteral("usage: ");
 // Usage lines wrap before this column.
 constexpr qsizetype usageWidth = 90;
 
+// Parsing needs no descriptions: the help says them itself.
 QCommandLineOption helpOption()
 {
-    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("This help."));
+    return QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 }
 
 QCommandLineOption versionOption()
 {
-    return QCommandLineOption({QStringLiteral("V"), QStringLiteral("version")}, QStringLiteral("The program's version."));
+    return QCommandLineOption(QStringList{QStringLiteral("V"), QStringLiteral("version")});
 }
 
 // An option as typed: a letter after one dash, a word after two.
@@ -116,11 +117,11 @@ QString CliCommandLine::helpText() const
     qsizetype width = 0;
     for (const CliVerb &verb : m_verbs)
         width = std::max(width, verb.name.size());
-    QString text = usageText() + QStringLiteral("\nCommands:\n");
+    QString text = usageText() + u'\n' + tr("Commands:") + u'\n';
     for (const CliVerb &verb : m_verbs)
-        text += QStringLiteral("  ") + verb.name.leftJustified(width + 2) + verb.description + u'\n';
-    text += QStringLiteral("\nA command's arguments and options: %1 help COMMAND, or %1 COMMAND --help.\n"
-                           "The program's version: %1 --version.\n").arg(program);
+        text += QStringLiteral("  ") + verb.name.leftJustified(width + 2) + verb.description() + u'\n';
+    text += u'\n' + tr("A command's arguments and options: %1 help COMMAND, or %1 COMMAND --help.").arg(program) + u'\n'
+        + tr("The program's version: %1 --version.").arg(program) + u'\n';
     return text;
 }
 
@@ -128,26 +129,30 @@ QString CliCommandLine::helpText(const CliVerb &verb) const
 {
     QList<std::pair<QString, QString>> rows;
     for (const CliArgument &argument : verb.arguments)
-        rows.append({argument.name, argument.description});
+        rows.append({argument.name, argument.description()});
     for (const CliOption &option : verb.options)
         rows.append({option.valueName.isEmpty() ? spelled(option.name) : spelled(option.name) + u' ' + option.valueName,
-                     option.description});
-    const QCommandLineOption help = helpOption();
-    rows.append({QStringLiteral("-h, --help"), help.description()});
+                     option.description()});
+    rows.append({QStringLiteral("-h, --help"), tr("This help.")});
     qsizetype width = 0;
     for (const auto &row : rows)
         width = std::max(width, row.first.size());
     QString text = usagePrefix + synopsis(verb) + QStringLiteral("\n\n")
-        + verb.description + QStringLiteral("\n\n");
+        + verb.description() + QStringLiteral("\n\n");
     for (const auto &[name, description] : rows)
         text += QStringLiteral("  ") + name.leftJustified(width + 2) + description + u'\n';
     return text;
 }
 
-int CliCommandLine::usageError(const std::function<QString()> &message, QTextStream &err) const
+void CliCommandLine::prepareMessage() const
 {
     if (m_beforeMessage)
         m_beforeMessage();
+}
+
+int CliCommandLine::usageError(const std::function<QString()> &message, QTextStream &err) const
+{
+    prepareMessage();
     err << message() << '\n' << usageText();
     return CliExit::usage;
 }
@@ -180,6 +185,7 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
     }
     if (parser.isSet(help)) {
         const CliVerb *asked = positional.isEmpty() ? nullptr : verb(positional.front());
+        prepareMessage();
         out << (asked ? helpText(*asked) : helpText());
         return CliExit::done;
     }
@@ -194,12 +200,14 @@ std::variant<CliRequest, int> CliCommandLine::parse(const QStringList &arguments
     // The help verb: the overall help, or one verb's.
     const QStringList &asked = std::get<CliRequest>(request).arguments;
     if (asked.isEmpty()) {
+        prepareMessage();
         out << helpText();
         return CliExit::done;
     }
     const CliVerb *about = verb(asked.front());
     if (!about)
         return usageError([&] { return tr("%1: unknown command \"%2\".").arg(program, shown(asked.front())); }, err);
+    prepareMessage();
     out << helpText(*about);
     return CliExit::done;
 }
@@ -211,7 +219,7 @@ std::variant<CliRequest, int> CliCommandLine::parseVerb(const CliVerb &verb, con
     const QString said = program + u' ' + verb.name + QStringLiteral(": ");
     QCommandLineParser parser;
     for (const CliOption &option : verb.options)
-        parser.addOption(QCommandLineOption(option.name, option.description, option.valueName));
+        parser.addOption(QCommandLineOption(option.name, QString(), option.valueName));
     const QCommandLineOption help = helpOption();
     parser.addOption(help);
     if (!parser.parse(QStringList{program} + arguments)) {
@@ -225,6 +233,7 @@ std::variant<CliRequest, int> CliCommandLine::parseVerb(const CliVerb &verb, con
         return usageError([&] { return said + parser.errorText(); }, err);
     }
     if (parser.isSet(help)) {
+        prepareMessage();
         out << helpText(verb);
         return CliExit::done;
     }

@@ -34,11 +34,15 @@ struct CliExit {
     static std::span<const Meaning> meanings();
 };
 
+// A text of the help, made when the help is shown: the table of verbs is built before any
+// translation is loaded.
+using CliText = QString (*)();
+
 // An option of a verb: a flag, or one that takes a value when valueName is given.
 struct CliOption {
     QString name; // without the dashes
     QString valueName;
-    QString description;
+    CliText description = nullptr;
     // Shown without brackets in the usage line; the verb checks it is there.
     bool required = false;
     bool repeatable = false;
@@ -47,7 +51,7 @@ struct CliOption {
 // A positional argument of a verb, given exactly once unless optional.
 struct CliArgument {
     QString name;
-    QString description;
+    CliText description = nullptr;
     // What the verb says when it gets none or too many, marked for translation in CliCommandLine.
     QString countMessage;
     bool optional = false;
@@ -56,7 +60,7 @@ struct CliArgument {
 // One verb, declared once: parsing, the usage line and its --help all come from here.
 struct CliVerb {
     QString name;
-    QString description;
+    CliText description = nullptr;
     std::vector<CliArgument> arguments;
     std::vector<CliOption> options;
     // Runs the request over an open vault; none for the help verb, answered before any vault opens.
@@ -82,14 +86,14 @@ struct CliRequest {
 
 // The command line of vantorel-cli over a table of verbs. Parsing needs no vault, so a wrong
 // command line or a request for help ends before the keyring is touched.
-// Its messages are translated; the synopsis, the help and the option names stay English, as
-// in the manual page.
+// Its messages and help are translated; the synopsis and the option names stay English, as in
+// the manual page, for scripts and for typing.
 class CliCommandLine {
     Q_DECLARE_TR_FUNCTIONS(CliCommandLine)
 
 public:
-    // `beforeMessage` runs before a usage error's message is made (it loads the translation):
-    // a command line that is right costs nothing for it.
+    // `beforeMessage` runs before a usage error's message or the help is made (it loads the
+    // translation): a command line that is right costs nothing for it.
     explicit CliCommandLine(std::span<const CliVerb> verbs, std::function<void()> beforeMessage = {});
 
     // The process's arguments after the program name: a request to run, or the exit code once
@@ -110,6 +114,8 @@ private:
     QString synopsis(const CliVerb &verb) const;
     std::variant<CliRequest, int> parseVerb(const CliVerb &verb, const QStringList &arguments, QTextStream &out,
                                             QTextStream &err) const;
+    // Runs `beforeMessage`, once something is to be said.
+    void prepareMessage() const;
     int usageError(const std::function<QString()> &message, QTextStream &err) const;
 
     std::span<const CliVerb> m_verbs;

@@ -47,94 +47,97 @@ QString shownDate(const std::optional<Timestamp> &date)
     return locale.toString(dates.of(*date), QLocale::ShortFormat);
 }
 
-CliOption jsonOption(const QString &description)
+CliOption jsonOption(CliText description)
 {
     return {jsonName, {}, description};
 }
 
-const CliArgument nameOrId{QStringLiteral("NAME|ID"), QStringLiteral("The record's name (letter case aside) or its ID."),
+const CliArgument nameOrId{QStringLiteral("NAME|ID"),
+                           [] { return CliCommands::tr("The record's name (letter case aside) or its ID."); },
                            QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one name or ID."))};
 
-CliArgument file(const QString &description)
+CliArgument file(CliText description)
 {
     return {QStringLiteral("FILE"), description, QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one file."))};
 }
 
-const QString fromStandardInput = QStringLiteral(" - reads standard input.");
-
-CliOption textOption(const QString &name, const QString &description)
+CliOption textOption(const QString &name, CliText description)
 {
     return {name, QStringLiteral("TEXT"), description};
 }
 
 } // namespace
 
+// The descriptions are made when help is shown, once the translation is loaded.
 std::span<const CliVerb> CliCommands::verbs()
 {
     static const std::vector<CliVerb> table{
         {QStringLiteral("list"),
-         QStringLiteral("Every record, in the order the application's settings choose."),
+         [] { return tr("Every record, in the order the application's settings choose."); },
          {},
-         {jsonOption(QStringLiteral("An array of records as JSON, for scripts."))},
+         {jsonOption([] { return tr("An array of records as JSON, for scripts."); })},
          &CliCommands::list},
         {QStringLiteral("search"),
-         QStringLiteral("The records whose name, company, e-mail address, website, notes or tags contain the text."),
-         {{QStringLiteral("TEXT"), QStringLiteral("What to look for, letter case aside."),
+         [] { return tr("The records whose name, company, e-mail address, website, notes or tags contain the text."); },
+         {{QStringLiteral("TEXT"), [] { return tr("What to look for, letter case aside."); },
            QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one text to search for."))}},
-         {jsonOption(QStringLiteral("An array of records as JSON, for scripts."))},
+         {jsonOption([] { return tr("An array of records as JSON, for scripts."); })},
          &CliCommands::search},
         {QStringLiteral("show"),
-         QStringLiteral("One record with all its fields but the key."),
+         [] { return tr("One record with all its fields but the key."); },
          {nameOrId},
-         {{QStringLiteral("reveal"), {}, QStringLiteral("Also the license key, after the owner's password.")},
-          jsonOption(QStringLiteral("The record as JSON, for scripts."))},
+         {{QStringLiteral("reveal"), {}, [] { return tr("Also the license key, after the owner's password."); }},
+          jsonOption([] { return tr("The record as JSON, for scripts."); })},
          &CliCommands::show},
         {QStringLiteral("copy"),
-         QStringLiteral("The record's license key onto the clipboard, after the owner's password, for a while."),
+         [] { return tr("The record's license key onto the clipboard, after the owner's password, for a while."); },
          {nameOrId},
          {},
          &CliCommands::copy},
         {QStringLiteral("add"),
-         QStringLiteral("A new record; prints its ID."),
+         [] { return tr("A new record; prints its ID."); },
          {},
-         {{QStringLiteral("name"), QStringLiteral("NAME"), QStringLiteral("The application's name."), true},
-          textOption(QStringLiteral("company"), QStringLiteral("Who sold it.")),
-          textOption(QStringLiteral("email"), QStringLiteral("The account's e-mail address.")),
+         {{QStringLiteral("name"), QStringLiteral("NAME"), [] { return tr("The application's name."); }, true},
+          textOption(QStringLiteral("company"), [] { return tr("Who sold it."); }),
+          textOption(QStringLiteral("email"), [] { return tr("The account's e-mail address."); }),
           {QStringLiteral("key"), QStringLiteral("TEXT"),
-           QStringLiteral("The license key; - reads it from standard input. Left out on a terminal, it is asked for.")},
-          textOption(QStringLiteral("website"), QStringLiteral("The vendor's website.")),
-          textOption(QStringLiteral("notes"), QStringLiteral("Notes, line breaks kept.")),
-          {QStringLiteral("tag"), QStringLiteral("TAG"), QStringLiteral("A tag, or several separated by commas."), false,
+           [] { return tr("The license key; - reads it from standard input. Left out on a terminal, it is asked for."); }},
+          textOption(QStringLiteral("website"), [] { return tr("The vendor's website."); }),
+          textOption(QStringLiteral("notes"), [] { return tr("Notes, line breaks kept."); }),
+          {QStringLiteral("tag"), QStringLiteral("TAG"), [] { return tr("A tag, or several separated by commas."); }, false,
            true},
-          {QStringLiteral("favorite"), {}, QStringLiteral("Marks the record as a favorite.")}},
+          {QStringLiteral("favorite"), {}, [] { return tr("Marks the record as a favorite."); }}},
          &CliCommands::add},
         {QStringLiteral("import"),
-         QStringLiteral("Records from a CSV file or a JSON export, added with one write; duplicates are skipped."),
-         {file(QStringLiteral("The CSV or JSON file to read;") + fromStandardInput)},
+         [] { return tr("Records from a CSV file or a JSON export, added with one write; duplicates are skipped."); },
+         {file([] { return tr("The CSV or JSON file to read; - reads standard input."); })},
          {{QStringLiteral("map"), QStringLiteral("COLUMN=FIELD"),
-           QCoreApplication::translate("CliCommands", "A CSV column, by its header, read as FIELD: %1.")
-               .arg(LicenseImport::fieldWords().join(QStringLiteral(", "))),
+           [] {
+               return tr("A CSV column, by its header, read as FIELD: %1.")
+                   .arg(LicenseImport::fieldWords().join(QStringLiteral(", ")));
+           },
            false, true}},
          &CliCommands::importFile},
         {QStringLiteral("export"),
-         QStringLiteral("Every record with its key in plain text, after the owner's password; readable by the owner only."),
-         {file(QStringLiteral("The file to write, replaced whole; - writes standard output."))},
+         [] { return tr("Every record with its key in plain text, after the owner's password; readable by the owner only."); },
+         {file([] { return tr("The file to write, replaced whole; - writes standard output."); })},
          {{QStringLiteral("format"), QStringLiteral("csv|json|keepass-xml"),
-           QStringLiteral("The file's format; by default its extension says (.json, .xml, else CSV).")}},
+           [] { return tr("The file's format; by default its extension says (.json, .xml, else CSV)."); }}},
          &CliCommands::exportFile},
         {QStringLiteral("backup"),
-         QStringLiteral("Every record and icon, encrypted with a passphrase typed twice, after the owner's password."),
-         {file(QStringLiteral("The backup file to write."))},
+         [] { return tr("Every record and icon, encrypted with a passphrase typed twice, after the owner's password."); },
+         {file([] { return tr("The backup file to write."); })},
          {},
          &CliCommands::backup},
         {QStringLiteral("restore"),
-         QStringLiteral("A backup, after its passphrase, merged by record identity (the later change wins)."),
-         {file(QStringLiteral("The backup file to read;") + fromStandardInput)},
-         {{QStringLiteral("replace"), {}, QStringLiteral("The backup's records in place of every record.")}},
+         [] { return tr("A backup, after its passphrase, merged by record identity (the later change wins)."); },
+         {file([] { return tr("The backup file to read; - reads standard input."); })},
+         {{QStringLiteral("replace"), {}, [] { return tr("The backup's records in place of every record."); }}},
          &CliCommands::restore},
         {QStringLiteral("help"),
-         QStringLiteral("What the commands do, or one command's arguments and options."),
-         {{QStringLiteral("COMMAND"), QStringLiteral("The command to explain."), QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one command.")), true}},
+         [] { return tr("What the commands do, or one command's arguments and options."); },
+         {{QStringLiteral("COMMAND"), [] { return tr("The command to explain."); },
+           QString::fromUtf8(QT_TRANSLATE_NOOP("CliCommandLine", "give one command.")), true}},
          {},
          nullptr},
     };

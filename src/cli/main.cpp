@@ -90,8 +90,8 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    // The application and the translation only once there is something to say or do: help stays
-    // English and quick.
+    // The application and the translation only once there is something to say or do; help loads
+    // the translation alone, and opens no vault, keyring or setting.
     std::optional<QCoreApplication> application;
     auto startApplication = [&] {
         if (application)

@@ -37,7 +37,7 @@ TEST(AppCommandLineTest, OnlyAWholeInformationOptionBeforeTheEndOfOptionsIsAnswe
 
 TEST(AppCommandLineTest, TheHelpNamesEveryOptionAndTheVersionIsOneLine)
 {
-    const std::string help = AppCommandLine::helpText();
+    const std::string help = AppCommandLine::helpText().toStdString();
     for (const char *option : {"--background", "--demo-screenshot", "--help", "--version", "-h,", "-V,"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     const std::string version = AppCommandLine::versionText();

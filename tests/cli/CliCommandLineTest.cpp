@@ -101,7 +101,7 @@ TEST(CliCommandLineTest, EveryVerbHasHelpOfItsOwn)
         }
         const QString help = commandLine().helpText(verb);
         EXPECT_TRUE(help.startsWith(QStringLiteral("usage: vantorel-cli ") + verb.name)) << help.toStdString();
-        EXPECT_TRUE(help.contains(verb.description));
+        EXPECT_TRUE(help.contains(verb.description()));
         for (const CliOption &option : verb.options)
             EXPECT_TRUE(help.contains(QStringLiteral("  --") + option.name)) << verb.name.toStdString() << " --" << option.name.toStdString();
         for (const CliArgument &argument : verb.arguments)
