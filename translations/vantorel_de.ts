@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppCommandLine</name>
+    <message>
+        <source>start in the tray, without the main window (the login item)</source>
+        <translation>im Infobereich starten, ohne das Hauptfenster (der Autostart-Eintrag)</translation>
+    </message>
+    <message>
+        <source>show invented records in place of the vault</source>
+        <translation>erfundene Einträge anstelle des Tresors zeigen</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: vantorel [OPTION]...</source>
+        <translation>Aufruf: vantorel [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Keeps software licence keys in a locked vault in the keyring.</source>
+        <translation>Bewahrt Software-Lizenzschlüssel in einem verschlossenen Tresor im Schlüsselbund auf.</translation>
+    </message>
+    <message>
+        <source>A second start shows the running instance&apos;s window.</source>
+        <translation>Ein zweiter Start zeigt das Fenster der laufenden Instanz.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
+        <translation>Die Optionen von Qt selbst, etwa -platform NAME, werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s command line is vantorel-cli. See vantorel(1).</source>
+        <translation>Die Befehlszeile des Tresors ist vantorel-cli. Siehe vantorel(1).</translation>
+    </message>
+</context>
+<context>
     <name>AppLockView</name>
     <message>
         <source>Vantorel Is Locked</source>
@@ -19,6 +58,53 @@
     <message>
         <source>Unlock</source>
         <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>%1: Is a symbolic link to a folder, not a regular file</source>
+        <translation>%1: Ist eine symbolische Verknüpfung auf einen Ordner, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a device, not a regular file</source>
+        <translation>%1: Ist eine symbolische Verknüpfung auf ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a device, not a regular file</source>
+        <translation>%1: Ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a named pipe, not a regular file</source>
+        <translation>%1: Ist eine symbolische Verknüpfung auf eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a named pipe, not a regular file</source>
+        <translation>%1: Ist eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a socket, not a regular file</source>
+        <translation>%1: Ist eine symbolische Verknüpfung auf einen Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a socket, not a regular file</source>
+        <translation>%1: Ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a special file, not a regular file</source>
+        <translation>%1: Ist eine symbolische Verknüpfung auf eine Spezialdatei, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a special file, not a regular file</source>
+        <translation>%1: Ist eine Spezialdatei, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link of another user in a shared folder</source>
+        <translation>%1: Ist eine symbolische Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a file that does not exist</source>
+        <translation>%1: Ist eine symbolische Verknüpfung auf eine Datei, die es nicht gibt</translation>
     </message>
 </context>
 <context>
@@ -82,6 +168,22 @@
     <message>
         <source>give one command.</source>
         <translation>Geben Sie genau einen Befehl an.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>A command&apos;s arguments and options: %1 help COMMAND, or %1 COMMAND --help.</source>
+        <translation>Argumente und Optionen eines Befehls: %1 help BEFEHL oder %1 BEFEHL --help.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version: %1 --version.</source>
+        <translation>Die Version des Programms: %1 --version.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Diese Hilfe.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +398,145 @@
     <message>
         <source>vantorel-cli export: the format is csv, json or keepass-xml, not &quot;%1&quot;.</source>
         <translation>vantorel-cli export: Das Format ist csv, json oder keepass-xml, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s name (letter case aside) or its ID.</source>
+        <translation>Der Name des Eintrags (ohne Rücksicht auf Groß- und Kleinschreibung) oder seine ID.</translation>
+    </message>
+    <message>
+        <source>Every record, in the order the application&apos;s settings choose.</source>
+        <translation>Alle Einträge, in der Reihenfolge aus den Einstellungen der Anwendung.</translation>
+    </message>
+    <message>
+        <source>An array of records as JSON, for scripts.</source>
+        <translation>Ein Array von Einträgen als JSON, für Skripte.</translation>
+    </message>
+    <message>
+        <source>The records whose name, company, e-mail address, website, notes or tags contain the text.</source>
+        <translation>Die Einträge, deren Name, Firma, E-Mail-Adresse, Website, Notizen oder Schlagwörter den Text enthalten.</translation>
+    </message>
+    <message>
+        <source>What to look for, letter case aside.</source>
+        <translation>Wonach gesucht wird, ohne Rücksicht auf Groß- und Kleinschreibung.</translation>
+    </message>
+    <message>
+        <source>One record with all its fields but the key.</source>
+        <translation>Ein Eintrag mit allen Feldern außer dem Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Also the license key, after the owner&apos;s password.</source>
+        <translation>Auch den Lizenzschlüssel, nach dem Passwort des Besitzers.</translation>
+    </message>
+    <message>
+        <source>The record as JSON, for scripts.</source>
+        <translation>Der Eintrag als JSON, für Skripte.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s license key onto the clipboard, after the owner&apos;s password, for a while.</source>
+        <translation>Den Lizenzschlüssel des Eintrags für eine Weile in die Zwischenablage, nach dem Passwort des Besitzers.</translation>
+    </message>
+    <message>
+        <source>A new record; prints its ID.</source>
+        <translation>Ein neuer Eintrag; gibt seine ID aus.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s name.</source>
+        <translation>Der Name der Anwendung.</translation>
+    </message>
+    <message>
+        <source>Who sold it.</source>
+        <translation>Wer sie verkauft hat.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s e-mail address.</source>
+        <translation>Die E-Mail-Adresse des Kontos.</translation>
+    </message>
+    <message>
+        <source>The license key; - reads it from standard input. Left out on a terminal, it is asked for.</source>
+        <translation>Der Lizenzschlüssel; - liest ihn von der Standardeingabe. Fehlt er an einem Terminal, wird danach gefragt.</translation>
+    </message>
+    <message>
+        <source>The vendor&apos;s website.</source>
+        <translation>Die Website des Herstellers.</translation>
+    </message>
+    <message>
+        <source>Notes, line breaks kept.</source>
+        <translation>Notizen, Zeilenumbrüche bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>A tag, or several separated by commas.</source>
+        <translation>Ein Schlagwort, oder mehrere durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Marks the record as a favorite.</source>
+        <translation>Markiert den Eintrag als Favorit.</translation>
+    </message>
+    <message>
+        <source>Records from a CSV file or a JSON export, added with one write; duplicates are skipped.</source>
+        <translation>Einträge aus einer CSV-Datei oder einem JSON-Export, in einem Schreibvorgang hinzugefügt; Duplikate werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>The CSV or JSON file to read; - reads standard input.</source>
+        <translation>Die zu lesende CSV- oder JSON-Datei; - liest die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Every record with its key in plain text, after the owner&apos;s password; readable by the owner only.</source>
+        <translation>Alle Einträge mit ihrem Schlüssel im Klartext, nach dem Passwort des Besitzers; nur für den Besitzer lesbar.</translation>
+    </message>
+    <message>
+        <source>The file to write, replaced whole; - writes standard output.</source>
+        <translation>Die zu schreibende Datei, ganz ersetzt; - schreibt in die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s format; by default its extension says (.json, .xml, else CSV).</source>
+        <translation>Das Format der Datei; ohne Angabe bestimmt es die Endung (.json, .xml, sonst CSV).</translation>
+    </message>
+    <message>
+        <source>Every record and icon, encrypted with a passphrase typed twice, after the owner&apos;s password.</source>
+        <translation>Alle Einträge und Symbole, verschlüsselt mit einer zweimal eingegebenen Passphrase, nach dem Passwort des Besitzers.</translation>
+    </message>
+    <message>
+        <source>The backup file to write.</source>
+        <translation>Die zu schreibende Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>A backup, after its passphrase, merged by record identity (the later change wins).</source>
+        <translation>Eine Sicherung, nach ihrer Passphrase, nach Identität der Einträge zusammengeführt (die spätere Änderung gewinnt).</translation>
+    </message>
+    <message>
+        <source>The backup file to read; - reads standard input.</source>
+        <translation>Die zu lesende Sicherungsdatei; - liest die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s records in place of every record.</source>
+        <translation>Die Einträge der Sicherung anstelle aller Einträge.</translation>
+    </message>
+    <message>
+        <source>What the commands do, or one command&apos;s arguments and options.</source>
+        <translation>Was die Befehle tun, oder Argumente und Optionen eines Befehls.</translation>
+    </message>
+    <message>
+        <source>The command to explain.</source>
+        <translation>Der zu erklärende Befehl.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardHolder</name>
+    <message>
+        <source>the clipboard holder %1 cannot be started: it is missing.</source>
+        <translation>Der Zwischenablage-Halter %1 kann nicht gestartet werden: Er fehlt.</translation>
+    </message>
+    <message>
+        <source>the clipboard holder %1 cannot be started: %2.</source>
+        <translation>Der Zwischenablage-Halter %1 kann nicht gestartet werden: %2.</translation>
+    </message>
+    <message>
+        <source>the clipboard holder %1 cannot be started: it is not a regular file.</source>
+        <translation>Der Zwischenablage-Halter %1 kann nicht gestartet werden: Er ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>the clipboard holder %1 cannot be started: it is not executable.</source>
+        <translation>Der Zwischenablage-Halter %1 kann nicht gestartet werden: Er ist nicht ausführbar.</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1167,28 @@
         <source>This Proton Pass export is encrypted with PGP. Export again without encryption and import that file.</source>
         <translation>Dieser Proton-Pass-Export ist mit PGP verschlüsselt. Exportieren Sie erneut ohne Verschlüsselung und importieren Sie diese Datei.</translation>
     </message>
+    <message>
+        <source>The file could not be read as a KeePass XML export: it is XML, but no KeePass export.</source>
+        <translation>Die Datei konnte nicht als KeePass-XML-Export gelesen werden: Sie ist XML, aber kein KeePass-Export.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseItem</name>
+    <message>
+        <source>Untitled app</source>
+        <translation>Unbenannte App</translation>
+    </message>
+</context>
+<context>
+    <name>LicensePresentation</name>
+    <message>
+        <source>No key saved</source>
+        <translation>Kein Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>No company saved</source>
+        <translation>Keine Firma gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSidebarRow</name>
@@ -1039,6 +1302,41 @@
     <message>
         <source>Choose a passphrase.</source>
         <translation>Wählen Sie eine Passphrase.</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ.</source>
+        <translation>Die beiden Passphrasen stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a folder, not a regular file.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Es ist ein Ordner, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a device, not a regular file.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Es ist ein Gerät, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a named pipe, not a regular file.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Es ist eine benannte Pipe, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a socket, not a regular file.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Es ist ein Socket, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a special file, not a regular file.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Es ist eine Spezialdatei, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is %2 MiB, more than the %3 MiB read at most.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Die Datei ist %2 MiB groß, mehr als die höchstens gelesenen %3 MiB.</translation>
     </message>
 </context>
 <context>
@@ -1553,8 +1851,52 @@
 <context>
     <name>ZipArchive</name>
     <message>
-        <source>The file could not be read as a zip archive: %1.</source>
-        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: %1.</translation>
+        <source>The file could not be read as a zip archive: the decompressor did not start.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: Der Entpacker ist nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: a compressed file is damaged or larger than it declares.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: Eine komprimierte Datei ist beschädigt oder größer als angegeben.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: it has no central directory.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: Sie hat kein zentrales Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: its central directory is damaged.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: Ihr zentrales Verzeichnis ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 is encrypted.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: %1 ist verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 is stored in the 64-bit form, which no export needs.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: %1 ist in der 64-Bit-Form gespeichert, die kein Export braucht.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 would unpack to more than %2 MiB.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: %1 würde entpackt mehr als %2 MiB belegen.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: the header of %1 is damaged.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: Der Kopf von %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 ends past the end of the archive.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: %1 endet hinter dem Ende des Archivs.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: the sizes of %1 disagree.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: Die Größenangaben von %1 widersprechen sich.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 is compressed in a way other than deflate.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: %1 ist anders als mit Deflate komprimiert.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: it holds no %1.</source>
+        <translation>Die Datei konnte nicht als ZIP-Archiv gelesen werden: Sie enthält kein %1.</translation>
     </message>
 </context>
 <context>
@@ -1565,13 +1907,6 @@
             <numerusform>Vantorel läuft bereits, hat aber nicht innerhalb von %Ln Sekunde geantwortet; beenden Sie diesen Prozess oder versuchen Sie es erneut.</numerusform>
             <numerusform>Vantorel läuft bereits, hat aber nicht innerhalb von %Ln Sekunden geantwortet; beenden Sie diesen Prozess oder versuchen Sie es erneut.</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>vantorel</name>
-    <message>
-        <source>Fields, one &quot;name: value&quot; a line</source>
-        <translation>Felder, je Zeile ein „Name: Wert“</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1957,19 @@
             <numerusform>%Ln Lizenzen nach „%1“ gesichert. Bewahren Sie die Passphrase auf: Nur mit ihr lässt sich die Sicherung öffnen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Vantorel Backup %1.vtbackup</source>
+        <comment>a file name</comment>
+        <translation>Vantorel-Sicherung %1.vtbackup</translation>
+    </message>
+    <message>
+        <source>Vantorel backup (*.vtbackup)</source>
+        <translation>Vantorel-Sicherung (*.vtbackup)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>vantorel::ColumnMappingText</name>
@@ -1655,6 +2003,14 @@
         <source>KeePass 2 XML file (*.xml)</source>
         <translation>KeePass-2-XML-Datei (*.xml)</translation>
     </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON-Datei (*.json)</translation>
+    </message>
 </context>
 <context>
     <name>vantorel::ImportFlow</name>
@@ -1669,6 +2025,113 @@
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the names.</source>
+        <translation>Wählen Sie die Spalte, die die Namen enthält.</translation>
+    </message>
+    <message>
+        <source>Licenses (*.csv *.json *.xml *.1pux *.vtbackup *.CSV *.JSON *.XML *.1PUX)</source>
+        <translation>Lizenzen (*.csv *.json *.xml *.1pux *.vtbackup *.CSV *.JSON *.XML *.1PUX)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv *.CSV)</source>
+        <translation>CSV-Datei (*.csv *.CSV)</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json *.JSON)</source>
+        <translation>JSON-Datei (*.json *.JSON)</translation>
+    </message>
+    <message>
+        <source>KeePass XML (*.xml *.XML)</source>
+        <translation>KeePass-XML (*.xml *.XML)</translation>
+    </message>
+    <message>
+        <source>1Password export (*.1pux *.1PUX)</source>
+        <translation>1Password-Export (*.1pux *.1PUX)</translation>
+    </message>
+    <message>
+        <source>Vantorel backup (*.vtbackup)</source>
+        <translation>Vantorel-Sicherung (*.vtbackup)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Auslassen</translation>
+    </message>
+    <message>
+        <source>Keep as a detail</source>
+        <translation>Als Detail behalten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>License key</source>
+        <translation>Lizenzschlüssel</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Renewal date</source>
+        <translation>Verlängerungsdatum</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Group (as a tag)</source>
+        <translation>Gruppe (als Schlagwort)</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>Eintrags-ID</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Date modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Fields, one &quot;name: value&quot; a line</source>
+        <translation>Felder, je Zeile ein „Name: Wert“</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LaunchAtLoginManager</name>
+    <message>
+        <source>Allow Vantorel in your desktop&apos;s startup applications settings.</source>
+        <translation>Erlauben Sie Vantorel in den Autostart-Einstellungen Ihrer Arbeitsumgebung.</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +2151,54 @@
     <message>
         <source>Default initials icon</source>
         <translation>Standardsymbol mit Initialen</translation>
+    </message>
+    <message>
+        <source>Licensed To</source>
+        <translation>Lizenziert für</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>Bestellnummer</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Arbeitsplätze</translation>
+    </message>
+    <message>
+        <source>Registration E-mail</source>
+        <translation>Registrierungs-E-Mail</translation>
+    </message>
+    <message>
+        <source>Download Link</source>
+        <translation>Download-Link</translation>
+    </message>
+    <message>
+        <source>Icon images (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff *.PNG *.JPG *.JPEG *.HEIC *.HEIF *.ICNS *.TIF *.TIFF)</source>
+        <translation>Symbolbilder (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff *.PNG *.JPG *.JPEG *.HEIC *.HEIF *.ICNS *.TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png *.PNG)</source>
+        <translation>PNG-Bild (*.png *.PNG)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg *.JPG *.JPEG)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg *.JPG *.JPEG)</translation>
+    </message>
+    <message>
+        <source>HEIC image (*.heic *.heif *.HEIC *.HEIF)</source>
+        <translation>HEIC-Bild (*.heic *.heif *.HEIC *.HEIF)</translation>
+    </message>
+    <message>
+        <source>ICNS image (*.icns *.ICNS)</source>
+        <translation>ICNS-Bild (*.icns *.ICNS)</translation>
+    </message>
+    <message>
+        <source>TIFF image (*.tif *.tiff *.TIF *.TIFF)</source>
+        <translation>TIFF-Bild (*.tif *.tiff *.TIF *.TIFF)</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +2256,13 @@
     <message>
         <source>License %1 of the file: &quot;%2&quot; %3.</source>
         <translation>Lizenz %1 der Datei: „%2“ %3.</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseStore</name>
+    <message>
+        <source>Your vault could not be opened securely. %1</source>
+        <translation>Ihr Tresor konnte nicht sicher geöffnet werden. %1</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2379,14 @@
             <numerusform>%Ln Verlängerungsdatum nach „%1“ exportiert. Kalenderprogramme importieren es als ganztägige Termine.</numerusform>
             <numerusform>%Ln Verlängerungsdaten nach „%1“ exportiert. Kalenderprogramme importieren sie als ganztägige Termine.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>iCalendar-Datei (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

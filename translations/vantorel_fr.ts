@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppCommandLine</name>
+    <message>
+        <source>start in the tray, without the main window (the login item)</source>
+        <translation>démarrer dans la zone de notification, sans la fenêtre principale (l’élément de démarrage)</translation>
+    </message>
+    <message>
+        <source>show invented records in place of the vault</source>
+        <translation>afficher des entrées inventées à la place du coffre</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: vantorel [OPTION]...</source>
+        <translation>Utilisation : vantorel [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Keeps software licence keys in a locked vault in the keyring.</source>
+        <translation>Conserve les clés de licence de logiciels dans un coffre verrouillé du trousseau de clés.</translation>
+    </message>
+    <message>
+        <source>A second start shows the running instance&apos;s window.</source>
+        <translation>Un second lancement affiche la fenêtre de l’instance déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
+        <translation>Les options propres à Qt, comme -platform NOM, sont aussi acceptées.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s command line is vantorel-cli. See vantorel(1).</source>
+        <translation>La ligne de commande du coffre est vantorel-cli. Voir vantorel(1).</translation>
+    </message>
+</context>
+<context>
     <name>AppLockView</name>
     <message>
         <source>Vantorel Is Locked</source>
@@ -19,6 +58,53 @@
     <message>
         <source>Unlock</source>
         <translation>Déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>%1: Is a symbolic link to a folder, not a regular file</source>
+        <translation>%1 : est un lien symbolique vers un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a device, not a regular file</source>
+        <translation>%1 : est un lien symbolique vers un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a device, not a regular file</source>
+        <translation>%1 : est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a named pipe, not a regular file</source>
+        <translation>%1 : est un lien symbolique vers un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a named pipe, not a regular file</source>
+        <translation>%1 : est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a socket, not a regular file</source>
+        <translation>%1 : est un lien symbolique vers un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a socket, not a regular file</source>
+        <translation>%1 : est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a special file, not a regular file</source>
+        <translation>%1 : est un lien symbolique vers un fichier spécial, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a special file, not a regular file</source>
+        <translation>%1 : est un fichier spécial, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link of another user in a shared folder</source>
+        <translation>%1 : est un lien symbolique d’un autre utilisateur dans un dossier partagé</translation>
+    </message>
+    <message>
+        <source>%1: Is a symbolic link to a file that does not exist</source>
+        <translation>%1 : est un lien symbolique vers un fichier qui n’existe pas</translation>
     </message>
 </context>
 <context>
@@ -82,6 +168,22 @@
     <message>
         <source>give one command.</source>
         <translation>indiquez une seule commande.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>A command&apos;s arguments and options: %1 help COMMAND, or %1 COMMAND --help.</source>
+        <translation>Arguments et options d’une commande : %1 help COMMANDE, ou %1 COMMANDE --help.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version: %1 --version.</source>
+        <translation>La version du programme : %1 --version.</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Cette aide.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +398,145 @@
     <message>
         <source>vantorel-cli export: the format is csv, json or keepass-xml, not &quot;%1&quot;.</source>
         <translation>vantorel-cli export : le format est csv, json ou keepass-xml, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The record&apos;s name (letter case aside) or its ID.</source>
+        <translation>Le nom de l’entrée (sans tenir compte de la casse) ou son identifiant.</translation>
+    </message>
+    <message>
+        <source>Every record, in the order the application&apos;s settings choose.</source>
+        <translation>Toutes les entrées, dans l’ordre choisi par les paramètres de l’application.</translation>
+    </message>
+    <message>
+        <source>An array of records as JSON, for scripts.</source>
+        <translation>Un tableau d’entrées en JSON, pour les scripts.</translation>
+    </message>
+    <message>
+        <source>The records whose name, company, e-mail address, website, notes or tags contain the text.</source>
+        <translation>Les entrées dont le nom, l’entreprise, l’adresse e-mail, le site web, les notes ou les étiquettes contiennent le texte.</translation>
+    </message>
+    <message>
+        <source>What to look for, letter case aside.</source>
+        <translation>Ce qu’il faut chercher, sans tenir compte de la casse.</translation>
+    </message>
+    <message>
+        <source>One record with all its fields but the key.</source>
+        <translation>Une entrée avec tous ses champs sauf la clé.</translation>
+    </message>
+    <message>
+        <source>Also the license key, after the owner&apos;s password.</source>
+        <translation>Aussi la clé de licence, après le mot de passe du propriétaire.</translation>
+    </message>
+    <message>
+        <source>The record as JSON, for scripts.</source>
+        <translation>L’entrée en JSON, pour les scripts.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s license key onto the clipboard, after the owner&apos;s password, for a while.</source>
+        <translation>La clé de licence de l’entrée dans le presse-papiers pour un moment, après le mot de passe du propriétaire.</translation>
+    </message>
+    <message>
+        <source>A new record; prints its ID.</source>
+        <translation>Une nouvelle entrée ; affiche son identifiant.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s name.</source>
+        <translation>Le nom de l’application.</translation>
+    </message>
+    <message>
+        <source>Who sold it.</source>
+        <translation>Qui l’a vendue.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s e-mail address.</source>
+        <translation>L’adresse e-mail du compte.</translation>
+    </message>
+    <message>
+        <source>The license key; - reads it from standard input. Left out on a terminal, it is asked for.</source>
+        <translation>La clé de licence ; - la lit sur l’entrée standard. Omise dans un terminal, elle est demandée.</translation>
+    </message>
+    <message>
+        <source>The vendor&apos;s website.</source>
+        <translation>Le site web de l’éditeur.</translation>
+    </message>
+    <message>
+        <source>Notes, line breaks kept.</source>
+        <translation>Des notes, sauts de ligne conservés.</translation>
+    </message>
+    <message>
+        <source>A tag, or several separated by commas.</source>
+        <translation>Une étiquette, ou plusieurs séparées par des virgules.</translation>
+    </message>
+    <message>
+        <source>Marks the record as a favorite.</source>
+        <translation>Marque l’entrée comme favorite.</translation>
+    </message>
+    <message>
+        <source>Records from a CSV file or a JSON export, added with one write; duplicates are skipped.</source>
+        <translation>Des entrées d’un fichier CSV ou d’un export JSON, ajoutées en une seule écriture ; les doublons sont ignorés.</translation>
+    </message>
+    <message>
+        <source>The CSV or JSON file to read; - reads standard input.</source>
+        <translation>Le fichier CSV ou JSON à lire ; - lit l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>Every record with its key in plain text, after the owner&apos;s password; readable by the owner only.</source>
+        <translation>Toutes les entrées avec leur clé en clair, après le mot de passe du propriétaire ; lisible par le propriétaire seul.</translation>
+    </message>
+    <message>
+        <source>The file to write, replaced whole; - writes standard output.</source>
+        <translation>Le fichier à écrire, remplacé en entier ; - écrit sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s format; by default its extension says (.json, .xml, else CSV).</source>
+        <translation>Le format du fichier ; par défaut, son extension le donne (.json, .xml, sinon CSV).</translation>
+    </message>
+    <message>
+        <source>Every record and icon, encrypted with a passphrase typed twice, after the owner&apos;s password.</source>
+        <translation>Toutes les entrées et icônes, chiffrées avec une phrase secrète saisie deux fois, après le mot de passe du propriétaire.</translation>
+    </message>
+    <message>
+        <source>The backup file to write.</source>
+        <translation>Le fichier de sauvegarde à écrire.</translation>
+    </message>
+    <message>
+        <source>A backup, after its passphrase, merged by record identity (the later change wins).</source>
+        <translation>Une sauvegarde, après sa phrase secrète, fusionnée selon l’identité des entrées (la modification la plus récente l’emporte).</translation>
+    </message>
+    <message>
+        <source>The backup file to read; - reads standard input.</source>
+        <translation>Le fichier de sauvegarde à lire ; - lit l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s records in place of every record.</source>
+        <translation>Les entrées de la sauvegarde à la place de toutes les entrées.</translation>
+    </message>
+    <message>
+        <source>What the commands do, or one command&apos;s arguments and options.</source>
+        <translation>Ce que font les commandes, ou les arguments et options d’une commande.</translation>
+    </message>
+    <message>
+        <source>The command to explain.</source>
+        <translation>La commande à expliquer.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardHolder</name>
+    <message>
+        <source>the clipboard holder %1 cannot be started: it is missing.</source>
+        <translation>le gardien du presse-papiers %1 ne peut pas être lancé : il est absent.</translation>
+    </message>
+    <message>
+        <source>the clipboard holder %1 cannot be started: %2.</source>
+        <translation>le gardien du presse-papiers %1 ne peut pas être lancé : %2.</translation>
+    </message>
+    <message>
+        <source>the clipboard holder %1 cannot be started: it is not a regular file.</source>
+        <translation>le gardien du presse-papiers %1 ne peut pas être lancé : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>the clipboard holder %1 cannot be started: it is not executable.</source>
+        <translation>le gardien du presse-papiers %1 ne peut pas être lancé : il n’est pas exécutable.</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1167,28 @@
         <source>This Proton Pass export is encrypted with PGP. Export again without encryption and import that file.</source>
         <translation>Cet export Proton Pass est chiffré avec PGP. Exportez à nouveau sans chiffrement et importez ce fichier.</translation>
     </message>
+    <message>
+        <source>The file could not be read as a KeePass XML export: it is XML, but no KeePass export.</source>
+        <translation>Le fichier n’a pas pu être lu comme un export XML KeePass : c’est du XML, mais pas un export KeePass.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseItem</name>
+    <message>
+        <source>Untitled app</source>
+        <translation>App sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>LicensePresentation</name>
+    <message>
+        <source>No key saved</source>
+        <translation>Aucune clé enregistrée</translation>
+    </message>
+    <message>
+        <source>No company saved</source>
+        <translation>Aucune entreprise enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSidebarRow</name>
@@ -1039,6 +1302,41 @@
     <message>
         <source>Choose a passphrase.</source>
         <translation>Choisissez une phrase secrète.</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ.</source>
+        <translation>Les deux phrases secrètes diffèrent.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a folder, not a regular file.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu : c’est un dossier, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a device, not a regular file.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu : c’est un périphérique, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a named pipe, not a regular file.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu : c’est un tube nommé, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a socket, not a regular file.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu : c’est un socket, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is a special file, not a regular file.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu : c’est un fichier spécial, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: it is %2 MiB, more than the %3 MiB read at most.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu : il fait %2 Mio, plus que les %3 Mio lus au maximum.</translation>
     </message>
 </context>
 <context>
@@ -1553,8 +1851,52 @@
 <context>
     <name>ZipArchive</name>
     <message>
-        <source>The file could not be read as a zip archive: %1.</source>
-        <translation>Le fichier n’a pas pu être lu comme une archive zip : %1.</translation>
+        <source>The file could not be read as a zip archive: the decompressor did not start.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : le décompresseur n’a pas démarré.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: a compressed file is damaged or larger than it declares.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : un fichier compressé est endommagé ou plus grand qu’il ne l’annonce.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: it has no central directory.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : il n’a pas de répertoire central.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: its central directory is damaged.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : son répertoire central est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 is encrypted.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : %1 est chiffré.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 is stored in the 64-bit form, which no export needs.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : %1 est stocké au format 64 bits, dont aucun export n’a besoin.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 would unpack to more than %2 MiB.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : %1 occuperait plus de %2 Mio une fois décompressé.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: the header of %1 is damaged.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : l’en-tête de %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 ends past the end of the archive.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : %1 se termine après la fin de l’archive.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: the sizes of %1 disagree.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : les tailles de %1 ne concordent pas.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: %1 is compressed in a way other than deflate.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : %1 est compressé autrement qu’avec deflate.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as a zip archive: it holds no %1.</source>
+        <translation>Le fichier n’a pas pu être lu comme une archive zip : il ne contient pas de %1.</translation>
     </message>
 </context>
 <context>
@@ -1565,13 +1907,6 @@
             <numerusform>Vantorel est déjà lancé mais n’a pas répondu en %Ln seconde&#xa0;; arrêtez ce processus ou réessayez.</numerusform>
             <numerusform>Vantorel est déjà lancé mais n’a pas répondu en %Ln secondes&#xa0;; arrêtez ce processus ou réessayez.</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>vantorel</name>
-    <message>
-        <source>Fields, one &quot;name: value&quot; a line</source>
-        <translation>Champs, un « nom: valeur » par ligne</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1957,19 @@
             <numerusform>%Ln licences sauvegardées dans «&#xa0;%1&#xa0;». Gardez la phrase secrète&#xa0;: elle seule ouvre la sauvegarde.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Vantorel Backup %1.vtbackup</source>
+        <comment>a file name</comment>
+        <translation>Sauvegarde Vantorel %1.vtbackup</translation>
+    </message>
+    <message>
+        <source>Vantorel backup (*.vtbackup)</source>
+        <translation>Sauvegarde Vantorel (*.vtbackup)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>vantorel::ColumnMappingText</name>
@@ -1655,6 +2003,14 @@
         <source>KeePass 2 XML file (*.xml)</source>
         <translation>Fichier XML KeePass 2 (*.xml)</translation>
     </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>Fichier JSON (*.json)</translation>
+    </message>
 </context>
 <context>
     <name>vantorel::ImportFlow</name>
@@ -1669,6 +2025,113 @@
     <message>
         <source>Import</source>
         <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the names.</source>
+        <translation>Choisissez la colonne qui contient les noms.</translation>
+    </message>
+    <message>
+        <source>Licenses (*.csv *.json *.xml *.1pux *.vtbackup *.CSV *.JSON *.XML *.1PUX)</source>
+        <translation>Licences (*.csv *.json *.xml *.1pux *.vtbackup *.CSV *.JSON *.XML *.1PUX)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv *.CSV)</source>
+        <translation>Fichier CSV (*.csv *.CSV)</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json *.JSON)</source>
+        <translation>Fichier JSON (*.json *.JSON)</translation>
+    </message>
+    <message>
+        <source>KeePass XML (*.xml *.XML)</source>
+        <translation>XML KeePass (*.xml *.XML)</translation>
+    </message>
+    <message>
+        <source>1Password export (*.1pux *.1PUX)</source>
+        <translation>Export 1Password (*.1pux *.1PUX)</translation>
+    </message>
+    <message>
+        <source>Vantorel backup (*.vtbackup)</source>
+        <translation>Sauvegarde Vantorel (*.vtbackup)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Keep as a detail</source>
+        <translation>Garder comme détail</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>License key</source>
+        <translation>Clé de licence</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Date d’achat</translation>
+    </message>
+    <message>
+        <source>Renewal date</source>
+        <translation>Date de renouvellement</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Group (as a tag)</source>
+        <translation>Groupe (comme étiquette)</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>Identifiant de l’entrée</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>Date modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Fields, one &quot;name: value&quot; a line</source>
+        <translation>Champs, un « nom: valeur » par ligne</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LaunchAtLoginManager</name>
+    <message>
+        <source>Allow Vantorel in your desktop&apos;s startup applications settings.</source>
+        <translation>Autorisez Vantorel dans les réglages des applications au démarrage de votre bureau.</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +2151,54 @@
     <message>
         <source>Default initials icon</source>
         <translation>Icône par défaut avec les initiales</translation>
+    </message>
+    <message>
+        <source>Licensed To</source>
+        <translation>Licence accordée à</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>Numéro de commande</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Postes</translation>
+    </message>
+    <message>
+        <source>Registration E-mail</source>
+        <translation>E-mail d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Download Link</source>
+        <translation>Lien de téléchargement</translation>
+    </message>
+    <message>
+        <source>Icon images (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff *.PNG *.JPG *.JPEG *.HEIC *.HEIF *.ICNS *.TIF *.TIFF)</source>
+        <translation>Images d’icône (*.png *.jpg *.jpeg *.heic *.heif *.icns *.tif *.tiff *.PNG *.JPG *.JPEG *.HEIC *.HEIF *.ICNS *.TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png *.PNG)</source>
+        <translation>Image PNG (*.png *.PNG)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg *.JPG *.JPEG)</source>
+        <translation>Image JPEG (*.jpg *.jpeg *.JPG *.JPEG)</translation>
+    </message>
+    <message>
+        <source>HEIC image (*.heic *.heif *.HEIC *.HEIF)</source>
+        <translation>Image HEIC (*.heic *.heif *.HEIC *.HEIF)</translation>
+    </message>
+    <message>
+        <source>ICNS image (*.icns *.ICNS)</source>
+        <translation>Image ICNS (*.icns *.ICNS)</translation>
+    </message>
+    <message>
+        <source>TIFF image (*.tif *.tiff *.TIF *.TIFF)</source>
+        <translation>Image TIFF (*.tif *.tiff *.TIF *.TIFF)</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +2256,13 @@
     <message>
         <source>License %1 of the file: &quot;%2&quot; %3.</source>
         <translation>Licence %1 du fichier : « %2 » %3.</translation>
+    </message>
+</context>
+<context>
+    <name>vantorel::LicenseStore</name>
+    <message>
+        <source>Your vault could not be opened securely. %1</source>
+        <translation>Votre coffre n’a pas pu être ouvert de manière sûre. %1</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +2379,14 @@
             <numerusform>%Ln date de renouvellement exportée dans «&#xa0;%1&#xa0;». Les agendas l’importent comme événement d’une journée entière.</numerusform>
             <numerusform>%Ln dates de renouvellement exportées dans «&#xa0;%1&#xa0;». Les agendas les importent comme événements d’une journée entière.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>Fichier iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The built application asked for its version or help where nothing else could start: no
 // display, a session bus that only listens, and a home folder that does not exist. It answers
-// on standard output and exits 0, and has touched neither the bus (so no keyring) nor a folder.
+// on standard output (help in the desktop's language) and exits 0, and has touched neither the
+// bus (so no keyring) nor a folder.
 #include "support/VantorelProcess.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ struct OptionCase {
     const char *name;
     QStringList arguments;
     QString startOfOutput;
+    // LANG, when the answer is in a language of its own.
+    QString language = {};
 };
 
 void PrintTo(const OptionCase &row, std::ostream *out)
@@ -63,7 +66,10 @@ class AppOptionsAnswerTest : public AppOptionsTest, public ::testing::WithParamI
 TEST_P(AppOptionsAnswerTest, AnswersAndExitsWithoutStartingAnything)
 {
     QProcess app;
-    app.setProcessEnvironment(bareEnvironment());
+    QProcessEnvironment environment = bareEnvironment();
+    if (!GetParam().language.isEmpty())
+        environment.insert(QStringLiteral("LANG"), GetParam().language);
+    app.setProcessEnvironment(environment);
     app.start(VantorelProcess::binary(), GetParam().arguments);
     ASSERT_TRUE(app.waitForFinished(30000)) << "still running: the application started";
     const QString output = QString::fromUtf8(app.readAllStandardOutput());
@@ -97,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"ShortVersion", {QStringLiteral("-V")}, versionLine},
                       OptionCase{"Help", {QStringLiteral("--help")}, helpStart},
                       OptionCase{"ShortHelp", {QStringLiteral("-h")}, helpStart},
+                      OptionCase{"HelpInGerman", {QStringLiteral("--help")},
+                                 QStringLiteral("Aufruf: vantorel [OPTION]...\n"
+                                                "Bewahrt Software-Lizenzschlüssel in einem verschlossenen Tresor im "
+                                                "Schlüsselbund auf.\n"),
+                                 QStringLiteral("de_DE.UTF-8")},
                       OptionCase{"AfterTheLoginItemsArgument", {QStringLiteral("--background"), QStringLiteral("--version")},
                                  versionLine}),
     [](const ::testing::TestParamInfo<OptionCase> &info) { return std::string(info.param.name); });

@@ -1162,8 +1162,8 @@ TEST_F(CliTest, HelpTheVersionAndAWrongCommandLineLeaveAFreshAccountUntouched)
     EXPECT_TRUE(QFile::exists(revisionMark));
 }
 
-// Messages follow the desktop's language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) with no
-// glibc locale generated for it; help and the synopsis stay English, as in the manual page.
+// Messages and help follow the desktop's language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG)
+// with no glibc locale generated for it; the synopsis stays English, as in the manual page.
 TEST_F(CliTest, MessagesFollowTheDesktopsLanguage)
 {
     const struct {
@@ -1184,7 +1184,13 @@ TEST_F(CliTest, MessagesFollowTheDesktopsLanguage)
         {"English first in LANGUAGE", {"LANGUAGE", "en:de", "LANG", "de_DE.UTF-8"}, {"frobnicate"},
          "vantorel-cli: unknown command \"frobnicate\"."},
         {"a language without a translation", {"LANG", "ja_JP.UTF-8"}, {"frobnicate"}, "unknown command"},
-        {"help stays English", {"LANG", "de_DE.UTF-8"}, {"--help"}, "usage: vantorel-cli list"},
+        {"the synopsis stays English", {"LANG", "de_DE.UTF-8"}, {"--help"}, "usage: vantorel-cli list"},
+        {"help in German", {"LANG", "de_DE.UTF-8"}, {"--help"},
+         "Befehle:\n  list     Alle Einträge, in der Reihenfolge aus den Einstellungen der Anwendung.\n"},
+        {"a command's help in French", {"LANG", "fr_FR.UTF-8"}, {"help", "show"},
+         "  --reveal    Aussi la clé de licence, après le mot de passe du propriétaire.\n"},
+        {"a usage error in German", {"LANG", "de_DE.UTF-8"}, {"show"},
+         "vantorel-cli show: Geben Sie genau einen Namen oder eine ID an."},
     };
     for (const auto &c : cases) {
         QProcessEnvironment environment = cliEnvironment();

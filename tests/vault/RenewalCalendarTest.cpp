@@ -2,6 +2,7 @@
 
 #include "support/ProcessRun.h"
 #include "support/ScopedEnvironment.h"
+#include "support/ScopedLanguage.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -275,6 +276,19 @@ TEST_F(RenewalCalendarTest, OneAllDayEventPerRenewalByDayThenName)
         EXPECT_EQ(event.value("TRANSP"), "TRANSPARENT");
         EXPECT_TRUE(event.childrenOf("VALARM").empty()) << "reminders are off";
     }
+}
+
+// Calendar programs read the file: under another language a blank name keeps its English
+// summary, as the rest of the file does, while the windows show it translated.
+TEST_F(RenewalCalendarTest, TheFileStaysEnglishUnderAnotherLanguage)
+{
+    const fakes::ScopedLanguage german("de_DE");
+    ASSERT_TRUE(german.installed());
+    const std::vector<LicenseItem> items{record("   ", utc(2026, 6, 1))};
+    ASSERT_NE(items.front().displayName(), QStringLiteral("Untitled app")) << "the windows' name is translated";
+    const auto events = eventsOf(parse(RenewalCalendar::write(items, 0, now)));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front().text("SUMMARY"), QStringLiteral("Untitled app renews"));
 }
 
 TEST_F(RenewalCalendarTest, TheDayIsTheLocalCalendarDayAndTheStampIsUtc)

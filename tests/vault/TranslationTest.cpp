@@ -1,9 +1,14 @@
 // The texts come out in the desktop's language: each translation is complete, keeps its
 // source's placeholders, and counts with the language's plural forms and digit grouping.
 #include "platform/DesktopTranslation.h"
+#include "services/LaunchAtLoginManager.h"
 #include "services/AuthenticationManager.h"
 #include "services/SettingsChoices.h"
+#include "support/ScopedLanguage.h"
 #include "vault/LicenseImport.h"
+#include "vault/LicenseItem.h"
+#include "vault/LicensePresentation.h"
+#include "vault/LicenseStore.h"
 #include "vault/RenewalOutlook.h"
 #include "vault/RenewalReminders.h"
 
@@ -22,28 +27,6 @@
 using namespace vantorel;
 
 namespace {
-
-// The translation of one language and its number forms, for the length of a test.
-class Language {
-public:
-    explicit Language(const char *name) : m_previous(QLocale())
-    {
-        const QLocale locale(QString::fromLatin1(name));
-        QLocale::setDefault(locale);
-        m_translator = installTranslation(locale);
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        QLocale::setDefault(m_previous);
-    }
-    bool installed() const { return m_translator != nullptr; }
-
-private:
-    QLocale m_previous;
-    QTranslator *m_translator = nullptr;
-};
 
 LicenseImport::Outcome imported(int count, int duplicates = 0)
 {
@@ -67,7 +50,7 @@ struct Case {
 
 void expectTexts(const char *language, std::initializer_list<Case> cases)
 {
-    const Language chosen(language);
+    const fakes::ScopedLanguage chosen(language);
     ASSERT_TRUE(chosen.installed()) << language;
     for (const Case &c : cases)
         EXPECT_EQ(c.text(), QString::fromUtf8(c.expected)) << language << ": " << c.name;
@@ -84,6 +67,12 @@ TEST(Translation, GermanTextsAndPlurals)
         {"renewal hint", [] { return inDays(3); }, "in 3 Tagen"},
         {"unlock reason", [] { return AuthenticationManager::unlockReason(); }, "Ihre gespeicherten Lizenzschlüssel entsperren"},
         {"sort order", [] { return title(LicenseSortOrder::Favorites); }, "Favoriten zuerst"},
+        {"a blank name", [] { return LicenseItem().displayName(); }, "Unbenannte App"},
+        {"no company", [] { return LicensePresentation::companyLine(LicenseItem()); }, "Keine Firma gespeichert"},
+        {"a vault not opened", [] { return LicenseStore::openFailureText(QStringLiteral("(Grund)")); },
+         "Ihr Tresor konnte nicht sicher geöffnet werden. (Grund)"},
+        {"start at login waits for approval", [] { return LaunchAtLoginManager::approvalMessage(); },
+         "Erlauben Sie Vantorel in den Autostart-Einstellungen Ihrer Arbeitsumgebung."},
     });
 }
 
@@ -98,6 +87,10 @@ TEST(Translation, FrenchTextsAndPlurals)
         {"renewal hint", [] { return inDays(-1); }, "hier"},
         {"unlock reason", [] { return AuthenticationManager::unlockReason(); }, "Déverrouiller vos clés de licence enregistrées"},
         {"sort order", [] { return title(LicenseSortOrder::Favorites); }, "Favoris en premier"},
+        {"a blank name", [] { return LicenseItem().displayName(); }, "App sans titre"},
+        {"no key", [] { return LicensePresentation::noKeyText(); }, "Aucune clé enregistrée"},
+        {"a vault not opened", [] { return LicenseStore::openFailureText(QStringLiteral("(raison)")); },
+         "Votre coffre n’a pas pu être ouvert de manière sûre. (raison)"},
     });
 }
 

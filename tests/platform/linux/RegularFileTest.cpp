@@ -1,6 +1,8 @@
 #include "platform/linux/RegularFile.h"
 #include "support/HostileTargets.h"
+#include "support/ScopedLanguage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vantorel;
@@ -82,6 +85,39 @@ TEST(RegularFile, RefusesAtOnceWhatIsNotARegularFile)
             QStringLiteral("\"%1\" could not be read: ").arg(QFileInfo(target.path).fileName())))
             << read.error().description.toStdString();
         EXPECT_TRUE(target.unchanged());
+    }
+}
+
+// Each refusal is one sentence of its own in the user's language, the kind of file and the
+// size included, never an English fragment inside a translated one.
+TEST(RegularFile, RefusalsAreWholeSentencesInTheUsersLanguage)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QDir(folder.path()).mkdir(QStringLiteral("folder"));
+    const QString large = written(folder.filePath(QStringLiteral("large.csv")), QByteArray(3 * 1024 * 1024 + 1, 'x'));
+    const struct {
+        const char *name;
+        const char *language;
+        QString path;
+        const char *expected;
+    } cases[] = {
+        {"a folder, in English", "en_US", folder.filePath(QStringLiteral("folder")),
+         "\"folder\" could not be read: it is a folder, not a regular file."},
+        {"a folder, in German", "de_DE", folder.filePath(QStringLiteral("folder")),
+         "„folder“ konnte nicht gelesen werden: Es ist ein Ordner, keine reguläre Datei."},
+        {"a named pipe, in French", "fr_FR", pipe,
+         "«\u00a0pipe\u00a0» n’a pas pu être lu : c’est un tube nommé, pas un fichier ordinaire."},
+        {"too large, with German digits", "de_DE", large,
+         "„large.csv“ konnte nicht gelesen werden: Die Datei ist 3,0 MiB groß, mehr als die höchstens gelesenen 3 MiB."},
+    };
+    for (const auto &c : cases) {
+        const fakes::ScopedLanguage language(c.language);
+        ASSERT_TRUE(language.installed()) << c.name;
+        const auto read = readWithin(c.path, 3 * 1024 * 1024);
+        ASSERT_FALSE(read.ok()) << c.name;
+        EXPECT_EQ(read.error().description, QString::fromUtf8(c.expected)) << c.name;
     }
 }
 
