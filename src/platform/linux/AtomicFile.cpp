@@ -44,7 +44,7 @@ Failure notRegular(const QString &path, unsigned mode, bool throughLink = false)
         return systemError(EISDIR, path);
     const char *text = nullptr;
     switch (kindOf(mode)) {
-    case FileKind::Folder:
+    case FileKind::Folder: // only through a link, after the return above
         text = QT_TRANSLATE_NOOP("AtomicFile", "%1: Is a symbolic link to a folder, not a regular file");
         break;
     case FileKind::Device:

@@ -1,5 +1,6 @@
 #include "platform/linux/AtomicFile.h"
 #include "support/HostileTargets.h"
+#include "support/ScopedLanguage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,34 @@ TEST(AtomicFile, RefusesAnotherUsersLinkInASharedStickyFolder)
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.error().description.contains(QStringLiteral("another user"))) << written.error().description.toStdString();
     EXPECT_EQ(contentsOf(precious), QByteArray("keep me"));
+}
+
+// A refusal names the kind of file in one sentence of the user's language, a link's target too.
+TEST(AtomicFile, ARefusalIsOneSentenceInTheUsersLanguage)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    const QString link = folder.filePath(QStringLiteral("link"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", QFile::encodeName(link).constData()), 0);
+    const struct {
+        const char *name;
+        const char *language;
+        QString path;
+        QString expected;
+    } cases[] = {
+        {"a named pipe, in English", "en_US", pipe, pipe + QStringLiteral(": Is a named pipe, not a regular file")},
+        {"a named pipe, in German", "de_DE", pipe, pipe + QStringLiteral(": Ist eine benannte Pipe, keine reguläre Datei")},
+        {"a link to a named pipe, in French", "fr_FR", link,
+         link + QStringLiteral(" : est un lien symbolique vers un tube nommé, pas un fichier ordinaire")},
+    };
+    for (const auto &c : cases) {
+        const fakes::ScopedLanguage language(c.language);
+        ASSERT_TRUE(language.installed()) << c.name;
+        const auto written = AtomicFile::write(c.path, "x", 0600);
+        ASSERT_FALSE(written) << c.name;
+        EXPECT_EQ(written.error().description, c.expected) << c.name;
+    }
 }
 
 } // namespace
