@@ -627,7 +627,8 @@ void indexSortSizes(benchmark::internal::Benchmark *benchmark)
 
 // Those whose every iteration prepares a store outside the timed part run a fixed count,
 // which keeps them to seconds where the default would run minutes.
-BENCHMARK(BM_ColdLoad)->Apply(sizes)->Iterations(10);
+// The cold load's CPU time is the whole process's: a large vault is decrypted by two threads.
+BENCHMARK(BM_ColdLoad)->Apply(sizes)->Iterations(10)->MeasureProcessCPUTime();
 BENCHMARK(BM_SaveBlocksGuiThread)->Apply(sizes)->Iterations(20);
 BENCHMARK(BM_SaveDurable)->Apply(sizes);
 BENCHMARK(BM_Keystroke)->Apply(sizes);

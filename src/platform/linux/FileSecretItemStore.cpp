@@ -1,6 +1,7 @@
 #include "FileSecretItemStore.h"
 
 #include "AtomicFile.h"
+#include "SealedSecret.h"
 #include "platform/LargeBuffer.h"
 #include "platform/SecretWipe.h"
 
@@ -191,17 +192,14 @@ std::optional<QByteArray> open(QByteArray file, const SealedItem &item, const un
 {
     auto *bytes = reinterpret_cast<unsigned char *>(file.data());
     const qsizetype sealedSize = file.size() - item.sealedOffset;
-    unsigned long long length = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(bytes + item.sealedOffset, &length, nullptr,
-                                                   bytes + item.sealedOffset, quint64(sealedSize), bytes,
-                                                   quint64(item.sealedOffset), bytes + item.sealedOffset - nonceBytes,
-                                                   key)
-        != 0) {
+    if (!openSealedInPlace(bytes + item.sealedOffset, size_t(sealedSize), bytes, size_t(item.sealedOffset),
+                           bytes + item.sealedOffset - nonceBytes, key)) {
         sodium_memzero(file.data(), size_t(file.size()));
         return std::nullopt;
     }
+    const qsizetype length = sealedSize - tagBytes;
     // Dropping the front moves where the buffer starts; nothing is copied.
-    file.truncate(item.sealedOffset + qsizetype(length));
+    file.truncate(item.sealedOffset + length);
     file.remove(0, item.sealedOffset);
     return file;
 }
