@@ -14,30 +14,20 @@ namespace vantorel {
 
 namespace {
 
-// A fresh array of `count` empty values, one per record, on huge pages when it is large.
-template <typename T>
-void resetPerRecord(std::vector<T> &values, std::size_t count)
-{
-    std::vector<T> fresh;
-    fresh.reserve(count);
-    adviseHugePages(fresh.data(), count * sizeof(T));
-    fresh.resize(count);
-    values = std::move(fresh);
-}
-
 // Sorts positions by a key made once per record, kept beside the position so that the
 // comparisons read one small array rather than the records. The position breaks ties,
 // which keeps stored order.
-template<typename Key, typename Before>
-void sortByKey(std::vector<int> &positions, const std::vector<Key> &keys, Before before)
+template <typename KeyOf, typename Before>
+void sortByKey(std::vector<int> &positions, KeyOf keyOf, Before before)
 {
+    using Key = decltype(keyOf(std::size_t(0)));
     struct Entry {
         Key key;
         int position;
     };
-    std::vector<Entry> entries(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        entries[i] = {keys[i], int(i)};
+    std::vector<Entry, HugePageAllocator<Entry>> entries(positions.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = {keyOf(i), int(i)};
     std::sort(entries.begin(), entries.end(), [&before](const Entry &x, const Entry &y) {
         if (before(x.key, y.key))
             return true;
@@ -70,40 +60,56 @@ LicenseIndex::LicenseIndex() : m_collator(QLocale())
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
+// An array not made yet is empty; one made is kept at a value per record by every change, so
+// any other size means it is to be made afresh.
+template <typename T>
+LicenseIndex::PerRecord<T> &LicenseIndex::made(PerRecord<T> &values) const
+{
+    if (values.size() != m_count) {
+        PerRecord<T> fresh(m_count);
+        values = std::move(fresh);
+    }
+    return values;
+}
+
 void LicenseIndex::reset(std::size_t count)
 {
-    resetPerRecord(m_nameKeys, count);
-    resetPerRecord(m_renewalDays, count);
+    m_count = count;
+    m_nameKeys = decltype(m_nameKeys)(); // lets the memory go, as clear() would not
+    m_renewalDays = decltype(m_renewalDays)();
     m_nameRanksValid = false;
     m_buffer.clear();
-    resetPerRecord(m_spans, count);
+    m_spans = decltype(m_spans)();
     invalidateSearch();
 }
 
 void LicenseIndex::replaced(std::size_t index)
 {
-    m_nameKeys[index].reset();
-    m_renewalDays[index].reset();
+    if (!m_nameKeys.empty())
+        m_nameKeys[index].reset();
+    if (!m_renewalDays.empty())
+        m_renewalDays[index].reset();
     m_nameRanksValid = false;
-    m_spans[index] = Span{};
+    if (!m_spans.empty())
+        m_spans[index] = Span{};
     invalidateSearch();
 }
 
 void LicenseIndex::appended()
 {
-    m_nameKeys.emplace_back();
-    m_renewalDays.emplace_back();
-    m_nameRanksValid = false;
-    m_spans.emplace_back();
-    invalidateSearch();
+    inserted(m_count);
 }
 
 void LicenseIndex::inserted(std::size_t index)
 {
-    m_nameKeys.insert(m_nameKeys.begin() + std::ptrdiff_t(index), std::nullopt);
-    m_renewalDays.insert(m_renewalDays.begin() + std::ptrdiff_t(index), std::nullopt);
+    if (!m_nameKeys.empty())
+        m_nameKeys.insert(m_nameKeys.begin() + std::ptrdiff_t(index), std::nullopt);
+    if (!m_renewalDays.empty())
+        m_renewalDays.insert(m_renewalDays.begin() + std::ptrdiff_t(index), std::nullopt);
     m_nameRanksValid = false;
-    m_spans.insert(m_spans.begin() + std::ptrdiff_t(index), Span{});
+    if (!m_spans.empty())
+        m_spans.insert(m_spans.begin() + std::ptrdiff_t(index), Span{});
+    ++m_count;
     invalidateSearch();
 }
 
@@ -117,10 +123,14 @@ void LicenseIndex::prepare(const LicenseRecords &items)
 
 void LicenseIndex::erased(std::size_t index)
 {
-    m_nameKeys.erase(m_nameKeys.begin() + std::ptrdiff_t(index));
-    m_renewalDays.erase(m_renewalDays.begin() + std::ptrdiff_t(index));
+    if (!m_nameKeys.empty())
+        m_nameKeys.erase(m_nameKeys.begin() + std::ptrdiff_t(index));
+    if (!m_renewalDays.empty())
+        m_renewalDays.erase(m_renewalDays.begin() + std::ptrdiff_t(index));
     m_nameRanksValid = false;
-    m_spans.erase(m_spans.begin() + std::ptrdiff_t(index));
+    if (!m_spans.empty())
+        m_spans.erase(m_spans.begin() + std::ptrdiff_t(index));
+    --m_count;
     invalidateSearch();
 }
 
@@ -142,10 +152,8 @@ std::vector<int> LicenseIndex::sorted(const LicenseRecords &items, LicenseSortOr
             bool isFavorite;
             Timestamp updatedAt;
         };
-        std::vector<Key> keys(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i)
-            keys[i] = {items.isFavorite(i), items.updatedAt(i)};
-        sortByKey(positions, keys, [](const Key &x, const Key &y) {
+        sortByKey(positions, [&items](std::size_t i) { return Key{items.isFavorite(i), items.updatedAt(i)}; },
+                  [](const Key &x, const Key &y) {
             if (x.isFavorite != y.isFavorite)
                 return x.isFavorite;
             return x.updatedAt > y.updatedAt;
@@ -153,10 +161,8 @@ std::vector<int> LicenseIndex::sorted(const LicenseRecords &items, LicenseSortOr
         break;
     }
     case LicenseSortOrder::RecentlyUpdated: {
-        std::vector<Timestamp> keys(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i)
-            keys[i] = items.updatedAt(i);
-        sortByKey(positions, keys, [](Timestamp x, Timestamp y) { return x > y; });
+        sortByKey(positions, [&items](std::size_t i) { return items.updatedAt(i); },
+                  [](Timestamp x, Timestamp y) { return x > y; });
         break;
     }
     case LicenseSortOrder::Name: {
@@ -181,15 +187,14 @@ std::vector<int> LicenseIndex::sorted(const LicenseRecords &items, LicenseSortOr
             qint64 day;
             int nameRank;
         };
-        std::vector<Key> keys(items.size());
         const LocalDates dates;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            // Each record's day is kept until it changes.
-            if (!m_renewalDays[i])
-                m_renewalDays[i] = renewalDay(items.renewalDate(i), dates);
-            keys[i] = {*m_renewalDays[i], m_nameRanks[i]};
-        }
-        sortByKey(positions, keys, [](const Key &x, const Key &y) {
+        auto &days = made(m_renewalDays);
+        // Each record's day is kept until it changes.
+        sortByKey(positions, [&](std::size_t i) {
+            if (!days[i])
+                days[i] = renewalDay(items.renewalDate(i), dates);
+            return Key{*days[i], m_nameRanks[i]};
+        }, [](const Key &x, const Key &y) {
             if (x.day != y.day)
                 return x.day < y.day;
             return x.nameRank < y.nameRank;
@@ -245,6 +250,7 @@ bool LicenseIndex::reposition(const LicenseRecords &items, std::vector<int> &ord
 // compare integers until a name changes.
 void LicenseIndex::rankNames(const LicenseRecords &items, std::vector<int> &positions)
 {
+    made(m_nameKeys);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!m_nameKeys[i])
             // Lower-cased first: some locales (C among them) collate case-sensitively.
@@ -270,6 +276,7 @@ QString LicenseIndex::normalizedQuery(const QString &searchText)
 
 void LicenseIndex::buildBuffer(const LicenseRecords &items)
 {
+    made(m_spans);
     // Room for every text, so that the buffer is never copied while it grows: a kept text's
     // size is known, and a made one takes about a byte per UTF-16 unit of its fields.
     qsizetype size = 0;

@@ -3,6 +3,7 @@
 #include "LicenseItem.h"
 #include "LicenseRecords.h"
 
+#include "platform/LargeBuffer.h"
 #include "services/SettingsChoices.h"
 
 #include <QCollator>
@@ -52,6 +53,14 @@ private:
         qsizetype length = 0;
     };
 
+    // One value per record, each array made when first needed: a vault shown in an order by
+    // date makes no name keys, and the search texts come later.
+    template <typename T>
+    using PerRecord = std::vector<T, HugePageAllocator<T>>;
+    // The array with an empty value per record, unless it already has them.
+    template <typename T>
+    PerRecord<T> &made(PerRecord<T> &values) const;
+
     void invalidateSearch();
     void buildBuffer(const LicenseRecords &items);
     std::vector<char> matchAll(const QByteArray &query) const;
@@ -59,9 +68,10 @@ private:
     void rankNames(const LicenseRecords &items, std::vector<int> &positions);
 
     QCollator m_collator;
-    std::vector<std::optional<QCollatorSortKey>> m_nameKeys;
+    std::size_t m_count = 0;
+    PerRecord<std::optional<QCollatorSortKey>> m_nameKeys;
     // Each record's renewal day, made by the first sort by renewal date.
-    std::vector<std::optional<qint64>> m_renewalDays;
+    PerRecord<std::optional<qint64>> m_renewalDays;
     // Each record's place among all names, equal names sharing one, while no name changed.
     std::vector<int> m_nameRanks;
     bool m_nameRanksValid = false;
@@ -69,7 +79,7 @@ private:
     // All search texts back to back, each followed by a NUL. A rebuild copies the texts of
     // unchanged records from the old buffer and makes only the others.
     QByteArray m_buffer;
-    std::vector<Span> m_spans;
+    PerRecord<Span> m_spans;
     bool m_bufferValid = false;
 
     // The last query and which records matched it, to narrow the next keystroke.

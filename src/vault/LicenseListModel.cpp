@@ -243,10 +243,10 @@ void LicenseListModel::update(const LicenseRecords &items, const std::vector<int
         beginInsertRows({}, int(row), int(row + (last - i)));
         m_rows.insert(m_rows.begin() + std::ptrdiff_t(row), positions.begin() + std::ptrdiff_t(i),
                       positions.begin() + std::ptrdiff_t(last + 1));
-        std::vector<QUuid> ids;
+        // Filled where they go: a list of a whole vault built aside would be fresh memory too.
+        auto id = m_rowIds.insert(m_rowIds.begin() + std::ptrdiff_t(row), last - i + 1, QUuid());
         for (std::size_t k = i; k <= last; ++k)
-            ids.push_back(items.id(std::size_t(positions[k])));
-        m_rowIds.insert(m_rowIds.begin() + std::ptrdiff_t(row), ids.begin(), ids.end());
+            *id++ = items.id(std::size_t(positions[k]));
         endInsertRows();
         row += last - i + 1;
         i = last + 1;

@@ -72,7 +72,7 @@ private:
     const LicenseRecords *m_items = nullptr;
     RenewalWindow m_renewalWindow;
     std::vector<int> m_rows;      // positions in *m_items, one per row
-    std::vector<QUuid> m_rowIds;  // the record of each row, as of the last update
+    std::vector<QUuid, HugePageAllocator<QUuid>> m_rowIds; // the record of each row, as of the last update
 };
 
 } // namespace vantorel

@@ -245,7 +245,9 @@ LicenseRecords::Builder::Builder(const QByteArray &source, std::size_t recordCou
 {
     m_records.adopt(m_source);
     m_records.m_entries.reserve(recordCount);
-    adviseHugePages(m_records.m_entries.data(), recordCount * sizeof(Entry));
+    // Room for a record's usual tags and a list of details or files, so that a large vault's
+    // spans are not copied as they grow.
+    m_records.m_tags.reserve(recordCount * 2);
 }
 
 void LicenseRecords::Builder::add(const Utf8Record &record)

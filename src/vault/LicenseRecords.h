@@ -4,6 +4,8 @@
 #include "TextArena.h"
 #include "Utf8Record.h"
 
+#include "platform/LargeBuffer.h"
+
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -139,10 +141,13 @@ private:
     Entry placeWith(std::uint32_t arena, const Utf8Record &record, SpanOf span);
     void adopt(std::shared_ptr<TextArena> arena) { m_arenas.push_back(std::move(arena)); }
 
-    std::vector<Entry> m_entries;
-    std::vector<Span> m_tags;
-    std::vector<DetailSpans> m_details;
-    std::vector<FileSpans> m_files;
+    // On huge pages when large: a vault's entries are filled at once, as it is read.
+    template <typename T>
+    using PerRecord = std::vector<T, HugePageAllocator<T>>;
+    PerRecord<Entry> m_entries;
+    PerRecord<Span> m_tags;
+    PerRecord<DetailSpans> m_details;
+    PerRecord<FileSpans> m_files;
     std::vector<std::shared_ptr<const TextArena>> m_arenas;
 };
 

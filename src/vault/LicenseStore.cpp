@@ -6,6 +6,7 @@
 #include "SampleData.h"
 #include "ScreenshotDemo.h"
 
+#include "platform/LargeBuffer.h"
 #include "platform/LogCategories.h"
 #include "services/AppSettings.h"
 
@@ -24,19 +25,30 @@ namespace {
 
 // Every change finds its record by identity, so a repeated one would make an edit of the
 // later record overwrite the earlier. The later one gets a new identity, stored with the
-// next save.
+// next save. The identities seen are positions in a table of its own, filled at once on huge
+// pages: a hash set's nodes would cost a page fault every few dozen records of a large vault.
 LicenseRecords withUniqueIds(LicenseRecords records)
 {
-    QSet<QUuid> seen;
-    seen.reserve(qsizetype(records.size()));
+    constexpr std::uint32_t none = ~std::uint32_t(0);
+    std::size_t tableSize = 16;
+    while (tableSize < records.size() * 2)
+        tableSize *= 2;
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> table(tableSize, none);
+    const std::size_t mask = tableSize - 1;
+    // The slot of the record at `position`, or the empty one where it would go.
+    auto slotOf = [&](const QUuid &id) -> std::uint32_t & {
+        for (std::size_t slot = qHash(id) & mask;; slot = (slot + 1) & mask)
+            if (table[slot] == none || records.id(table[slot]) == id)
+                return table[slot];
+    };
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (seen.contains(records.id(i))) {
+        if (slotOf(records.id(i)) != none) {
             LicenseItem item = records[i];
-            while (seen.contains(item.id))
+            while (slotOf(item.id) != none)
                 item.id = QUuid::createUuid();
             records.replace(i, item);
         }
-        seen.insert(records.id(i));
+        slotOf(records.id(i)) = std::uint32_t(i);
     }
     return records;
 }
