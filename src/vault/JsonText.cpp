@@ -455,6 +455,26 @@ const char *plainEnd(const char *p, const char *end)
     return p;
 }
 
+std::size_t countByte(const char *p, const char *end, char c)
+{
+    std::size_t count = 0;
+#if defined(__SSE2__)
+    // Byte counters, summed up before any can overflow: std::count widens every byte's match
+    // to 64 bits, which costs several times as much over a vault of tens of megabytes.
+    const __m128i wanted = _mm_set1_epi8(c);
+    while (end - p >= 16) {
+        __m128i counters = _mm_setzero_si128();
+        for (int block = 0; block < 255 && end - p >= 16; ++block, p += 16)
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), wanted));
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        count += std::size_t(_mm_cvtsi128_si32(sums)) + std::size_t(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    }
+#endif
+    for (; p != end; ++p)
+        count += *p == c ? 1 : 0;
+    return count;
+}
+
 const char *unescape(const char *p, const char *end, char *&out)
 {
     for (;;) {

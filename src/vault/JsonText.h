@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -39,6 +40,8 @@ std::optional<QByteArray> widenLongIntegers(std::string_view json);
 // The first byte from `p` on that a JSON string cannot hold as it is (a quote, a backslash or
 // a control character), or `end`.
 const char *plainEnd(const char *p, const char *end);
+// How often the byte `c` occurs in [p, end).
+std::size_t countByte(const char *p, const char *end, char c);
 // Unescapes the text of a JSON string, from `p` just after its opening quote, into `out`
 // and answers where its closing quote is; null when the text runs to `end` unclosed, holds a
 // control character or a \u escape of a surrogate (left to a full parser). `out` may be `p`

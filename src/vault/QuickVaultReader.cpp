@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ public:
         if (!simdjson::validate_utf8(m_at, std::size_t(m_end - m_at)))
             return false;
         // Every record opens with a brace; only a text holding one makes this more.
-        sink.reserve(std::size_t(std::count(m_at, m_end, '{')));
+        sink.reserve(JsonText::countByte(m_at, m_end, '{'));
         skipSpace();
         Utf8Record record;
         if (!readList([&] {
@@ -48,7 +49,9 @@ private:
     enum Key { Id, AppName, Company, Email, PurchaseDate, RenewalDate, Website, Notes, LicenseKey, Tags,
                IsFavorite, IconFilename, CreatedAt, UpdatedAt, Details, Files, Unknown };
 
-    static Key keyOf(std::string_view name)
+    // The search starts at `next`, the key the writer puts after the one before: usually the
+    // first one tried.
+    static Key keyOf(std::string_view name, Key next)
     {
         static constexpr std::pair<std::string_view, Key> keys[] = {
             {"id", Id}, {"appName", AppName}, {"company", Company}, {"email", Email},
@@ -56,9 +59,12 @@ private:
             {"licenseKey", LicenseKey}, {"tags", Tags}, {"isFavorite", IsFavorite},
             {"iconFilename", IconFilename}, {"createdAt", CreatedAt}, {"updatedAt", UpdatedAt},
             {"details", Details}, {"files", Files}};
-        for (const auto &[text, key] : keys)
+        constexpr std::size_t count = std::size(keys);
+        for (std::size_t tried = 0; tried < count; ++tried) {
+            const auto &[text, key] = keys[(std::size_t(next) + tried) % count];
             if (text.size() == name.size() && text == name)
                 return key;
+        }
         return Unknown;
     }
 
@@ -98,8 +104,11 @@ private:
         item.details.clear();
         item.files.clear();
         bool seen[Unknown] = {};
+        Key next = Id;
         const bool read = readObject([&](std::string_view name) {
-            const Key key = keyOf(name);
+            const Key key = keyOf(name, next);
+            if (key != Unknown)
+                next = Key(key + 1);
             bool ok = false;
             switch (key) {
             case Id: ok = readId(item.id); break;
