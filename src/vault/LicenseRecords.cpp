@@ -90,10 +90,12 @@ Utf8Record LicenseRecords::view(std::size_t position) const
     for (std::uint32_t i = 0; i < entry.tagCount; ++i)
         record.tags.push_back(spanText(entry, m_tags[entry.firstTag + i]));
     record.isFavorite = entry.flags & IsFavorite;
+    // After the tags: the icon's name, the list of details, the list of files, each if any.
+    std::uint32_t extra = entry.firstTag + entry.tagCount;
     if (entry.flags & HasIcon)
-        record.iconFilename = text(entry, IconFilename);
+        record.iconFilename = spanText(entry, m_tags[extra++]);
     if (entry.flags & HasDetails) {
-        const Span list = m_tags[entry.firstTag + entry.tagCount];
+        const Span list = m_tags[extra++];
         record.details.reserve(list.length);
         for (std::uint32_t i = 0; i < list.length; ++i) {
             const DetailSpans &detail = m_details[list.offset + i];
@@ -101,7 +103,7 @@ Utf8Record LicenseRecords::view(std::size_t position) const
         }
     }
     if (entry.flags & HasFiles) {
-        const Span list = m_tags[entry.firstTag + entry.tagCount + ((entry.flags & HasDetails) ? 1 : 0)];
+        const Span list = m_tags[extra];
         record.files.reserve(list.length);
         for (std::uint32_t i = 0; i < list.length; ++i) {
             const FileSpans &file = m_files[list.offset + i];
@@ -150,10 +152,6 @@ LicenseRecords::Entry LicenseRecords::placeWith(std::uint32_t arena, const Utf8R
     entry.texts[Website] = span(record.website);
     entry.texts[Notes] = span(record.notes);
     entry.texts[LicenseKey] = span(record.licenseKey);
-    if (record.iconFilename) {
-        entry.texts[IconFilename] = span(*record.iconFilename);
-        entry.flags |= HasIcon;
-    }
     if (record.purchaseDate) {
         entry.purchaseDate = record.purchaseDate->secondsSinceReferenceDate();
         entry.flags |= HasPurchaseDate;
@@ -170,6 +168,10 @@ LicenseRecords::Entry LicenseRecords::placeWith(std::uint32_t arena, const Utf8R
     entry.tagCount = std::uint32_t(record.tags.size());
     for (std::string_view tag : record.tags)
         m_tags.push_back(span(tag));
+    if (record.iconFilename) {
+        entry.flags |= HasIcon;
+        m_tags.push_back(span(*record.iconFilename));
+    }
     if (!record.details.empty()) {
         entry.flags |= HasDetails;
         m_tags.push_back({std::uint32_t(m_details.size()), std::uint32_t(record.details.size())});

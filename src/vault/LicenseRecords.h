@@ -93,22 +93,24 @@ public:
     class Builder;
 
 private:
-    enum Text : std::uint8_t { AppName, Company, Email, Website, Notes, LicenseKey, IconFilename, TextCount };
+    // The texts every record has; an icon's name, which most lack, is kept with the tags.
+    enum Text : std::uint8_t { AppName, Company, Email, Website, Notes, LicenseKey, TextCount };
     // A text of an arena: its offset and length in bytes.
     struct Span {
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
     };
     enum Flag : std::uint8_t { HasPurchaseDate = 1, HasRenewalDate = 2, IsFavorite = 4, HasIcon = 8, HasDetails = 16, HasFiles = 32 };
-    // One detail's texts. A record with details has, after its tags in m_tags, one more span
-    // {first detail in m_details, count}: a record without any pays nothing for them.
+    // A record with an icon has, after its tags in m_tags, the span of the icon's name.
+    // One detail's texts. A record with details has, after its tags and icon in m_tags, one
+    // more span {first detail in m_details, count}: a record without any pays nothing for them.
     struct DetailSpans {
         Span name;
         Span value;
         bool secret = false;
     };
     // One file's entry. A record with files has one more span {first file in m_files, count}
-    // after its tags and the span of its details.
+    // after its tags, icon and the span of its details.
     struct FileSpans {
         QUuid id;
         Span name;
@@ -116,6 +118,7 @@ private:
         Span key;
         Span hash;
     };
+    // 112 bytes: a vault's entries are most of what it takes beyond its text.
     struct Entry {
         QUuid id;
         double purchaseDate = 0;
@@ -128,6 +131,7 @@ private:
         std::uint32_t tagCount = 0;
         std::uint8_t flags = 0;
     };
+    static_assert(sizeof(Entry) <= 112);
 
     std::string_view text(const Entry &entry, Text which) const { return spanText(entry, entry.texts[which]); }
     std::string_view spanText(const Entry &entry, Span span) const

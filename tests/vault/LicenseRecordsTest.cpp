@@ -30,6 +30,7 @@ void expectExactly(const LicenseItem &actual, const LicenseItem &expected, const
     EXPECT_EQ(actual.isFavorite, expected.isFavorite);
     EXPECT_EQ(actual.iconFilename, expected.iconFilename);
     EXPECT_EQ(actual.details, expected.details);
+    EXPECT_EQ(actual.files, expected.files);
     EXPECT_EQ(actual.createdAt.secondsSinceReferenceDate(), expected.createdAt.secondsSinceReferenceDate());
     EXPECT_EQ(actual.updatedAt.secondsSinceReferenceDate(), expected.updatedAt.secondsSinceReferenceDate());
 }
@@ -73,6 +74,14 @@ const HostileCase hostileCases[] = {
          i.details = {{QStringLiteral("Licensed To"), QStringLiteral("ÄDA \"Lovelace\"\n"), false},
                       {QStringLiteral("Activation Code"), QStringLiteral("HIDDEN\x01"), true},
                       {QString(), QString(70000, QChar(u'ü')), false}}; }},
+    // Kept in the tags' list after the tags, in an order of their own; no escape, so read in place.
+    {"an icon, tags, details and files together", [](LicenseItem &i) {
+         i.iconFilename = QStringLiteral("icön.png"); i.tags = {QStringLiteral("a"), QStringLiteral("b")};
+         i.details = {{QStringLiteral("Seat"), QStringLiteral("2 of 5"), false}};
+         i.files = {{QUuid(QStringLiteral("{0b5e8b2c-3a41-4d0e-9c7a-5f1e2d3c4b5a}")), QStringLiteral("invoice.pdf"), 1234,
+                     QStringLiteral("a2V5"), QStringLiteral("aGFzaA==")},
+                    {QUuid(QStringLiteral("{1c6f9c3d-4b52-4e1f-8d8b-6a2f3e4d5c6b}")), QStringLiteral("a 2.txt"), 0,
+                     QStringLiteral("a2V5Mg=="), QStringLiteral("aGFzaDI=")}}; }},
 };
 
 std::vector<LicenseItem> hostileRecords()
