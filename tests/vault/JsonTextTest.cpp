@@ -23,9 +23,10 @@ TEST(JsonTextCountByte, CountsEveryOccurrenceAtAnyLength)
             const std::size_t expected = std::size_t(std::count(text.begin(), text.end(), '{'));
             EXPECT_EQ(JsonText::countByte(text.data(), text.data() + text.size(), '{'), expected);
             // From an offset that is not a multiple of sixteen.
-            if (length > 3)
+            if (length > 3) {
                 EXPECT_EQ(JsonText::countByte(text.data() + 3, text.data() + text.size(), '{'),
                           std::size_t(std::count(text.begin() + 3, text.end(), '{')));
+            }
         }
     }
 }
