@@ -899,10 +899,6 @@
         <translation>Der gespeicherte Eintrag ist kein JSON-Objekt.</translation>
     </message>
     <message>
-        <source>The saved record could not be read: %1.</source>
-        <translation>Der gespeicherte Eintrag konnte nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
         <source>The saved vault is not a list of records.</source>
         <translation>Der gespeicherte Tresor ist keine Liste von Einträgen.</translation>
     </message>
@@ -911,8 +907,72 @@
         <translation>Eintrag %1 des gespeicherten Tresors ist kein JSON-Objekt.</translation>
     </message>
     <message>
-        <source>Record %1 of the saved vault could not be read: %2.</source>
-        <translation>Eintrag %1 des gespeicherten Tresors konnte nicht gelesen werden: %2.</translation>
+        <source>The required member &quot;%1&quot; is missing.</source>
+        <translation>Das erforderliche Element „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text.</source>
+        <translation>„%1“ ist kein Text.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of seconds.</source>
+        <translation>„%1“ ist keine Anzahl von Sekunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list of texts.</source>
+        <translation>„%1“ ist keine Liste von Texten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false.</source>
+        <translation>„%1“ ist weder true noch false.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list of details.</source>
+        <translation>„%1“ ist keine Liste von Details.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list of files.</source>
+        <translation>„%1“ ist keine Liste von Dateien.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid identifier.</source>
+        <translation>„%1“ ist keine gültige Kennung.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; is not an object.</source>
+        <translation>Detail %1 von „details“ ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; has no text &quot;%2&quot;.</source>
+        <translation>Detail %1 von „details“ hat keinen Text „%2“.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; has a &quot;secret&quot; that is neither true nor false.</source>
+        <translation>Detail %1 von „details“ hat ein „secret“, das weder true noch false ist.</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; is not an object.</source>
+        <translation>Datei %1 von „files“ ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; has no identity &quot;id&quot;.</source>
+        <translation>Datei %1 von „files“ hat keine Kennung „id“.</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; has no text &quot;%2&quot;.</source>
+        <translation>Datei %1 von „files“ hat keinen Text „%2“.</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; has no whole number of bytes &quot;size&quot;.</source>
+        <translation>Datei %1 von „files“ hat keine ganze Anzahl von Bytes „size“.</translation>
+    </message>
+    <message>
+        <source>The saved record could not be read. %1</source>
+        <translation>Der gespeicherte Eintrag konnte nicht gelesen werden. %1</translation>
+    </message>
+    <message>
+        <source>Record %1 of the saved vault could not be read. %2</source>
+        <translation>Eintrag %1 des gespeicherten Tresors konnte nicht gelesen werden. %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1237,53 @@
     <message>
         <source>Untitled app</source>
         <translation>Unbenannte App</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseJson</name>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not a text.</source>
+        <translation>Lizenz %1 der Datei: „%2“ ist kein Text.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is neither true nor false.</source>
+        <translation>Lizenz %1 der Datei: „%2“ ist weder true noch false.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not an ISO 8601 date.</source>
+        <translation>Lizenz %1 der Datei: „%2“ ist kein ISO-8601-Datum.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not a list of texts.</source>
+        <translation>Lizenz %1 der Datei: „%2“ ist keine Liste von Texten.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: %2</source>
+        <translation>Lizenz %1 der Datei: %2</translation>
+    </message>
+    <message>
+        <source>&quot;details&quot; is not a list of details.</source>
+        <translation>„details“ ist keine Liste von Details.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; is not an object of a name, a value and a secret flag.</source>
+        <translation>Detail %1 von „details“ ist kein Objekt aus einem Namen, einem Wert und einer Geheim-Markierung.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s JSON schema %1 is not one this version reads (it reads schema %2); a newer version of the app wrote it.</source>
+        <translation>Das JSON-Schema %1 der Datei kann diese Version nicht lesen (sie liest Schema %2); eine neuere Version der Anwendung hat sie geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s &quot;licenses&quot; member is not a list of licenses.</source>
+        <translation>Das Element „licenses“ der Datei ist keine Liste von Lizenzen.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; holds something other than a license.</source>
+        <translation>Lizenz %1 der Datei: „%2“ enthält etwas anderes als eine Lizenz.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not an identifier.</source>
+        <translation>Lizenz %1 der Datei: „%2“ ist keine Kennung.</translation>
     </message>
 </context>
 <context>
@@ -2206,56 +2313,6 @@
     <message>
         <source>No application could open &quot;%1&quot;.</source>
         <translation>Keine Anwendung konnte „%1“ öffnen.</translation>
-    </message>
-</context>
-<context>
-    <name>vantorel::LicenseJson</name>
-    <message>
-        <source>&quot;details&quot; is not a list of details.</source>
-        <translation>„details“ ist keine Liste von Details.</translation>
-    </message>
-    <message>
-        <source>Detail %1 of &quot;details&quot; is not an object of a name, a value and a secret flag.</source>
-        <translation>Detail %1 von „details“ ist kein Objekt aus einem Namen, einem Wert und einer Geheim-Markierung.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s JSON schema %1 is not one this version reads (it reads schema %2); a newer version of the app wrote it.</source>
-        <translation>Das JSON-Schema %1 der Datei kann diese Version nicht lesen (sie liest Schema %2); eine neuere Version der Anwendung hat sie geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s &quot;licenses&quot; member is not a list of licenses.</source>
-        <translation>Das Element „licenses“ der Datei ist keine Liste von Lizenzen.</translation>
-    </message>
-    <message>
-        <source>holds something other than a license</source>
-        <translation>enthält etwas anderes als eine Lizenz</translation>
-    </message>
-    <message>
-        <source>is not an identifier</source>
-        <translation>ist keine Kennung</translation>
-    </message>
-</context>
-<context>
-    <name>vantorel::LicenseJson::RecordReader</name>
-    <message>
-        <source>is not a text</source>
-        <translation>ist kein Text</translation>
-    </message>
-    <message>
-        <source>is neither true nor false</source>
-        <translation>ist weder true noch false</translation>
-    </message>
-    <message>
-        <source>is not an ISO 8601 date</source>
-        <translation>ist kein Datum nach ISO 8601</translation>
-    </message>
-    <message>
-        <source>is not a list of texts</source>
-        <translation>ist keine Liste von Texten</translation>
-    </message>
-    <message>
-        <source>License %1 of the file: &quot;%2&quot; %3.</source>
-        <translation>Lizenz %1 der Datei: „%2“ %3.</translation>
     </message>
 </context>
 <context>

@@ -899,10 +899,6 @@
         <translation>L’entrée enregistrée n’est pas un objet JSON.</translation>
     </message>
     <message>
-        <source>The saved record could not be read: %1.</source>
-        <translation>L’entrée enregistrée n’a pas pu être lue&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>The saved vault is not a list of records.</source>
         <translation>Le coffre enregistré n’est pas une liste d’entrées.</translation>
     </message>
@@ -911,8 +907,72 @@
         <translation>L’entrée %1 du coffre enregistré n’est pas un objet JSON.</translation>
     </message>
     <message>
-        <source>Record %1 of the saved vault could not be read: %2.</source>
-        <translation>L’entrée %1 du coffre enregistré n’a pas pu être lue&#xa0;: %2.</translation>
+        <source>The required member &quot;%1&quot; is missing.</source>
+        <translation>Le membre obligatoire «&#xa0;%1&#xa0;» est absent.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un texte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of seconds.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre de secondes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list of texts.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une liste de textes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni true ni false.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list of details.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une liste de détails.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list of files.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une liste de fichiers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid identifier.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un identifiant valide.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; is not an object.</source>
+        <translation>Le détail %1 de «&#xa0;details&#xa0;» n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; has no text &quot;%2&quot;.</source>
+        <translation>Le détail %1 de «&#xa0;details&#xa0;» n’a pas de texte «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; has a &quot;secret&quot; that is neither true nor false.</source>
+        <translation>Le détail %1 de «&#xa0;details&#xa0;» a un «&#xa0;secret&#xa0;» qui n’est ni true ni false.</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; is not an object.</source>
+        <translation>Le fichier %1 de «&#xa0;files&#xa0;» n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; has no identity &quot;id&quot;.</source>
+        <translation>Le fichier %1 de «&#xa0;files&#xa0;» n’a pas d’identifiant «&#xa0;id&#xa0;».</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; has no text &quot;%2&quot;.</source>
+        <translation>Le fichier %1 de «&#xa0;files&#xa0;» n’a pas de texte «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>File %1 of &quot;files&quot; has no whole number of bytes &quot;size&quot;.</source>
+        <translation>Le fichier %1 de «&#xa0;files&#xa0;» n’a pas de nombre entier d’octets «&#xa0;size&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The saved record could not be read. %1</source>
+        <translation>L’entrée enregistrée n’a pas pu être lue. %1</translation>
+    </message>
+    <message>
+        <source>Record %1 of the saved vault could not be read. %2</source>
+        <translation>L’entrée %1 du coffre enregistré n’a pas pu être lue. %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1237,53 @@
     <message>
         <source>Untitled app</source>
         <translation>App sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseJson</name>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not a text.</source>
+        <translation>Licence %1 du fichier&#xa0;: «&#xa0;%2&#xa0;» n’est pas un texte.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is neither true nor false.</source>
+        <translation>Licence %1 du fichier&#xa0;: «&#xa0;%2&#xa0;» n’est ni true ni false.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not an ISO 8601 date.</source>
+        <translation>Licence %1 du fichier&#xa0;: «&#xa0;%2&#xa0;» n’est pas une date ISO 8601.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not a list of texts.</source>
+        <translation>Licence %1 du fichier&#xa0;: «&#xa0;%2&#xa0;» n’est pas une liste de textes.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: %2</source>
+        <translation>Licence %1 du fichier&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;details&quot; is not a list of details.</source>
+        <translation>« details » n’est pas une liste de détails.</translation>
+    </message>
+    <message>
+        <source>Detail %1 of &quot;details&quot; is not an object of a name, a value and a secret flag.</source>
+        <translation>Le détail %1 de « details » n’est pas un objet composé d’un nom, d’une valeur et d’un indicateur secret.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s JSON schema %1 is not one this version reads (it reads schema %2); a newer version of the app wrote it.</source>
+        <translation>Le schéma JSON %1 du fichier n’est pas lu par cette version (elle lit le schéma %2) ; une version plus récente de l’application l’a écrit.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s &quot;licenses&quot; member is not a list of licenses.</source>
+        <translation>Le membre « licenses » du fichier n’est pas une liste de licences.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; holds something other than a license.</source>
+        <translation>Licence %1 du fichier&#xa0;: «&#xa0;%2&#xa0;» contient autre chose qu’une licence.</translation>
+    </message>
+    <message>
+        <source>License %1 of the file: &quot;%2&quot; is not an identifier.</source>
+        <translation>Licence %1 du fichier&#xa0;: «&#xa0;%2&#xa0;» n’est pas un identifiant.</translation>
     </message>
 </context>
 <context>
@@ -2206,56 +2313,6 @@
     <message>
         <source>No application could open &quot;%1&quot;.</source>
         <translation>Aucune application n’a pu ouvrir « %1 ».</translation>
-    </message>
-</context>
-<context>
-    <name>vantorel::LicenseJson</name>
-    <message>
-        <source>&quot;details&quot; is not a list of details.</source>
-        <translation>« details » n’est pas une liste de détails.</translation>
-    </message>
-    <message>
-        <source>Detail %1 of &quot;details&quot; is not an object of a name, a value and a secret flag.</source>
-        <translation>Le détail %1 de « details » n’est pas un objet composé d’un nom, d’une valeur et d’un indicateur secret.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s JSON schema %1 is not one this version reads (it reads schema %2); a newer version of the app wrote it.</source>
-        <translation>Le schéma JSON %1 du fichier n’est pas lu par cette version (elle lit le schéma %2) ; une version plus récente de l’application l’a écrit.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s &quot;licenses&quot; member is not a list of licenses.</source>
-        <translation>Le membre « licenses » du fichier n’est pas une liste de licences.</translation>
-    </message>
-    <message>
-        <source>holds something other than a license</source>
-        <translation>contient autre chose qu’une licence</translation>
-    </message>
-    <message>
-        <source>is not an identifier</source>
-        <translation>n’est pas un identifiant</translation>
-    </message>
-</context>
-<context>
-    <name>vantorel::LicenseJson::RecordReader</name>
-    <message>
-        <source>is not a text</source>
-        <translation>n’est pas un texte</translation>
-    </message>
-    <message>
-        <source>is neither true nor false</source>
-        <translation>n’est ni true ni false</translation>
-    </message>
-    <message>
-        <source>is not an ISO 8601 date</source>
-        <translation>n’est pas une date ISO 8601</translation>
-    </message>
-    <message>
-        <source>is not a list of texts</source>
-        <translation>n’est pas une liste de textes</translation>
-    </message>
-    <message>
-        <source>License %1 of the file: &quot;%2&quot; %3.</source>
-        <translation>Licence %1 du fichier : « %2 » %3.</translation>
     </message>
 </context>
 <context>

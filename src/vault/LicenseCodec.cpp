@@ -24,30 +24,45 @@ struct FieldProblem {
     QString text;
 };
 
-QString typeName(element_type type)
+// Each problem is one whole sentence; a member's name is its placeholder, never translated.
+FieldProblem sentence(const char *text, const char *key)
 {
-    switch (type) {
-    case element_type::ARRAY: return QStringLiteral("a list");
-    case element_type::OBJECT: return QStringLiteral("an object");
-    case element_type::INT64:
-    case element_type::UINT64:
-    case element_type::DOUBLE: return QStringLiteral("a number");
-    case element_type::STRING: return QStringLiteral("text");
-    case element_type::BOOL: return QStringLiteral("true or false");
-    case element_type::NULL_VALUE: return QStringLiteral("null");
-    }
-    return QStringLiteral("an unknown value");
+    return {QCoreApplication::translate("LicenseCodec", text).arg(QLatin1String(key))};
 }
 
 FieldProblem missing(const char *key)
 {
-    return {QStringLiteral("the required key \"%1\" is missing").arg(QLatin1String(key))};
+    return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "The required member \"%1\" is missing."), key);
 }
 
-FieldProblem wrongType(const char *key, const char *expected, element_type found)
+// What a member should have been, each kind its own sentence.
+enum class Expected { Text, Seconds, Texts, TrueOrFalse, Details, Files };
+
+FieldProblem wrongType(const char *key, Expected expected)
 {
-    return {QStringLiteral("\"%1\" should be %2 but is %3")
-                .arg(QLatin1String(key), QLatin1String(expected), typeName(found))};
+    switch (expected) {
+    case Expected::Text: return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is not text."), key);
+    case Expected::Seconds:
+        return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is not a number of seconds."), key);
+    case Expected::Texts: return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is not a list of texts."), key);
+    case Expected::TrueOrFalse:
+        return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is neither true nor false."), key);
+    case Expected::Details:
+        return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is not a list of details."), key);
+    case Expected::Files: return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is not a list of files."), key);
+    }
+    return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is not text."), key);
+}
+
+// A problem of the entry at position (from 1) of the list "details" or "files", and of its member.
+FieldProblem entryProblem(const char *text, qsizetype position)
+{
+    return {QCoreApplication::translate("LicenseCodec", text).arg(position)};
+}
+
+FieldProblem entryProblem(const char *text, qsizetype position, const char *member)
+{
+    return {QCoreApplication::translate("LicenseCodec", text).arg(position).arg(QLatin1String(member))};
 }
 
 QString toQString(std::string_view utf8)
@@ -87,9 +102,9 @@ public:
         }
 
         if (!seen[0]) return missing("id");
-        if (!id.is_string()) return wrongType("id", "text", id.type());
+        if (!id.is_string()) return wrongType("id", Expected::Text);
         const auto uuid = parseCanonicalUuid(toQString(std::string_view(id)));
-        if (!uuid) return FieldProblem{QStringLiteral("\"id\" is not a valid identifier")};
+        if (!uuid) return sentence(QT_TRANSLATE_NOOP("LicenseCodec", "\"%1\" is not a valid identifier."), "id");
         item.id = *uuid;
 
         if (auto problem = requiredText("appName", seen[1], appName, item.appName)) return problem;
@@ -101,23 +116,23 @@ public:
         if (auto problem = requiredText("notes", seen[7], notes, item.notes)) return problem;
 
         if (seen[8] && !key.is_null()) {
-            if (!key.is_string()) return wrongType("licenseKey", "text", key.type());
+            if (!key.is_string()) return wrongType("licenseKey", Expected::Text);
             item.licenseKey = toQString(std::string_view(key));
         }
 
         if (!seen[9]) return missing("tags");
-        if (!tags.is_array()) return wrongType("tags", "a list of texts", tags.type());
+        if (!tags.is_array()) return wrongType("tags", Expected::Texts);
         for (element tag : simdjson::dom::array(tags)) {
-            if (!tag.is_string()) return FieldProblem{QStringLiteral("\"tags\" should hold only texts")};
+            if (!tag.is_string()) return wrongType("tags", Expected::Texts);
             item.tags.append(toQString(std::string_view(tag)));
         }
 
         if (seen[10] && !favorite.is_null()) {
-            if (!favorite.is_bool()) return wrongType("isFavorite", "true or false", favorite.type());
+            if (!favorite.is_bool()) return wrongType("isFavorite", Expected::TrueOrFalse);
             item.isFavorite = bool(favorite);
         }
         if (seen[11] && !icon.is_null()) {
-            if (!icon.is_string()) return wrongType("iconFilename", "text", icon.type());
+            if (!icon.is_string()) return wrongType("iconFilename", Expected::Text);
             item.iconFilename = toQString(std::string_view(icon));
         }
 
@@ -139,14 +154,12 @@ private:
     // other keys are ignored and a repeated key replaces an earlier one, as in a record.
     static std::optional<FieldProblem> readDetails(element list, LicenseDetails &out)
     {
-        if (!list.is_array()) return wrongType("details", "a list of details", list.type());
+        if (!list.is_array()) return wrongType("details", Expected::Details);
         qsizetype position = 0;
         for (element entry : simdjson::dom::array(list)) {
             ++position;
-            auto problem = [position](const QString &what) {
-                return FieldProblem{QStringLiteral("detail %1 of \"details\" %2").arg(position).arg(what)};
-            };
-            if (!entry.is_object()) return problem(QStringLiteral("is %1, not an object").arg(typeName(entry.type())));
+            if (!entry.is_object())
+                return entryProblem(QT_TRANSLATE_NOOP("LicenseCodec", "Detail %1 of \"details\" is not an object."), position);
             element name, value, secret;
             bool seenName = false, seenValue = false, seenSecret = false;
             for (auto [key, member] : object(entry)) {
@@ -154,10 +167,13 @@ private:
                 else if (key == "value") value = member, seenValue = true;
                 else if (key == "secret") secret = member, seenSecret = true;
             }
-            if (!seenName || !name.is_string()) return problem(QStringLiteral("has no text \"name\""));
-            if (!seenValue || !value.is_string()) return problem(QStringLiteral("has no text \"value\""));
+            const char *noText = QT_TRANSLATE_NOOP("LicenseCodec", "Detail %1 of \"details\" has no text \"%2\".");
+            if (!seenName || !name.is_string()) return entryProblem(noText, position, "name");
+            if (!seenValue || !value.is_string()) return entryProblem(noText, position, "value");
             if (seenSecret && !secret.is_null() && !secret.is_bool())
-                return problem(QStringLiteral("has a \"secret\" that is %1, not true or false").arg(typeName(secret.type())));
+                return entryProblem(
+                    QT_TRANSLATE_NOOP("LicenseCodec", "Detail %1 of \"details\" has a \"secret\" that is neither true nor false."),
+                    position);
             out.append({toQString(std::string_view(name)), toQString(std::string_view(value)),
                         seenSecret && secret.is_bool() && bool(secret)});
         }
@@ -168,14 +184,12 @@ private:
     // whole number "size"; other keys are ignored, a repeated key replaces an earlier one.
     static std::optional<FieldProblem> readFiles(element list, LicenseFiles &out)
     {
-        if (!list.is_array()) return wrongType("files", "a list of files", list.type());
+        if (!list.is_array()) return wrongType("files", Expected::Files);
         qsizetype position = 0;
         for (element entry : simdjson::dom::array(list)) {
             ++position;
-            auto problem = [position](const QString &what) {
-                return FieldProblem{QStringLiteral("file %1 of \"files\" %2").arg(position).arg(what)};
-            };
-            if (!entry.is_object()) return problem(QStringLiteral("is %1, not an object").arg(typeName(entry.type())));
+            if (!entry.is_object())
+                return entryProblem(QT_TRANSLATE_NOOP("LicenseCodec", "File %1 of \"files\" is not an object."), position);
             element id, name, size, key, hash;
             bool seen[5] = {};
             for (auto [member, value] : object(entry)) {
@@ -187,14 +201,17 @@ private:
             }
             LicenseFile file;
             const auto uuid = seen[0] && id.is_string() ? parseCanonicalUuid(toQString(std::string_view(id))) : std::nullopt;
-            if (!uuid) return problem(QStringLiteral("has no identity \"id\""));
+            if (!uuid)
+                return entryProblem(QT_TRANSLATE_NOOP("LicenseCodec", "File %1 of \"files\" has no identity \"id\"."), position);
             file.id = *uuid;
-            if (!seen[1] || !name.is_string()) return problem(QStringLiteral("has no text \"name\""));
-            if (!seen[3] || !key.is_string()) return problem(QStringLiteral("has no text \"key\""));
-            if (!seen[4] || !hash.is_string()) return problem(QStringLiteral("has no text \"hash\""));
+            const char *noText = QT_TRANSLATE_NOOP("LicenseCodec", "File %1 of \"files\" has no text \"%2\".");
+            if (!seen[1] || !name.is_string()) return entryProblem(noText, position, "name");
+            if (!seen[3] || !key.is_string()) return entryProblem(noText, position, "key");
+            if (!seen[4] || !hash.is_string()) return entryProblem(noText, position, "hash");
             std::optional<Timestamp> bytes;
             if (!seen[2] || number("size", size, bytes) || !isFileSize(bytes->secondsSinceReferenceDate()))
-                return problem(QStringLiteral("has no whole number of bytes \"size\""));
+                return entryProblem(
+                    QT_TRANSLATE_NOOP("LicenseCodec", "File %1 of \"files\" has no whole number of bytes \"size\"."), position);
             file.name = toQString(std::string_view(name));
             file.size = qint64(bytes->secondsSinceReferenceDate());
             file.key = toQString(std::string_view(key));
@@ -207,7 +224,7 @@ private:
     static std::optional<FieldProblem> requiredText(const char *key, bool seen, element value, QString &out)
     {
         if (!seen) return missing(key);
-        if (!value.is_string()) return wrongType(key, "text", value.type());
+        if (!value.is_string()) return wrongType(key, Expected::Text);
         out = toQString(std::string_view(value));
         return std::nullopt;
     }
@@ -218,7 +235,7 @@ private:
         case element_type::INT64: out = Timestamp(double(int64_t(value))); return std::nullopt;
         case element_type::UINT64: out = Timestamp(double(uint64_t(value))); return std::nullopt;
         case element_type::DOUBLE: out = Timestamp(double(value)); return std::nullopt;
-        default: return wrongType(key, "a number of seconds", value.type());
+        default: return wrongType(key, Expected::Seconds);
         }
     }
 
@@ -605,7 +622,7 @@ Result<LicenseItem> decode(const QByteArray &utf8Json)
         return Error{QCoreApplication::translate("LicenseCodec", "The saved record is not a JSON object.")};
     LicenseItem item;
     if (auto problem = RecordReader(object(root)).read(item))
-        return Error{QCoreApplication::translate("LicenseCodec", "The saved record could not be read: %1.").arg(problem->text)};
+        return Error{QCoreApplication::translate("LicenseCodec", "The saved record could not be read. %1").arg(problem->text)};
     return item;
 }
 
@@ -630,7 +647,7 @@ Result<std::vector<LicenseItem>> decodeVault(const QByteArray &utf8Json)
             return Error{QCoreApplication::translate("LicenseCodec", "Record %1 of the saved vault is not a JSON object.").arg(position)};
         LicenseItem item;
         if (auto problem = RecordReader(object(record)).read(item))
-            return Error{QCoreApplication::translate("LicenseCodec", "Record %1 of the saved vault could not be read: %2.")
+            return Error{QCoreApplication::translate("LicenseCodec", "Record %1 of the saved vault could not be read. %2")
                              .arg(position)
                              .arg(problem->text)};
         items.push_back(std::move(item));

@@ -20,7 +20,9 @@ namespace {
 const QString schemaKey = QStringLiteral("schema");
 const QString licensesKey = QStringLiteral("licenses");
 
-QString tr(const char *text)
+// Texts are marked with their context by hand: lupdate would give a tr() of this namespace
+// the context "vantorel::LicenseJson", which the translation would never be asked for.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("LicenseJson", text);
 }
@@ -54,14 +56,14 @@ public:
         if (value.isUndefined() || value.isNull())
             return {};
         if (!value.isString())
-            fail(member, tr("is not a text"));
+            fail(member, QT_TRANSLATE_NOOP("LicenseJson", "License %1 of the file: \"%2\" is not a text."));
         return value.toString();
     }
     bool flag(const char *member)
     {
         const QJsonValue value = m_object.value(QLatin1String(member));
         if (!value.isUndefined() && !value.isNull() && !value.isBool())
-            fail(member, tr("is neither true nor false"));
+            fail(member, QT_TRANSLATE_NOOP("LicenseJson", "License %1 of the file: \"%2\" is neither true nor false."));
         return value.toBool();
     }
     std::optional<Timestamp> date(const char *member)
@@ -71,28 +73,36 @@ public:
             return std::nullopt;
         auto date = LicenseImport::parseOtherDate(value, QLocale::c());
         if (!date)
-            fail(member, tr("is not an ISO 8601 date"));
+            fail(member, QT_TRANSLATE_NOOP("LicenseJson", "License %1 of the file: \"%2\" is not an ISO 8601 date."));
         return date;
     }
     QStringList texts(const char *member)
     {
+        const char *notTexts = QT_TRANSLATE_NOOP("LicenseJson", "License %1 of the file: \"%2\" is not a list of texts.");
         const QJsonValue value = m_object.value(QLatin1String(member));
         QStringList list;
         if (value.isUndefined() || value.isNull())
             return list;
         for (const QJsonValue &entry : value.toArray()) {
             if (!entry.isString())
-                fail(member, tr("is not a list of texts"));
+                fail(member, notTexts);
             list.append(entry.toString());
         }
         if (!value.isArray())
-            fail(member, tr("is not a list of texts"));
+            fail(member, notTexts);
         return list;
     }
-    void fail(const char *member, const QString &why)
+    // sentence names the record's position as %1 and the member as %2.
+    void fail(const char *member, const char *sentence)
     {
         if (!m_problem)
-            m_problem = Error{tr("License %1 of the file: \"%2\" %3.").arg(m_position).arg(QLatin1String(member), why)};
+            m_problem = Error{translated(sentence).arg(m_position).arg(QLatin1String(member))};
+    }
+    // why is a whole sentence of its own.
+    void failBecause(const QString &why)
+    {
+        if (!m_problem)
+            m_problem = Error{translated(QT_TRANSLATE_NOOP("LicenseJson", "License %1 of the file: %2")).arg(m_position).arg(why)};
     }
     const QJsonObject &object() const { return m_object; }
     const std::optional<Error> &problem() const { return m_problem; }
@@ -258,7 +268,7 @@ Result<LicenseDetails> readDetails(const QJsonValue &details)
     if (details.isUndefined() || details.isNull())
         return read;
     if (!details.isArray())
-        return Error{tr("\"details\" is not a list of details.")};
+        return Error{translated(QT_TRANSLATE_NOOP("LicenseJson", "\"details\" is not a list of details."))};
     int position = 0;
     for (const QJsonValue &entry : details.toArray()) {
         ++position;
@@ -267,7 +277,9 @@ Result<LicenseDetails> readDetails(const QJsonValue &details)
         const QJsonValue secret = entry[QStringLiteral("secret")];
         if (!entry.isObject() || !name.isString() || !(value.isString() || value.isNull() || value.isUndefined())
             || !(secret.isBool() || secret.isUndefined()))
-            return Error{tr("Detail %1 of \"details\" is not an object of a name, a value and a secret flag.").arg(position)};
+            return Error{translated(QT_TRANSLATE_NOOP("LicenseJson",
+                                                        "Detail %1 of \"details\" is not an object of a name, a value and a secret flag."))
+                             .arg(position)};
         read.append({name.toString(), value.toString(), secret.toBool()});
     }
     return read;
@@ -277,13 +289,13 @@ Result<std::vector<LicenseItem>> read(const QJsonObject &root, Timestamp now)
 {
     const QJsonValue schema = root.value(schemaKey);
     if (!schema.isDouble() || schema.toDouble() != schemaVersion)
-        return Error{tr("The file's JSON schema %1 is not one this version reads (it reads schema %2); a newer "
-                        "version of the app wrote it.")
+        return Error{translated(QT_TRANSLATE_NOOP("LicenseJson", "The file's JSON schema %1 is not one this version reads (it "
+                                                                "reads schema %2); a newer version of the app wrote it."))
                          .arg(schema.isDouble() ? QString::number(schema.toDouble()) : schema.toVariant().toString())
                          .arg(schemaVersion)};
     const QJsonValue licenses = root.value(licensesKey);
     if (!licenses.isArray())
-        return Error{tr("The file's \"licenses\" member is not a list of licenses.")};
+        return Error{translated(QT_TRANSLATE_NOOP("LicenseJson", "The file's \"licenses\" member is not a list of licenses."))};
     std::vector<LicenseItem> items;
     int position = 0;
     for (const QJsonValue &value : licenses.toArray()) {
@@ -291,7 +303,8 @@ Result<std::vector<LicenseItem>> read(const QJsonObject &root, Timestamp now)
         const QJsonObject object = value.toObject();
         RecordReader reader(object, position);
         if (!value.isObject())
-            reader.fail("licenses", tr("holds something other than a license"));
+            reader.fail("licenses",
+                        QT_TRANSLATE_NOOP("LicenseJson", "License %1 of the file: \"%2\" holds something other than a license."));
         LicenseItem item;
         const QString id = reader.text("id").trimmed();
         if (const auto parsed = parseCanonicalUuid(id))
@@ -299,7 +312,7 @@ Result<std::vector<LicenseItem>> read(const QJsonObject &root, Timestamp now)
         else if (id.isEmpty())
             item.id = QUuid::createUuid();
         else
-            reader.fail("id", tr("is not an identifier"));
+            reader.fail("id", QT_TRANSLATE_NOOP("LicenseJson", "License %1 of the file: \"%2\" is not an identifier."));
         item.appName = reader.text("name");
         item.company = reader.text("company");
         item.email = reader.text("email");
@@ -316,7 +329,7 @@ Result<std::vector<LicenseItem>> read(const QJsonObject &root, Timestamp now)
         item.updatedAt = updated.value_or(item.createdAt);
         auto details = readDetails(object.value(QStringLiteral("details")));
         if (!details)
-            reader.fail("details", details.error().description);
+            reader.failBecause(details.error().description);
         else
             item.details = std::move(details).value();
         if (const auto &problem = reader.problem())

@@ -131,7 +131,7 @@ TEST(LicenseJson, ABadDocumentImportsNothingAndSaysWhy)
          "License 1 of the file: \"tags\" is not a list of texts."},
         {"a broken identity", R"({"schema": 1, "licenses": [{"id": "nope"}]})", "License 1 of the file: \"id\" is not an identifier."},
         {"a detail without a name", R"({"schema": 1, "licenses": [{"details": [{"value": "x"}]}]})",
-         "License 1 of the file: \"details\" Detail 1 of \"details\" is not an object"},
+         "License 1 of the file: Detail 1 of \"details\" is not an object"},
         {"a favourite that is text", R"({"schema": 1, "licenses": [{"favorite": "yes"}]})",
          "License 1 of the file: \"favorite\" is neither true nor false."},
         {"broken JSON", R"({"schema": 1, "licenses": [})", "The file could not be read as JSON"},

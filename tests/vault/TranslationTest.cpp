@@ -4,7 +4,9 @@
 #include "services/LaunchAtLoginManager.h"
 #include "services/AuthenticationManager.h"
 #include "services/SettingsChoices.h"
+#include "support/ManualClock.h"
 #include "support/ScopedLanguage.h"
+#include "vault/LicenseCodec.h"
 #include "vault/LicenseImport.h"
 #include "vault/LicenseItem.h"
 #include "vault/LicensePresentation.h"
@@ -34,6 +36,19 @@ LicenseImport::Outcome imported(int count, int duplicates = 0)
     outcome.items.resize(std::size_t(count));
     outcome.duplicates = duplicates;
     return outcome;
+}
+
+// Why a saved vault with a record of no identity could not be read.
+QString damagedVaultText()
+{
+    return LicenseCodec::decodeVault(R"([{"appName": "A"}])").error().description;
+}
+
+// Why a JSON export whose licence has a favourite mark of text could not be imported.
+QString badJsonImportText()
+{
+    const fakes::ManualClock clock;
+    return LicenseImport::fromJson(R"({"schema": 1, "licenses": [{"favorite": "yes"}]})", {}, clock).error().description;
 }
 
 QString inDays(int days)
@@ -71,6 +86,9 @@ TEST(Translation, GermanTextsAndPlurals)
         {"no company", [] { return LicensePresentation::companyLine(LicenseItem()); }, "Keine Firma gespeichert"},
         {"a vault not opened", [] { return LicenseStore::openFailureText(QStringLiteral("(Grund)")); },
          "Ihr Tresor konnte nicht sicher geöffnet werden. (Grund)"},
+        {"a damaged record", damagedVaultText,
+         "Eintrag 1 des gespeicherten Tresors konnte nicht gelesen werden. Das erforderliche Element „id“ fehlt."},
+        {"a JSON import refused", badJsonImportText, "Lizenz 1 der Datei: „favorite“ ist weder true noch false."},
         {"start at login waits for approval", [] { return LaunchAtLoginManager::approvalMessage(); },
          "Erlauben Sie Vantorel in den Autostart-Einstellungen Ihrer Arbeitsumgebung."},
     });
@@ -91,6 +109,9 @@ TEST(Translation, FrenchTextsAndPlurals)
         {"no key", [] { return LicensePresentation::noKeyText(); }, "Aucune clé enregistrée"},
         {"a vault not opened", [] { return LicenseStore::openFailureText(QStringLiteral("(raison)")); },
          "Votre coffre n’a pas pu être ouvert de manière sûre. (raison)"},
+        {"a damaged record", damagedVaultText,
+         "L’entrée 1 du coffre enregistré n’a pas pu être lue. Le membre obligatoire « id » est absent."},
+        {"a JSON import refused", badJsonImportText, "Licence 1 du fichier : « favorite » n’est ni true ni false."},
     });
 }
 
