@@ -44,8 +44,10 @@ Result<std::vector<Entry>> jsonEntries(QByteArrayView bytes)
 
 QString jsonDateText(const QJsonValue &value)
 {
+    // A number no 64-bit count of seconds or milliseconds can hold is no date (and converting
+    // it would be undefined).
     if (value.isDouble())
-        return value.toDouble() > 0 ? QString::number(qint64(value.toDouble())) : QString();
+        return value.toDouble() > 0 && value.toDouble() < 1e18 ? QString::number(qint64(value.toDouble())) : QString();
     return value.toString();
 }
 

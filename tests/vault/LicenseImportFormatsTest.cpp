@@ -3,6 +3,7 @@
 #include "support/ManualClock.h"
 
 #include <QFile>
+#include <QJsonValue>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,19 @@ TEST(LicenseImportFormats, DatesAndTimesOfTheFormatsAreKept)
     ASSERT_TRUE(enpass.ok());
     EXPECT_EQ(enpass.value().items[0].createdAt, Timestamp::fromUnixSeconds(1700000000));
     EXPECT_EQ(enpass.value().items[0].updatedAt, Timestamp::fromUnixSeconds(1700001000));
+}
+
+// A time as another export writes it, a number of seconds: beyond any count a date can be,
+// or not positive, it is no date.
+TEST(LicenseImportFormats, AJsonTimeIsDigitsOnlyWhenItCanBeADate)
+{
+    const struct {
+        double seconds;
+        const char *text;
+    } cases[] = {{1700000000, "1700000000"}, {1.5, "1"}, {0, ""}, {-5, ""}, {1e18, ""}, {1.7106e130, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(LicenseImport::jsonDateText(QJsonValue(c.seconds)), QString::fromLatin1(c.text)) << c.seconds;
+    EXPECT_EQ(LicenseImport::jsonDateText(QJsonValue(QStringLiteral("2024-03-15"))), QStringLiteral("2024-03-15"));
 }
 
 // Damage and hostility: each a clear message, and nothing imported.
